@@ -1,0 +1,152 @@
+#include "engine/assets/assets.h"
+
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/reflect/data.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <typeindex>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Index {
+    std::vector<std::string> paths;
+    std::multimap<std::string, std::string> resources;
+};
+
+std::vector<std::string> roots;
+std::optional<Index> builtIndex;
+
+auto& Cache() {
+    // Never freed: at exit the graphics and sound devices that assets lean on may be gone.
+    static auto* cache =
+        new std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>;
+    return *cache;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+/// "a/b.template.json" is "a/b": the kind of a JSON file is part of its extension.
+std::string WithoutExtension(const std::string& path) {
+    fs::path shorter(path);
+    const bool isJson = shorter.extension() == ".json";
+    shorter.replace_extension();
+    return (isJson ? shorter.replace_extension() : shorter).string();
+}
+
+const Index& TheIndex() {
+    if (builtIndex) return *builtIndex;
+    std::set<std::string> paths;
+    for (const std::string& root : roots) {
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
+            if (entry.is_regular_file(error)) paths.insert(entry.path().lexically_relative(root));
+        }
+    }
+    builtIndex.emplace().paths.assign(paths.begin(), paths.end());
+    constexpr std::string_view kFolder = "/resources/";
+    for (const std::string& path : paths) {
+        const std::size_t at = path.find(kFolder);
+        if (at == std::string::npos) continue;
+        builtIndex->resources.emplace(Lower(WithoutExtension(path.substr(at + kFolder.size()))),
+                                      path);
+    }
+    return *builtIndex;
+}
+
+} // namespace
+
+std::string AssetFile::Read() const {
+    if (source) return source();
+    const auto location = Assets::Locate(path);
+    auto bytes = location ? ReadFile(*location) : std::nullopt;
+    if (!bytes) Fail("cannot be read");
+    return std::move(*bytes);
+}
+
+Data AssetFile::ReadData() const { return Data::Parse(Read(), path); }
+
+void AssetFile::Fail(const std::string& problem) const {
+    throw ContentError(path + ": " + problem);
+}
+
+std::string AssetFile::Stem() const { return WithoutExtension(fs::path(path).filename()); }
+
+std::shared_ptr<TextAsset> TextAsset::Load(const AssetFile& file) {
+    auto asset = std::make_shared<TextAsset>();
+    asset->text = file.Read();
+    return asset;
+}
+
+void Assets::AddRoot(const std::string& folder) {
+    roots.insert(roots.begin(), folder);
+    builtIndex.reset();
+}
+
+std::optional<std::string> Assets::Locate(const std::string& path) {
+    const fs::path relative = fs::path(path).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
+    for (const std::string& root : roots) {
+        std::error_code error;
+        if (fs::is_regular_file(root / relative, error)) return root / relative;
+    }
+    return {};
+}
+
+const std::vector<std::string>& Assets::List() { return TheIndex().paths; }
+
+void Assets::ReleaseUnused() {
+    // Letting go of one asset may free the ones that it held.
+    while (
+        std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; })) {
+    }
+}
+
+std::shared_ptr<Asset> Assets::Detail::Load(const std::type_info& kind, const std::string& path,
+                                            Loader loader) {
+    const auto key = std::pair(std::type_index(kind), path);
+    if (const auto found = Cache().find(key); found != Cache().end()) return found->second;
+
+    const std::size_t hash = path.rfind('#');
+    const AssetFile file{path.substr(0, hash),
+                         hash == std::string::npos ? "" : path.substr(hash + 1), nullptr};
+    if (!Locate(file.path)) file.Fail("no such file");
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = loader(file);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        file.Fail(error.what());
+    }
+    if (!asset) file.Fail("cannot be loaded");
+    if (asset->name.empty()) asset->name = file.part.empty() ? file.Stem() : file.part;
+    return Cache()[key] = asset;
+}
+
+std::vector<std::string> Resources::Locate(const std::string& resource) {
+    std::vector<std::string> paths;
+    auto [entry, end] = TheIndex().resources.equal_range(Lower(resource));
+    for (; entry != end; ++entry) paths.push_back(entry->second);
+    return paths;
+}
+
+void Resources::Detail::ReportMissing(const std::string& resource) {
+    if (!resource.empty()) Log::Missing("resource " + resource);
+}
+
+void Resources::Detail::ReportDamaged() { ReportCurrentException(); }
+
+} // namespace Engine

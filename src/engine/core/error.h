@@ -1,0 +1,49 @@
+/// The errors that game code throws, and the guard that stops one callback without stopping the
+/// game.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace Engine {
+
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+struct NullReferenceError : Error {
+    using Error::Error;
+};
+struct ArgumentError : Error {
+    using Error::Error;
+};
+struct RangeError : Error {
+    using Error::Error;
+};
+/// A content file is missing or damaged. The text names the file and, where known, the key.
+struct ContentError : Error {
+    using Error::Error;
+};
+
+/// A C++ type's name with dots between its namespaces: "Zandrel.Orvo.Notifier".
+std::string DottedName(const std::type_info& type);
+
+[[noreturn]] void ThrowNullReference(const std::type_info& pointerType);
+
+/// Logs the exception being handled. Call it only inside a catch block.
+void ReportCurrentException(std::string_view where = {});
+
+/// Runs `work`; logs what it throws and answers whether it ran to its end.
+template <class Work>
+bool Guard(Work&& work, std::string_view where = {}) {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        ReportCurrentException(where);
+        return false;
+    }
+}
+
+} // namespace Engine

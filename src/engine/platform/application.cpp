@@ -1,0 +1,74 @@
+#include "engine/platform/application.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/error.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isQuitting = false;
+int screenWidth = 720;
+int screenHeight = 1280;
+
+fs::path XdgFolder(const char* variable, const char* belowHome) {
+    const char* set = std::getenv(variable);
+    const char* home = std::getenv("HOME");
+    return (set && *set == '/' ? fs::path(set) : fs::path(home ? home : ".") / belowHome) / "pello";
+}
+
+} // namespace
+
+ApplicationFacts& Application::Facts() {
+    static ApplicationFacts facts;
+    return facts;
+}
+
+void Application::UsePackage(const std::string& folder) {
+    const fs::path content = fs::path(folder) / "content";
+    std::error_code error;
+    if (!fs::is_directory(content, error)) {
+        throw ContentError("the game's files are missing from " + folder);
+    }
+    Facts().packageFolder = folder;
+    Assets::AddRoot(content);
+}
+
+std::string Application::DefaultPackageFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "pello";
+}
+
+void Application::UseUserFolder(const std::string& folder) {
+    const auto choose = [&](const char* below, const char* variable, const char* belowHome) {
+        const fs::path path =
+            folder.empty() ? XdgFolder(variable, belowHome) : fs::absolute(folder) / below;
+        std::error_code error; // A folder that cannot be made only means that nothing is saved.
+        fs::create_directories(path, error);
+        return path.string();
+    };
+    Facts().dataFolder = choose("data", "XDG_DATA_HOME", ".local/share");
+    Facts().cacheFolder = choose("cache", "XDG_CACHE_HOME", ".cache");
+    Facts().configFolder = choose("config", "XDG_CONFIG_HOME", ".config");
+}
+
+void Application::Quit() { isQuitting = true; }
+bool Application::IsQuitting() { return isQuitting; }
+
+int Screen::Width() { return screenWidth; }
+int Screen::Height() { return screenHeight; }
+
+float Screen::Dpi() {
+    constexpr float kDiagonalInches = 5.5f;
+    return glm::length(Size()) / kDiagonalInches;
+}
+
+void Screen::SetSize(int width, int height) {
+    screenWidth = std::max(1, width);
+    screenHeight = std::max(1, height);
+}
+
+} // namespace Engine

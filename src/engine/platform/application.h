@@ -1,0 +1,62 @@
+/// What the game knows of the device and of itself. The program sets the facts before the first
+/// frame; tests may change them.
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <string>
+
+namespace Engine {
+
+enum class Platform { Android, IOS, Editor };
+enum class Reachability { None, Carrier, LocalNetwork };
+
+struct ApplicationFacts {
+    Platform platform = Platform::Android;
+    bool isDebugBuild = false;
+    std::string identifier = "com.zandrel.pello";
+    std::string productName = "Pello";
+    std::string version = "1.0.0";
+    /// The user's language as a locale name: "en", "zh_TW", "pt_BR".
+    std::string systemLanguage = "en";
+    Reachability reachability = Reachability::None;
+    bool keepsScreenAwake = false;
+    /// Read-only files that ship with the game.
+    std::string packageFolder;
+    /// The game's own writable files.
+    std::string dataFolder;
+    std::string cacheFolder;
+    /// The preference store and what else outlives the data folder.
+    std::string configFolder;
+};
+
+namespace Application {
+
+ApplicationFacts& Facts();
+
+/// Points the facts and the asset roots at a package; throws when the folder holds none.
+void UsePackage(const std::string& folder);
+/// The package that lies beside the running program, whether built or installed.
+std::string DefaultPackageFolder();
+/// Keeps all the user's files below one folder; with an empty name, in the XDG folders.
+void UseUserFolder(const std::string& folder);
+
+/// Asks the program to end after this frame.
+void Quit();
+bool IsQuitting();
+
+} // namespace Application
+
+/// The game's picture in pixels, without any side bars. The origin is the lower left corner.
+namespace Screen {
+
+int Width();
+int Height();
+inline Vec2 Size() { return {Width(), Height()}; }
+/// As on a phone of the usual size, whatever the window's.
+float Dpi();
+void SetSize(int width, int height);
+
+} // namespace Screen
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+/// The player's small persistent values. Changes reach the disk at the end of their frame. A key
+/// that is absent or holds another type reads as the fallback.
+#pragma once
+
+#include <string>
+
+namespace Engine::Preferences {
+
+bool Has(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void Delete(const std::string& key);
+void DeleteAll();
+
+/// Writes any changes now. A failure is logged, and the old file stays whole.
+void Save();
+/// Forgets what is in memory, as a restart would.
+void Reload();
+
+} // namespace Engine::Preferences
