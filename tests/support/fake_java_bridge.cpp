@@ -47,9 +47,7 @@ FakeJavaBridge::FakeJavaBridge()
     Install(this);
 }
 
-FakeJavaBridge::~FakeJavaBridge() {
-    Install(previous);
-}
+FakeJavaBridge::~FakeJavaBridge() { Install(previous); }
 
 void FakeJavaBridge::Answer(const std::string& member, JavaValue value) {
     On(member, [value = std::move(value)](const JavaArgs&) { return value; });
@@ -111,9 +109,7 @@ JavaObject FakeJavaBridge::New(const std::string& className, const JavaArgs& arg
     return MakeObject(className);
 }
 
-JavaObject FakeJavaBridge::CurrentActivity() {
-    return activity;
-}
+JavaObject FakeJavaBridge::CurrentActivity() { return activity; }
 
 JavaObject FakeJavaBridge::MakeObject(const std::string& className) {
     return JavaObject(std::make_shared<Instance>(*this, className));
@@ -130,4 +126,4 @@ JavaValue FakeJavaBridge::Respond(const std::string& member, const JavaArgs& arg
     return handler ? handler(args) : JavaValue();
 }
 
-}  // namespace Testing
+} // namespace Testing

@@ -17,7 +17,7 @@ public:
 
     struct RecordedCall {
         std::string className;
-        std::string method;  ///< "<init>" for a constructor.
+        std::string method; ///< "<init>" for a constructor.
         Engine::JavaArgs args;
     };
 
@@ -59,4 +59,4 @@ private:
     std::vector<RecordedCall> calls;
 };
 
-}  // namespace Testing
+} // namespace Testing

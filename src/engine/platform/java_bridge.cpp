@@ -29,7 +29,7 @@ struct ValueText {
     }
 };
 
-}  // namespace
+} // namespace
 
 JavaInstance& JavaObject::Instance() const {
     if (!instance) {
@@ -38,31 +38,23 @@ JavaInstance& JavaObject::Instance() const {
     return *instance;
 }
 
-const std::string& JavaObject::ClassName() const {
-    return Instance().ClassName();
-}
+const std::string& JavaObject::ClassName() const { return Instance().ClassName(); }
 
 JavaValue JavaObject::Call(const std::string& method, const JavaArgs& args) const {
-    const JavaObject keepAlive = *this;  // A listener may drop the last handle of itself.
+    const JavaObject keepAlive = *this; // A listener may drop the last handle of itself.
     return keepAlive.Instance().Call(method, args);
 }
 
-JavaValue JavaObject::Call(const std::string& method) const {
-    return Call(method, {});
-}
+JavaValue JavaObject::Call(const std::string& method) const { return Call(method, {}); }
 
-JavaValue JavaObject::Get(const std::string& field) const {
-    return Instance().Get(field);
-}
+JavaValue JavaObject::Get(const std::string& field) const { return Instance().Get(field); }
 
 bool JavaValue::IsNull() const {
     const auto* object = std::get_if<JavaObject>(&storage);
     return Is<std::monostate>() || (object && !*object);
 }
 
-std::string JavaValue::ToString() const {
-    return std::visit(ValueText{}, storage);
-}
+std::string JavaValue::ToString() const { return std::visit(ValueText{}, storage); }
 
 std::string DescribeJavaCall(const std::string& method, const JavaArgs& args) {
     std::vector<std::string> texts;
@@ -101,13 +93,9 @@ JavaValue JavaListener::Call(const std::string& method, const JavaArgs& args) {
     return {};
 }
 
-void JavaBridge::Install(JavaBridge* bridge) {
-    installedBridge = bridge;
-}
+void JavaBridge::Install(JavaBridge* bridge) { installedBridge = bridge; }
 
-JavaBridge* JavaBridge::Installed() {
-    return installedBridge;
-}
+JavaBridge* JavaBridge::Installed() { return installedBridge; }
 
 bool JavaClass::Exists() const {
     JavaBridge* bridge = JavaBridge::Installed();
@@ -129,8 +117,6 @@ JavaValue JavaClass::GetStatic(const std::string& field) const {
     return Bridge().GetStatic(name, field);
 }
 
-JavaObject JavaClass::New(const JavaArgs& args) const {
-    return Bridge().New(name, args);
-}
+JavaObject JavaClass::New(const JavaArgs& args) const { return Bridge().New(name, args); }
 
-}  // namespace Engine
+} // namespace Engine

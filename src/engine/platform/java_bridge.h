@@ -161,4 +161,4 @@ private:
     std::string name;
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -12,8 +12,8 @@ TEST(JavaBridge, ArgumentsKeepTheirJavaTypes) {
     JavaClass("a.Host").CallStatic(
         "send", {"text", 3, true, 1.5f, JavaBytes{1, 2}, std::vector{4, 5}, JavaValue()});
 
-    EXPECT_EQ(host.Trace(), std::vector<std::string>{
-                                R"(send("text", 3, true, 1.5, byte[2], [4, 5], null))"});
+    EXPECT_EQ(host.Trace(),
+              std::vector<std::string>{R"(send("text", 3, true, 1.5, byte[2], [4, 5], null))"});
     const JavaArgs args = host.Calls().at(0).args;
     EXPECT_EQ(args[3].As<float>(), 1.5f);
     EXPECT_THROW(args[1].As<std::string>(), JavaError);
@@ -36,7 +36,8 @@ TEST(JavaBridge, HostCallsAListenerAfterTheGameHasLetGoOfIt) {
     Testing::FakeJavaBridge host;
     int pressed = 0;
     const auto onClick = [&](const JavaArgs& args) { pressed = args.at(0).As<int>(); };
-    JavaClass("a.Host").CallStatic("ask", {JavaListener::Create("a.Click", {{"onClick", onClick}})});
+    JavaClass("a.Host").CallStatic("ask",
+                                   {JavaListener::Create("a.Click", {{"onClick", onClick}})});
 
     const auto listener = host.Calls().at(0).args.at(0).As<JavaObject>();
     listener.Call("onClick", {2});
@@ -44,5 +45,5 @@ TEST(JavaBridge, HostCallsAListenerAfterTheGameHasLetGoOfIt) {
     EXPECT_THROW(listener.Call("onCancel"), JavaError);
 }
 
-}  // namespace
-}  // namespace Engine
+} // namespace
+} // namespace Engine

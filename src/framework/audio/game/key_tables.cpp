@@ -12,7 +12,7 @@ std::optional<std::string> Lookup(const KeyTable& table, std::string_view basePa
     return std::string(basePath) + row->second;
 }
 
-}  // namespace
+} // namespace
 
 const KeyTable& Sound::dict() {
     static const KeyTable table = {
@@ -36,4 +36,4 @@ std::optional<std::string> Voice::Val(std::string_view key) {
     return Lookup(dict(), BASE_PATH, key);
 }
 
-}  // namespace Zandrel::Morrow
+} // namespace Zandrel::Morrow

@@ -33,4 +33,4 @@ public:
     static std::optional<std::string> Val(std::string_view key);
 };
 
-}  // namespace Zandrel::Morrow
+} // namespace Zandrel::Morrow
