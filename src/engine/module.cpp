@@ -1,9 +1,13 @@
 #include "engine/module.h"
 
+#include "engine/audio/module.h"
 #include "engine/reflect/registry.h"
 
 namespace Engine {
 
-void RegisterEngine() { [[maybe_unused]] Module& module = Registry::OpenModule("engine"); }
+void RegisterEngine() {
+    Module& module = Registry::OpenModule("engine");
+    RegisterAudio(module);
+}
 
 } // namespace Engine

@@ -1,0 +1,37 @@
+/// Records into a clip. There is one microphone, the system's default; what it hears stays in
+/// that clip and is written nowhere.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace Engine::Microphone {
+
+enum class Input {
+    Absent, ///< The default.
+    Device, ///< The real one, where the machine has one.
+    Fed,    ///< A quiet room, and whatever `Feed` says in it, on the game's clock.
+};
+
+/// Ends any recording.
+void SetInput(Input input);
+
+/// The default one first; empty when there is no microphone. Cheap enough for every frame.
+const std::vector<std::string>& Devices();
+
+/// Starts recording into a new mono clip, round and round when `loop` is set and else until it is
+/// full. Null without a microphone.
+std::shared_ptr<AudioClip> Start(bool loop, int seconds, int frequency);
+void End();
+bool IsRecording();
+/// The sample of the clip that is written next; 0 when not recording.
+int Position();
+
+/// Says a clip into the fed microphone from now on, over whatever is still being said.
+void Feed(const AudioClip& speech);
+/// The RMS level of the fed microphone's room; 0 is a dead microphone.
+void SetRoomNoise(float level);
+
+/// For the frame loop.
+void Advance(double seconds);
+
+} // namespace Engine::Microphone

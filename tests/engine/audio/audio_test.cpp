@@ -1,0 +1,205 @@
+#include "engine/audio/audio_source.h"
+#include "engine/audio/microphone.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/waveform.h"
+#include "engine/core/files.h"
+#include "support/sound.h"
+#include "support/world.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using testing::ElementsAre;
+
+constexpr float kClose = 0.03f;
+
+Ref<AudioSource> SourceOf(std::shared_ptr<AudioClip> clip) {
+    const auto source = Spawn<AudioSource>();
+    source->SetClip(std::move(clip));
+    return source;
+}
+
+float Rms(std::span<const float> samples) {
+    float sum = 0;
+    for (const float sample : samples) sum += sample * sample;
+    return std::sqrt(sum / static_cast<float>(samples.size()));
+}
+
+TEST(AudioSource, IsHeardWithItsVolumePitchAndMuteWhateverTheTimeScale) {
+    Time::SetScale(0);
+    const auto source = SourceOf(Tone(300, 2, 24000));
+    source->Play();
+    EXPECT_NEAR(Hear(300), 1, kClose);
+    source->SetVolume(0.5f);
+    RunFrames(1); // A change of volume glides over one frame, or it would click.
+    EXPECT_NEAR(Hear(300), 0.5f, kClose);
+    source->SetPitch(2);
+    EXPECT_NEAR(Hear(600), 0.5f, kClose);
+    source->SetMuted(true);
+    RunFrames(1);
+    EXPECT_NEAR(Hear(600), 0, kClose);
+    EXPECT_NEAR(source->PlayTime(), 0.35f, 0.001f);
+    EXPECT_THAT(Traced(TraceKind::Sound), ElementsAre("tone"));
+}
+
+TEST(AudioSource, PlaysDuringItsDelayAndRewindsAtTheEnd) {
+    const auto source = SourceOf(Tone(300, 0.5f));
+    source->PlayScheduled(Mixer::Now() + 0.5);
+    EXPECT_EQ(Rms(Listen(0.5f)), 0);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->PlaySample(), 0);
+    EXPECT_THAT(Traced(TraceKind::Sound), testing::IsEmpty());
+    EXPECT_NEAR(Hear(300, 0.5f), 1, kClose);
+    RunFrames(1);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->PlaySample(), 0);
+    EXPECT_THAT(Traced(TraceKind::Sound), ElementsAre("tone"));
+}
+
+TEST(AudioSource, PausesResumesAndRestarts) {
+    const auto source = SourceOf(Tone(300, 1));
+    source->Play();
+    Listen(0.25f);
+    source->Pause();
+    EXPECT_NEAR(Hear(300, 0.25f), 0, kClose);
+    source->UnPause();
+    EXPECT_NEAR(Hear(300, 0.25f), 1, kClose);
+    EXPECT_NEAR(source->PlayTime(), 0.5f, 0.001f);
+    source->Play();
+    EXPECT_EQ(source->PlayTime(), 0);
+}
+
+TEST(AudioSource, LoopsWithoutASeamUntilToldNotTo) {
+    const auto source = SourceOf(Tone(300, 0.1f));
+    source->SetLooping(true);
+    source->Play();
+    EXPECT_NEAR(Hear(300, 3), 1, 0.01f);
+    source->SetLooping(false);
+    Listen(0.15f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(Rms(Listen(0.1f)), 0);
+}
+
+TEST(AudioSource, InASceneFilePlaysWhileEnabled) {
+    const auto source = Build(R"({"components": [
+        {"type": "AudioSource", "clip": "engine/short_tone.ogg", "loop": true, "volume": 0.5}]})")
+                            ->GetComponent<AudioSource>();
+    EXPECT_NEAR(Hear(480, 0.25f), 0.5f, kClose);
+    source->Owner()->SetActive(false);
+    source->Play();
+    EXPECT_NEAR(Hear(480), 0, kClose);
+    EXPECT_THAT(AudioSource::All(), ElementsAre(source));
+    source->Owner()->SetActive(true);
+    EXPECT_NEAR(Hear(480, 0.25f), 0.5f, kClose);
+    Destroy(source->Owner());
+    RunFrames(1);
+    EXPECT_NEAR(Hear(480), 0, kClose);
+}
+
+TEST(AudioSource, SpatialSoundComesFromItsSideAndFadesWithDistance) {
+    Spawn<AudioListener>()->Owner()->SetEuler({0, 180, 0});
+    const auto source = SourceOf(Tone(300, 2));
+    source->SetSpatial({.spatialBlend = 1, .dopplerLevel = 0});
+    source->Owner()->SetPosition({1, 0, 0});
+    source->Play();
+    const float near = Hear(300, 0.25f);
+    float leftOverRight = 0;
+    for (std::size_t i = 0; i < Mixer::Output().size(); i += 2) {
+        leftOverRight += std::abs(Mixer::Output()[i]) - std::abs(Mixer::Output()[i + 1]);
+    }
+    EXPECT_GT(leftOverRight, 100);
+    source->Owner()->SetPosition({4, 0, 0});
+    EXPECT_NEAR(Hear(300, 0.25f) / near, 0.25f, kClose);
+}
+
+TEST(Mixer, SilentModeKeepsTheSameTimeAsLoopback) {
+    const auto positions = [](Mixer::Mode mode) {
+        Mixer::SetMode(mode);
+        const auto source = SourceOf(Tone(300, 0.4f, 22050));
+        source->SetPitch(1.3f);
+        source->PlayDelayed(0.11f);
+        std::vector<int> seen;
+        for (; source->IsPlaying(); RunFrames(1)) seen.push_back(source->PlaySample());
+        return seen;
+    };
+    const auto silent = positions(Mixer::Mode::Silent);
+    EXPECT_THAT(Mixer::Output(), testing::IsEmpty());
+    EXPECT_EQ(positions(Mixer::Mode::Loopback), silent);
+
+    const std::string path = TempFolder() + "/out.wav";
+    ASSERT_TRUE(Mixer::SaveOutput(path));
+    const auto saved = Waveform::FromFile(*ReadFile(path));
+    EXPECT_EQ(saved->Frames(), std::ssize(silent) * 735);
+    EXPECT_NEAR(Rms(saved->Samples()), Rms(Mixer::Output()), 0.001f);
+}
+
+TEST(AudioClip, MusicIsStreamedAndCanBeEnteredAnywhere) {
+    const auto music = Assets::Load<AudioClip>("engine/long_tone.ogg");
+    EXPECT_EQ(music->Length(), 12);
+    const auto source = SourceOf(music);
+    source->SetLooping(true);
+    source->SetPlayTime(11.5f);
+    source->Play();
+    EXPECT_NEAR(Hear(600, 0.45f), 1, 0.1f);
+    Listen(0.1f);
+    EXPECT_NEAR(Hear(300, 0.45f), 1, 0.1f);
+    EXPECT_TRUE(music->GetWaveform()->IsStreamed());
+}
+
+TEST(AudioClip, SampleAccessWrapsRound) {
+    const auto clip = AudioClip::Create("ring", 3, 2, 8000);
+    clip->SetData(std::array{1.f, 2.f, 3.f, 4.f}, 2);
+    std::array<float, 6> samples;
+    clip->GetData(samples, 1);
+    EXPECT_THAT(samples, ElementsAre(0, 0, 1, 2, 3, 4));
+}
+
+TEST(AudioClip, DamagedFileIsRefusedOrPlaysWhatIsLeft) {
+    for (const std::string& whole :
+         {AssetFile{"engine/short_tone.ogg"}.Read(), ToneFile(300, 0.05f)}) {
+        EXPECT_ANY_THROW(Waveform::FromFile(whole.substr(0, 30)));
+        for (std::size_t at = 0; at < whole.size(); at += at < 64 ? 1 : 97) {
+            std::string damaged = whole;
+            damaged[at] = static_cast<char>(~damaged[at]);
+            for (const std::string& bytes : {damaged, whole.substr(0, at)}) {
+                try {
+                    const auto waveform = Waveform::FromFile(bytes);
+                    EXPECT_EQ(std::ssize(waveform->Samples()),
+                              waveform->Frames() * waveform->Channels());
+                } catch (const std::runtime_error&) {
+                }
+            }
+        }
+    }
+}
+
+TEST(Microphone, HearsAQuietRoomAndWhatIsSaidInIt) {
+    EXPECT_EQ(Microphone::Start(true, 1, 44100), nullptr);
+    Microphone::SetInput(Microphone::Input::Fed);
+    Microphone::Feed(*Tone(600, 0.2f));
+    RunSeconds(0.25f); // Said before anyone listened.
+    const auto clip = Microphone::Start(true, 1, 44100);
+    RunSeconds(0.75f);
+    std::vector<float> half(22050);
+    clip->GetData(half);
+    EXPECT_NEAR(Rms(half), 0.003f, 0.0003f);
+
+    const int start = Microphone::Position();
+    Microphone::Feed(*Tone(300, 0.5f, 16000));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Microphone::Position(), 11025, 1);
+    clip->GetData(half, start);
+    EXPECT_NEAR(Loudness(half, 300), 1, kClose);
+}
+
+TEST(Microphone, WithoutLoopStopsWhenTheClipIsFull) {
+    Microphone::SetInput(Microphone::Input::Fed);
+    Microphone::Start(false, 1, 8000);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(Microphone::IsRecording());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Microphone::IsRecording());
+}
+
+} // namespace
