@@ -1,0 +1,201 @@
+#include "engine/render/frame.h"
+
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/context.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/scenery/image_effect.h"
+#include "engine/render/texture.h"
+#include "engine/scene/lifecycle.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <malloc.h>
+
+namespace Engine {
+namespace {
+
+/// The software rasteriser allocates and frees megabytes of triangle bins in every frame. By
+/// default the C library hands them back to the kernel each time, and faulting them in again
+/// takes longer than all the rest of the frame.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 48 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
+
+/// Targets by size, kept for as long as every frame uses them.
+template <class Target>
+class TargetPool {
+public:
+    /// `slot` tells apart targets of one size that are needed together.
+    const Target& Get(PixelSize size, size_t slot = 0) {
+        const Key key(size.width, size.height, slot);
+        if (auto kept = idle.extract(key)) used.insert(std::move(kept));
+        return used.try_emplace(key, size).first->second;
+    }
+
+    void EndFrame() { idle = std::exchange(used, {}); }
+
+private:
+    using Key = std::tuple<int, int, size_t>;
+    std::map<Key, Target> used, idle;
+};
+
+template <class T>
+std::vector<Ref<T>> AllEnabled() {
+    std::vector<Ref<T>> found;
+    // Not a search by type, which would miss the hidden objects.
+    for (const auto& root : Lifecycle::RootList()) {
+        for (const auto& component : root->GetComponentsInChildren<T>()) {
+            if (component->IsActiveAndEnabled()) found.push_back(component);
+        }
+    }
+    return found;
+}
+
+LightRig LightsFor(const Camera& camera) {
+    const auto own = camera.GetComponent<Lighting>();
+    if (own && own->IsEnabled()) return *own;
+    const auto all = AllEnabled<Lighting>();
+    return all.empty() ? LightRig() : LightRig(*all.front());
+}
+
+class Compositor {
+public:
+    Compositor() { KeepFreedMemory(); }
+
+    /// The result stays bound, and lasts until the next call.
+    const Gl::ColorTarget& DrawScreen() {
+        statistics = {};
+        drawables = AllEnabled<Drawable>();
+        const auto cameras = Camera::All();
+        for (const auto& camera : cameras) {
+            if (camera->targetTexture) DrawToTexture(*camera);
+        }
+
+        const auto& screen = sceneTargets.Get({Screen::Width(), Screen::Height()});
+        screen.Bind();
+        Gl::Painter::Clear(kBlack);
+        for (const auto& camera : cameras) {
+            if (!camera->targetTexture)
+                DrawCamera(*camera, camera->background.WithAlpha(1), screen);
+        }
+        // The interface has soft edges of its own, so it goes on after the samples are resolved.
+        screen.Resolve();
+        screen.resolved.Bind();
+        DrawOverlays();
+
+        sceneTargets.EndFrame();
+        effectTargets.EndFrame();
+        painter.EndFrame();
+        return screen.resolved;
+    }
+
+    FrameStatistics statistics;
+
+private:
+    void DrawToTexture(const Camera& camera) {
+        RenderTexture& texture = *camera.targetTexture;
+        const auto& target = sceneTargets.Get({texture.Width(), texture.Height()});
+        target.Bind();
+        Gl::Painter::Clear(kClear);
+        DrawCamera(camera, camera.background, target);
+        target.Resolve();
+        texture.SetPixels(target.resolved.Read());
+    }
+
+    void DrawCamera(const Camera& camera, Color background, const Gl::SceneTarget& target) {
+        DrawList list;
+        for (const auto& drawable : drawables) {
+            if (!drawable || !camera.layerMask.Contains(drawable->Owner()->layer)) continue;
+            Guard([&] { drawable->Submit(list, camera); }, "Submit");
+        }
+        if (camera.clear == CameraClear::Color) Gl::Painter::Clear(background);
+        if (camera.clear == CameraClear::Depth) Gl::Painter::Clear(std::nullopt);
+        Paint(list, {camera.CameraToWorld(), camera.Projection(), camera.orthographic,
+                     LightsFor(camera)});
+        for (const auto& effect : camera.Owner()->GetComponents<ImageEffect>()) {
+            if (effect->IsEnabled()) Guard([&] { Apply(*effect, target); }, "ImageEffect");
+            target.Bind();
+        }
+    }
+
+    void Apply(ImageEffect& effect, const Gl::SceneTarget& target) {
+        const PixelSize size = target.resolved.size;
+        const auto passes = effect.Passes(size);
+        if (passes.empty()) return;
+        target.Resolve();
+        const Gl::ColorTarget* source = &target.resolved;
+        for (size_t i = 0; const auto& [material, shrink] : passes) {
+            const auto& result = effectTargets.Get(
+                {std::max(size.width / shrink, 1), std::max(size.height / shrink, 1)}, i++ % 2);
+            result.Bind();
+            painter.Filter(*std::exchange(source, &result), material);
+        }
+        target.Bind();
+        painter.Filter(*source, copy);
+    }
+
+    void DrawOverlays() {
+        constexpr float kDepth = 10000;
+        DrawList list;
+        for (const auto& drawable : drawables) {
+            if (drawable) Guard([&] { drawable->SubmitOverlay(list); }, "SubmitOverlay");
+        }
+        const Vec2 size = Screen::Size();
+        Paint(list, {.projection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kDepth, kDepth)});
+    }
+
+    void Paint(const DrawList& list, const Gl::Viewpoint& viewpoint) {
+        for (const Draw& draw : list.Draws()) {
+            ++statistics.draws;
+            statistics.triangles +=
+                (draw.mesh ? draw.mesh->Data().subMeshes.at(draw.subMesh) : draw.batch.indices)
+                    .size() /
+                3;
+        }
+        painter.Paint(list, viewpoint);
+    }
+
+    Gl::Painter painter;
+    TargetPool<Gl::SceneTarget> sceneTargets;
+    TargetPool<Gl::ColorTarget> effectTargets;
+    std::vector<Ref<Drawable>> drawables;
+    std::shared_ptr<Material> copy = std::make_shared<Material>("unlit");
+};
+
+/// Never freed at exit, when its context may be gone.
+std::optional<Compositor>& CompositorSlot() {
+    static auto* slot = new std::optional<Compositor>;
+    return *slot;
+}
+
+Compositor& TheCompositor() {
+    Gl::EnsureContext();
+    auto& slot = CompositorSlot();
+    return slot ? *slot : slot.emplace();
+}
+
+} // namespace
+
+FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars) {
+    const Gl::ColorTarget& screen = TheCompositor().DrawScreen();
+    const bool isSameSize = screen.size == PixelSize{viewport.width, viewport.height};
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Gl::Painter::Clear(bars);
+    glBlitFramebuffer(0, 0, screen.size.width, screen.size.height, viewport.x, viewport.y,
+                      viewport.x + viewport.width, viewport.y + viewport.height,
+                      GL_COLOR_BUFFER_BIT, isSameSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return TheCompositor().statistics;
+}
+
+Image CaptureScreen() { return TheCompositor().DrawScreen().Read(); }
+
+void ReleaseGraphics() { CompositorSlot().reset(); }
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#include "engine/render/gl/context.h"
+
+#include "engine/core/error.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+namespace Engine::Gl {
+namespace {
+
+bool MakeCurrentOn(EGLDisplay display) {
+    constexpr EGLint kAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    if (!eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API)) return false;
+    const EGLContext context =
+        eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kAttributes);
+    return context && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+}
+
+} // namespace
+
+void EnsureContext() {
+    // The window's context may be GLX's, which EGL does not know of.
+    if (glGetString(GL_VERSION)) return;
+    if (MakeCurrentOn(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)))
+        return;
+    if (MakeCurrentOn(eglGetDisplay(EGL_DEFAULT_DISPLAY))) return;
+    throw Error("cannot draw: this machine has no usable OpenGL ES 3.0");
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,136 @@
+#include "engine/render/gl/objects.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
+
+namespace Engine::Gl {
+namespace {
+
+/// Every ES 3.0 device has four samples. On the software rasteriser they also cost less than a
+/// full-screen smoothing filter, and look better.
+constexpr int kSamples = 4;
+
+/// Returns the compiler's complaints; empty when there are none.
+std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return log.data();
+}
+
+void BindFramebuffer(GLuint framebuffer, PixelSize size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.width, size.height);
+}
+
+void AttachSamples(GLuint buffer, GLenum attachment, GLenum format, PixelSize size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void RequireComplete() {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the graphics driver cannot make a picture to draw into");
+    }
+}
+
+} // namespace
+
+void SetSampling(GLenum minify, GLenum magnify, GLenum wrap) {
+    for (const auto& [parameter, value] : {std::pair{GL_TEXTURE_MIN_FILTER, minify},
+                                           {GL_TEXTURE_MAG_FILTER, magnify},
+                                           {GL_TEXTURE_WRAP_S, wrap},
+                                           {GL_TEXTURE_WRAP_T, wrap}}) {
+        glTexParameteri(GL_TEXTURE_2D, parameter, static_cast<GLint>(value));
+    }
+}
+
+Program::Program(const std::string& vertexSource, const std::string& fragmentSource)
+    : name(glCreateProgram()) {
+    std::string complaints = Attach(name, GL_VERTEX_SHADER, vertexSource);
+    complaints += Attach(name, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(name, log.size(), nullptr, log.data());
+        glDeleteProgram(name);
+        throw std::runtime_error(complaints + log.data());
+    }
+    ListUniforms();
+}
+
+Program::~Program() { glDeleteProgram(name); }
+
+GLint Program::operator[](std::string_view uniform) const {
+    const auto found = locations.find(uniform);
+    return found == locations.end() ? -1 : found->second;
+}
+
+void Program::ListUniforms() {
+    GLint count = 0;
+    glGetProgramiv(name, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, 128> uniform{};
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(name, i, uniform.size(), nullptr, &length, &type, uniform.data());
+        const GLint location = glGetUniformLocation(name, uniform.data());
+        if (uniform[0] == 'u' && std::isupper(static_cast<unsigned char>(uniform[1]))) {
+            locations[uniform.data()] = location;
+        } else {
+            properties.push_back({uniform.data(), location, type});
+        }
+    }
+}
+
+ColorTarget::ColorTarget(PixelSize size) : size(size) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    RequireComplete();
+}
+
+void ColorTarget::Bind() const { BindFramebuffer(framebuffer, size); }
+
+Image ColorTarget::Read() const {
+    Image image(size.width, size.height);
+    Bind();
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = std::min(*channel * 255 / pixel.a, 255);
+        }
+    }
+    return image;
+}
+
+SceneTarget::SceneTarget(PixelSize size) : resolved(size) {
+    Bind();
+    AttachSamples(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachSamples(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    RequireComplete();
+}
+
+void SceneTarget::Bind() const { BindFramebuffer(framebuffer, resolved.size); }
+
+void SceneTarget::Resolve() const {
+    const auto [width, height] = resolved.size;
+    resolved.Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,51 @@
+/// Turns draw lists into GL calls on the bound target.
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/resources.h"
+#include "engine/render/scenery/lighting.h"
+
+namespace Engine::Gl {
+
+struct Viewpoint {
+    Mat4 cameraToWorld{1};
+    Mat4 projection{1};
+    bool orthographic = true;
+    LightRig lights;
+};
+
+class Painter {
+public:
+    Painter();
+
+    /// Clears depth, and colour too when one is given.
+    static void Clear(const std::optional<Color>& color);
+    /// Sorts and draws. A draw that fails is logged and left out.
+    void Paint(const DrawList& list, const Viewpoint& viewpoint);
+    /// Replaces the whole target with `source`, drawn through `material`.
+    void Filter(const ColorTarget& source, const std::shared_ptr<Material>& material);
+    void EndFrame() { resources.DropUnused(); }
+
+private:
+    /// A draw takes several passes when it is outlined or faded.
+    struct Pass {
+        const Draw* draw;
+        const Material* material;
+        RenderState state;
+        bool outline = false;
+        float distance = 0;
+    };
+
+    std::vector<Pass> Plan(const DrawList& list, const Viewpoint& viewpoint) const;
+    void Run(const Pass& pass, const Viewpoint& viewpoint, GLuint mainTexture = 0);
+    void Upload(const Batch& batch);
+    void SetProperties(const Program& program, const Pass& pass, GLuint mainTexture);
+    void SetSkeleton(const std::vector<Mat4>& skin);
+
+    Resources resources;
+    Geometry batchGeometry;
+    Buffer skeleton;
+    std::shared_ptr<Material> plainMaterial;
+};
+
+} // namespace Engine::Gl

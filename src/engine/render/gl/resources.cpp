@@ -1,0 +1,154 @@
+#include "engine/render/gl/resources.h"
+
+#include "engine/core/log.h"
+#include "engine/render/gl/shader_frame.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shaders/shader.h"
+#include "engine/render/texture.h"
+
+namespace Engine::Gl {
+namespace {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec2 uv;
+    Pixel color;
+    Vec3 normal;
+    SkinWeights skin;
+};
+
+template <class T>
+T ItemOr(const std::vector<T>& list, size_t index, T blank) {
+    return list.empty() ? blank : list[index];
+}
+
+void UploadPixels(const Texture& texture) {
+    Image image = texture.CopyPixels();
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.a == 255) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = (*channel * pixel.a + 127) / 255;
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.Pixels().data());
+    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void UploadVertices(const MeshData& data, const GpuMesh& gpu) {
+    std::vector<MeshVertex> vertices(data.positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        auto& vertex = vertices[i];
+        vertex = {data.positions[i], ItemOr(data.uvs, i, Vec2(0)),
+                  Pixel::From(ItemOr(data.colors, i, kWhite)),
+                  ItemOr(data.normals, i, Vec3(0, 1, 0)), ItemOr(data.skin, i, SkinWeights{})};
+        // The shader reads all four bones, whatever their weights.
+        vertex.skin.bones *= glm::u16vec4(glm::notEqual(vertex.skin.weights, Vec4(0)));
+    }
+    constexpr size_t kStride = sizeof(MeshVertex);
+    constexpr size_t kSkin = offsetof(MeshVertex, skin);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * kStride, vertices.data(), GL_STATIC_DRAW);
+    SetAttribute(kPosition, 3, GL_FLOAT, kStride, offsetof(MeshVertex, position));
+    SetAttribute(kUv, 2, GL_FLOAT, kStride, offsetof(MeshVertex, uv));
+    SetAttribute(kColor, 4, GL_UNSIGNED_BYTE, kStride, offsetof(MeshVertex, color));
+    SetAttribute(kNormal, 3, GL_FLOAT, kStride, offsetof(MeshVertex, normal));
+    SetAttribute(kBones, 4, GL_UNSIGNED_SHORT, kStride, kSkin + offsetof(SkinWeights, bones));
+    SetAttribute(kWeights, 4, GL_FLOAT, kStride, kSkin + offsetof(SkinWeights, weights));
+}
+
+void UploadIndices(const MeshData& data, GpuMesh& gpu) {
+    std::vector<uint32_t> indices;
+    gpu.firstIndices.clear();
+    for (const auto& triangles : data.subMeshes) {
+        gpu.firstIndices.push_back(indices.size());
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void UploadShapes(const MeshData& data, GpuMesh& gpu) {
+    std::vector<Vec3> texels;
+    gpu.firstTexels.clear();
+    for (const auto& shape : data.blendShapes) {
+        gpu.firstTexels.push_back(texels.size());
+        for (size_t i = 0; i < shape.positions.size(); ++i) {
+            texels.push_back(shape.positions[i]);
+            texels.push_back(ItemOr(shape.normals, i, Vec3(0)));
+        }
+    }
+    const auto rows = static_cast<GLsizei>(texels.size() / kShapeTextureWidth + 1);
+    texels.resize(static_cast<size_t>(rows) * kShapeTextureWidth, Vec3(0));
+    glBindTexture(GL_TEXTURE_2D, gpu.shapeOffsets);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB16F, kShapeTextureWidth, rows, 0, GL_RGB, GL_FLOAT,
+                 texels.data());
+    SetSampling(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+}
+
+} // namespace
+
+void SetAttribute(Attribute attribute, int count, GLenum type, size_t stride, size_t offset) {
+    const auto* pointer = reinterpret_cast<const void*>(offset);
+    glEnableVertexAttribArray(attribute);
+    if (attribute == kBones) {
+        glVertexAttribIPointer(attribute, count, type, stride, pointer);
+    } else {
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, pointer);
+    }
+}
+
+Geometry::Geometry() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
+void Resources::Bind(const std::shared_ptr<Texture>& texture) {
+    GpuTexture& gpu = textures[texture];
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (gpu.revision != texture->Revision()) {
+        UploadPixels(*texture);
+        gpu.revision = texture->Revision();
+    }
+    const bool smooth = texture->filter == TextureFilter::Smooth;
+    const GLenum magnify = smooth ? GL_LINEAR : GL_NEAREST;
+    SetSampling(smooth && texture->HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : magnify, magnify,
+                texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+const GpuMesh& Resources::Bind(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& gpu = meshes[mesh];
+    glBindVertexArray(gpu.layout);
+    if (gpu.revision != mesh->Revision()) {
+        const MeshData& data = mesh->Data();
+        data.Validate();
+        UploadVertices(data, gpu);
+        UploadIndices(data, gpu);
+        if (!data.blendShapes.empty()) UploadShapes(data, gpu);
+        gpu.revision = mesh->Revision();
+    }
+    return gpu;
+}
+
+const Program* Resources::Find(const std::shared_ptr<Shader>& shader, unsigned features) {
+    const auto [entry, isNew] = programs[shader].try_emplace(features);
+    if (isNew) {
+        try {
+            entry->second = std::make_unique<Program>(VertexSource(*shader, features),
+                                                      FragmentSource(*shader, features));
+        } catch (const std::runtime_error& error) {
+            Log::Error(fmt::format("{}: {}", shader->name, error.what()));
+        }
+    }
+    return entry->second.get();
+}
+
+void Resources::DropUnused() {
+    const auto gone = [](const auto& entry) { return entry.first.expired(); };
+    std::erase_if(textures, gone);
+    std::erase_if(meshes, gone);
+    std::erase_if(programs, gone);
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,61 @@
+/// The GPU's copies of textures, meshes and shaders: made when first drawn, refreshed when the
+/// original changes, and dropped once it is gone.
+#pragma once
+
+#include "engine/render/gl/objects.h"
+
+#include <memory>
+
+namespace Engine {
+class Mesh;
+class Shader;
+class Texture;
+} // namespace Engine
+
+namespace Engine::Gl {
+
+/// Locations of the vertex attributes, as the shader frame declares them.
+enum Attribute : GLuint { kPosition, kUv, kColor, kNormal, kBones, kWeights };
+
+void SetAttribute(Attribute attribute, int count, GLenum type, size_t stride, size_t offset);
+
+struct Geometry {
+    Geometry();
+
+    VertexArray layout;
+    Buffer vertices, indices;
+};
+
+struct GpuMesh : Geometry {
+    uint64_t revision = 0;
+    std::vector<size_t> firstIndices; ///< Of each sub-mesh.
+    TextureName shapeOffsets;         ///< Two texels for each moved vertex: position and normal.
+    std::vector<size_t> firstTexels;  ///< Of each blend shape.
+};
+
+class Resources {
+public:
+    /// Binds the texture to the active unit.
+    void Bind(const std::shared_ptr<Texture>& texture);
+    /// Binds the vertex array. Throws when the mesh is inconsistent.
+    const GpuMesh& Bind(const std::shared_ptr<Mesh>& mesh);
+    /// Null for a shader that does not compile, which is logged once.
+    const Program* Find(const std::shared_ptr<Shader>& shader, unsigned features);
+
+    void DropUnused();
+
+private:
+    struct GpuTexture {
+        TextureName name;
+        uint64_t revision = 0;
+    };
+
+    template <class Original, class Copy>
+    using Copies = std::map<std::weak_ptr<Original>, Copy, std::owner_less<>>;
+
+    Copies<Texture, GpuTexture> textures;
+    Copies<Mesh, GpuMesh> meshes;
+    Copies<Shader, std::map<unsigned, std::unique_ptr<Program>>> programs;
+};
+
+} // namespace Engine::Gl

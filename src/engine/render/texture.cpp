@@ -1,0 +1,110 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/log.h"
+#include "engine/reflect/type.h"
+#include "engine/render/material.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// The first pixel whose centre is at or beyond `edge`, which runs from 0 to 1.
+int FirstPixel(float edge, int count) {
+    return edge > 0 ? static_cast<int>(std::ceil(std::min(edge, 1.0f) * count - 0.5f)) : 0;
+}
+
+Color Over(const Color& top, const Color& under) {
+    const float alpha = top.a + under.a * (1 - top.a);
+    if (alpha <= 0) return under;
+    Color color = Lerp(under, top, top.a / alpha);
+    color.a = alpha;
+    return color;
+}
+
+} // namespace
+
+void Describe(TypeBuilder<TextureWrap>& type) {
+    type.Enumerator("Repeat", TextureWrap::Repeat).Enumerator("Clamp", TextureWrap::Clamp);
+}
+
+void Describe(TypeBuilder<TextureFilter>& type) {
+    type.Enumerator("Smooth", TextureFilter::Smooth).Enumerator("Nearest", TextureFilter::Nearest);
+}
+
+Texture::Texture(Image image, bool mipmaps)
+    : size(image.Size()), mipmaps(mipmaps), pixels(std::move(image)) {}
+
+Texture::Texture(std::string encoded)
+    : size(Image::Measure(encoded)), mipmaps(true), encoded(std::move(encoded)) {}
+
+std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
+    return std::make_shared<Texture>(file.Read());
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}));
+    return white;
+}
+
+const Image& Texture::Pixels() const {
+    if (!encoded.empty()) {
+        pixels = CopyPixels();
+        std::string().swap(encoded);
+    }
+    return pixels;
+}
+
+Image& Texture::EditPixels() {
+    Pixels();
+    ++revision;
+    return pixels;
+}
+
+void Texture::SetPixels(Image image) {
+    std::string().swap(encoded);
+    size = image.Size();
+    pixels = std::move(image);
+    ++revision;
+}
+
+Image Texture::CopyPixels() const {
+    if (encoded.empty()) return pixels;
+    try {
+        return Image::Decode(encoded);
+    } catch (const std::runtime_error& error) {
+        Log::Error(fmt::format("{}: {}", name, error.what()));
+        return {size.width, size.height};
+    }
+}
+
+void Texture::SetMipmaps(bool wanted) {
+    if (std::exchange(mipmaps, wanted) != wanted) ++revision;
+}
+
+void RenderTexture::Clear(const Color& color) {
+    std::ranges::fill(EditPixels().Pixels(), Pixel::From(color));
+}
+
+void RenderTexture::DrawQuad(const Rect& area, const Texture& picture, const Color& tint) {
+    const Image& source = picture.Pixels();
+    Image& target = EditPixels();
+    const Vec2 corner(area.x, area.y), extent(area.width, area.height), count(Width(), Height());
+    const int right = FirstPixel(corner.x + extent.x, Width());
+    const int top = FirstPixel(corner.y + extent.y, Height());
+    for (int y = FirstPixel(corner.y, Height()); y < top; ++y) {
+        for (int x = FirstPixel(corner.x, Width()); x < right; ++x) {
+            const Vec2 uv = ((Vec2(x, y) + 0.5f) / count - corner) / extent;
+            Pixel& pixel = target.At(x, y);
+            pixel = Pixel::From(Over(source.Sample(uv) * tint, pixel.ToColor()));
+        }
+    }
+}
+
+void RenderTexture::DrawQuad(const Rect& area, const Material& material) {
+    const auto picture = material.MainTexture();
+    DrawQuad(area, picture ? *picture : *Texture::White(), material.MainColor());
+}
+
+} // namespace Engine

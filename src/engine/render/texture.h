@@ -1,0 +1,72 @@
+/// Pictures that materials and the interface draw with. None of this needs GL.
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "engine/render/image.h"
+
+#include <array>
+#include <memory>
+
+namespace Engine {
+
+class Material;
+template <class T>
+class TypeBuilder;
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Smooth, Nearest };
+
+void Describe(TypeBuilder<TextureWrap>& type);
+void Describe(TypeBuilder<TextureFilter>& type);
+
+class Texture : public Asset {
+public:
+    static constexpr std::array kExtensions = {".png", ".jpg"};
+
+    explicit Texture(Image image, bool mipmaps = false);
+    /// Reads only the size, and throws when that fails; decoding waits until pixels are needed.
+    explicit Texture(std::string encoded);
+
+    static std::shared_ptr<Texture> Load(const AssetFile& file);
+    static const std::shared_ptr<Texture>& White();
+
+    int Width() const { return size.width; }
+    int Height() const { return size.height; }
+
+    const Image& Pixels() const;
+    /// The next draw shows the change; ask again for each later one.
+    Image& EditPixels();
+    void SetPixels(Image image);
+    /// Like `Pixels`, but a picture that was still encoded does not stay in memory decoded.
+    Image CopyPixels() const;
+
+    bool HasMipmaps() const { return mipmaps; }
+    void SetMipmaps(bool wanted);
+    /// Changes whenever the GPU's copy goes out of date.
+    uint64_t Revision() const { return revision; }
+
+    TextureWrap wrap = TextureWrap::Clamp;
+    TextureFilter filter = TextureFilter::Smooth;
+
+private:
+    PixelSize size;
+    bool mipmaps;
+    uint64_t revision = 1;
+    mutable std::string encoded;
+    mutable Image pixels;
+};
+
+/// A texture to paint on, or for a camera to draw into. `Pixels` reads it back. Painting happens
+/// in main memory, so game rules may depend on the result even when nothing is being drawn.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(Image(width, height)) {}
+
+    void Clear(const Color& color);
+    /// Blends a tinted picture over `area`, where the whole texture spans 0 to 1 on both axes.
+    void DrawQuad(const Rect& area, const Texture& picture, const Color& tint = kWhite);
+    /// The same with the material's "_MainTex" and "_Color".
+    void DrawQuad(const Rect& area, const Material& material);
+};
+
+} // namespace Engine
