@@ -21,6 +21,24 @@ struct ArgumentError : Error {
 struct RangeError : Error {
     using Error::Error;
 };
+struct FormatError : Error {
+    using Error::Error;
+};
+struct OverflowError : Error {
+    using Error::Error;
+};
+struct InvalidCastError : Error {
+    using Error::Error;
+};
+struct InvalidOperationError : Error {
+    using Error::Error;
+};
+struct NotSupportedError : Error {
+    using Error::Error;
+};
+struct IoError : Error {
+    using Error::Error;
+};
 /// A content file is missing or damaged. The text names the file and, where known, the key.
 struct ContentError : Error {
     using Error::Error;

@@ -220,6 +220,11 @@ struct Type {
     /// Map.
     std::vector<std::string> (*keys)(void*) = nullptr;
     void* (*atKey)(void*, const std::string&) = nullptr; ///< Adds the key when it is absent.
+    /// Records that are containers of another sort: sets, queues, arrays, maps with other keys.
+    /// Only a map has a `key`; the visitor of the others gets a null one.
+    TypeGetter key = nullptr;
+    void (*forEach)(void*, const std::function<void(const Value& key, const Value&)>&) = nullptr;
+    void* (*atBoxedKey)(void*, const Value&) = nullptr; ///< Adds the key when it is absent.
     /// Optional, Pointer: what is held, and how to hold a value of the element type.
     void* (*held)(void*) = nullptr;
     void (*hold)(void*, const Value&) = nullptr;

@@ -63,6 +63,37 @@ T& At(void* address) {
 }
 
 template <class T>
+concept Container = requires(T& container) {
+    { &*container.begin() } -> std::convertible_to<const typename T::value_type*>;
+};
+
+template <class T>
+void FillContainer(Type& type) {
+    constexpr bool kIsMap = requires { typename T::mapped_type; };
+    type.forEach = [](void* self, const std::function<void(const Value&, const Value&)>& visit) {
+        for (const auto& entry : At<T>(self)) {
+            if constexpr (kIsMap) {
+                visit(Value::View(entry.first), Value::View(entry.second));
+            } else {
+                visit({}, Value::View(entry));
+            }
+        }
+    };
+    if constexpr (kIsMap) {
+        using Key = typename T::key_type;
+        using Element = typename T::mapped_type;
+        type.key = &TypeOf<Key>;
+        type.element = &TypeOf<Element>;
+        if constexpr (std::is_default_constructible_v<Element> &&
+                      requires(T& map, const Key& key) { map[key]; }) {
+            type.atBoxedKey = [](void* map, const Value& key) -> void* {
+                return &At<T>(map)[key.Get<Key>()];
+            };
+        }
+    }
+}
+
+template <class T>
 void FillKind(Type& type) {
     using Kind = Type::Kind;
     if constexpr (std::is_same_v<T, bool>) {
@@ -134,6 +165,8 @@ void FillKind(Type& type) {
         if constexpr (std::is_base_of_v<Object, T>) {
             type.object = [](void* self) -> Object* { return static_cast<T*>(self); };
         }
+    } else if constexpr (Container<T>) {
+        FillContainer<T>(type);
     }
 }
 
