@@ -14,6 +14,8 @@ enum class Reachability { None, Carrier, LocalNetwork };
 struct ApplicationFacts {
     Platform platform = Platform::Android;
     bool isDebugBuild = false;
+    /// False in a tool that only looks at content.
+    bool isPlaying = true;
     std::string identifier = "com.zandrel.pello";
     std::string productName = "Pello";
     std::string version = "1.0.0";
