@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+struct Module;
+
+void RegisterPhysics(Module& module);
+
+} // namespace Engine
