@@ -5,16 +5,20 @@ import functools
 import re
 import subprocess
 import tempfile
+from pathlib import Path
 
 import numpy as np
-from scipy import ndimage, signal
+from scipy import signal
 from scipy.io import wavfile
 
 from audio import dsp
 
 LIFT = 2 ** (4 / 12)
-PACE = 0.8  # Of a grown-up's: the listeners are two to six.
+PACE = 0.85  # Of a grown-up's: the listeners are two to six.
 SENTENCE_GAP = 0.25
+ENGLISH_VOICE = Path("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/"
+                     "cmu_us_slt_arctic_hts.htsvoice")
+LIVELINESS = 1.8  # How much wider than its own the English voice's rises and falls are.
 
 # Words that Festival's dictionary lacks or says badly, as stressed syllables of phones.
 ENGLISH_WORDS = {
@@ -30,9 +34,30 @@ MANDARIN_WORDS = {
 }
 
 
-def record(command, script=""):
+@functools.cache
+def lively_voice():
+    """The English voice with its pitch model stretched, as a child's speech is."""
+    model = bytearray(ENGLISH_VOICE.read_bytes())
+    data = model.index(b"[DATA]\n") + len(b"[DATA]\n")
+
+    def table(name, counts, width):
+        first, last = map(int, re.search(name + rb"\[LF0\]:(\d+)-(\d+)", model[:data]).groups())
+        cells = np.frombuffer(model, "<f4", (last + 1 - first) // 4, data + first)
+        return cells[counts:].reshape(-1, width)
+
+    # A state holds the means of log pitch and its two derivatives, their variances, and voicing.
+    states = table(b"STREAM_PDF", 5, 7)
+    centre = np.median(states[states[:, 6] > 0.5, 0])
+    states[:, :3] = (states[:, :3] - (centre, 0, 0)) * LIVELINESS + (centre, 0, 0)
+    states[:, 3:6] *= LIVELINESS**2
+    table(b"GV_PDF", 1, 2)[:] *= (LIVELINESS**2, LIVELINESS**4)  # A whole sentence's variance.
+    return model
+
+
+def record(command, script="", voice=b""):
     """Runs a synthesiser in a scratch folder, where it writes speech.wav."""
     with tempfile.TemporaryDirectory() as folder:
+        Path(folder, "voice").write_bytes(voice)
         subprocess.run(command, input=script, text=True, cwd=folder, check=True)
         rate, samples = wavfile.read(f"{folder}/speech.wav")
     return dsp.trim(signal.resample_poly(samples / 32768, dsp.RATE, rate), -42, start=True)
@@ -43,8 +68,8 @@ def festival(text, pace, words):
                       for word, syllables in words.items())
     return record(["festival", "--heap", "600000", "--pipe"],
                   f"(voice_cmu_us_slt_arctic_hts){entries}"
-                  f"(set! hts_engine_params (cons '(\"-r\" {pace:.3f}) hts_engine_params))"
-                  f"(utt.save.wave (SynthText \"{text}\") \"speech.wav\")")
+                  f"(set! hts_engine_params '((\"-m\" \"voice\") (\"-r\" {pace:.3f})))"
+                  f"(utt.save.wave (SynthText \"{text}\") \"speech.wav\")", lively_voice())
 
 
 def pinyin(text):
@@ -66,25 +91,12 @@ def english(text, pace):
 
 def mandarin(text, pace):
     return record(["espeak-ng", "-v", "cmn-latn-pinyin+f3", "-p", "46", "-a", "70",
-                   "-s", str(round(215 * pace)), "-w", "speech.wav", pinyin(text)])
+                   "-s", str(round(202 * pace)), "-w", "speech.wav", pinyin(text)])
 
 
-def intonation(sound):
-    """How many semitones the voice stands above its usual pitch, smoothed, every 10 ms."""
-    spectrum = signal.stft(sound, dsp.RATE, nperseg=1024, noverlap=704, nfft=2048)[2]
-    likeness = np.fft.irfft(np.abs(spectrum) ** 2, axis=0)
-    shortest = dsp.RATE // 330
-    periods = likeness[shortest:dsp.RATE // 165]
-    voiced = np.flatnonzero(periods.max(axis=0) > 0.55 * likeness[0])
-    pitch = -12 * np.log2(periods.argmax(axis=0)[voiced] + shortest)
-    course = np.interp(np.arange(likeness.shape[1]), voiced, pitch - np.median(pitch))
-    return ndimage.gaussian_filter1d(np.clip(course, -2, 2.5), 4)
-
-
-def enliven(sound, tune):
-    """Gives the level English voice some excitement: its own rises and falls are widened, and
-    `tune`, in semitones, is laid over them."""
-    semitones = 0.8 * dsp.curve(intonation(sound), len(sound)) + dsp.curve(tune, len(sound))
+def bend(sound, tune):
+    """Lays a curve of semitones over a sentence. Keep it gentle: the formants move along."""
+    semitones = dsp.curve(tune, len(sound))
     fine = signal.resample_poly(sound, 4, 1)
     places = np.interp(np.arange(2 * len(sound)), np.cumsum(2 ** (-semitones / 12)),
                        4 * np.arange(len(sound)), right=len(fine))
@@ -96,12 +108,12 @@ def sentence(text, language, pace):
         pace *= 0.8  # A word on its own is drawn out.
     if language == "zh":  # Its pitch carries meaning, so it is never bent.
         return dsp.speed(mandarin(text, pace / LIFT), LIFT)
-    tune = (0.3, 0.5, 0, 0)
+    tune = 0
     if text.endswith("!"):
-        tune = (0.3, 1.6, 0.7, 0.9, -0.5)
+        tune = (0.3, 0.8, 0.4, 0.4, 0)
     elif text.endswith("?") and not text.startswith(("Wh", "How")):
-        tune = (0, 0.3, 0, 0, 0.8, 3)
-    return enliven(dsp.speed(english(text, pace / LIFT), LIFT), tune)
+        tune = (0, 0, 0, 0, 0.5, 2.5)
+    return bend(dsp.speed(english(text, pace / LIFT), LIFT), tune)
 
 
 def speak(text, language, longest):
@@ -112,7 +124,7 @@ def speak(text, language, longest):
         line = np.concatenate([np.pad(dsp.level(part, -24), (0, dsp.frames(SENTENCE_GAP / hurry)))
                                for part in parts])
         line = dsp.filtered(dsp.filtered(line, "highpass", 130), "lowpass", 9500)
-        line = dsp.one_shot(dsp.level(dsp.reverb(line, 0.22, 0.1), dsp.VOICE_LUFS))
+        line = dsp.one_shot(dsp.level(line, dsp.VOICE_LUFS))
         if len(line) <= dsp.frames(longest):
             return line
     raise ValueError(f"'{text}' takes {len(line) / dsp.RATE:.1f} s and has only {longest} s")

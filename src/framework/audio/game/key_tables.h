@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view BASE_PATH = "am://morrow/Sound/";
 
     static const KeyTable& dict();
-    /// The audio key of `key`; nothing when the table lacks it.
+    /// The audio key of `key`; logs an error and answers nothing when the table lacks it.
     static std::optional<std::string> Val(std::string_view key);
 };
 
@@ -29,7 +29,7 @@ public:
     static constexpr std::string_view BASE_PATH = "am://morrow/Voice/";
 
     static const KeyTable& dict();
-    /// The audio key of `key`; nothing when the table lacks it.
+    /// The audio key of `key`; logs an error and answers nothing when the table lacks it.
     static std::optional<std::string> Val(std::string_view key);
 };
 
