@@ -5,8 +5,8 @@
 namespace Zandrel::Morrow {
 namespace {
 
-std::optional<std::string> Lookup(const KeyTable& table, std::string_view tableName, std::string_view basePath,
-                                  std::string_view key) {
+std::optional<std::string> Lookup(const KeyTable& table, std::string_view tableName,
+                                  std::string_view basePath, std::string_view key) {
     const auto row = table.find(key);
     if (row == table.end()) {
         Engine::Log::Error(fmt::format("在{}没有对应的key:{}", tableName, key));
