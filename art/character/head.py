@@ -110,13 +110,13 @@ def _lids(side):
     """Shut, in the socket's space; their shading leans to the head's so that they melt into it."""
     bind = rig.BONES[f"socket_{side}"].bind
     across = np.radians(np.linspace(-90, 90, 11))
-    for name, degrees, radius in (("upper", [0, 18, 38, 62, 90, 125], 1.09),
-                                  ("lower", [3, -18, -38, -62, -90, -115], 1.06)):
+    for name, degrees, radius, lift in (("upper", [0, 18, 38, 62, 90, 125], 1.09, 0.35),
+                                  ("lower", [3, -18, -38, -62, -90, -115], 1.06, -0.1)):
         pitch = np.radians(degrees)[:, None]
         points = np.stack(np.broadcast_arrays(np.sin(across), np.cos(across) * np.sin(pitch),
                                               np.cos(across) * np.cos(pitch)), -1)
         lid = mesh.grid(points * radius, points, closed=False).transformed(bind)
-        lid.normals = unit(mix(lid.normals, SKULL.normal(bind[:3, 3]) + (0, 0.15, 0), 0.55))
+        lid.normals = unit(mix(lid.normals, SKULL.normal(bind[:3, 3]) + (0, lift, 0), 0.7))
         yield Piece(lid.coloured(rgb("DC9C60")), "lid", f"{name}_lid_{side}")
     edge = [(np.sin(a) * 1.07, 0, np.cos(a) * 1.07) for a in np.radians([-88, -60, -30, 0, 30, 60, 88])]
     lash = tube(edge, [0.04, 0.08, 0.095, 0.08, 0.04]).mesh(110).transformed(bind)
@@ -159,7 +159,7 @@ def mouth_pieces():
     colours = np.repeat([rgb(c) for c in ("5A2420", "8E3036", "7C2230", "5E1624", "40101A")], SPOKES, 0)
     tongue = fuse(pair(ball((0.013, 0.594, 0.183), (0.03, 0.013, 0.036))), melt=0.006).mesh(150)
     nose = NOSE.mesh(220)
-    sheen = smoothstep(0.55, 1, nose.normals @ unit((0.25, 0.85, 0.6)))[:, None]
+    sheen = smoothstep(0.55, 1, nose.normals @ unit((-0.25, 0.85, 0.6)))[:, None]
     return [Piece(cave.coloured(colours), "skin", lip=np.outer([1, 1, 1, 1, 0], lip).ravel()),
             Piece(tongue.coloured(rgb("FF7C8C")), "tongue", "tongue"),
             Piece(nose.coloured(mix(rgb("35191A"), rgb("7A4C48"), sheen**3)), "nose")]
@@ -233,7 +233,7 @@ def _offsets(piece):
         grown = p - (0, 0.93, 0.05)
         return {"tuft_up": grown * (0.25, 0.4, 0),
                 "tuft_droop": grown[:, 1:2] ** 2 * (-3, -3, 5),
-                "under_hat": grown * (0, -3.3, 0)}  # Out of sight at a weight of 0.27.
+                rig.HAT_SHAPE: grown * (0, -3.3, 0)}  # Out of sight at a weight of 0.27.
     if piece.kind == "whisker":
         root = np.tile(p[np.abs(p[:, 0]).argmin()], (len(p), 1))
         reach = np.abs(p[:, :1] - root[:, :1])
@@ -251,7 +251,7 @@ def assemble(pieces):
     offsets = [_offsets(piece) for piece in pieces]
     before = mesh.vertex_normals(whole.points, whole.faces)
     shapes = {}
-    for name in rig.FACE_SHAPES:
+    for name in (*rig.FACE_SHAPES, rig.HAT_SHAPE):
         moved = np.concatenate([o.get(name, np.zeros_like(piece.mesh.points))
                                 for o, piece in zip(offsets, pieces)])
         moved[length(moved) < 2e-4] = 0

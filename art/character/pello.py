@@ -22,8 +22,8 @@ EYE_PICTURE = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -100 200 
   <rect x="-100" y="-100" width="200" height="200" fill="url(#white)"/>
   <ellipse rx="77" ry="77" fill="#2A140E"/><ellipse rx="71" ry="71" fill="url(#iris)"/>
   <ellipse cy="-3" rx="52" ry="52" fill="#160A08"/>
-  <ellipse cx="-25" cy="-29" rx="23" ry="21" fill="#fff"/>
-  <ellipse cx="30" cy="29" rx="11" ry="10" fill="#fff" opacity=".92"/></svg>"""
+  <ellipse cx="25" cy="-29" rx="23" ry="21" fill="#fff"/>
+  <ellipse cx="-30" cy="29" rx="11" ry="10" fill="#fff" opacity=".92"/></svg>"""
 
 
 def body():

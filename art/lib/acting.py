@@ -58,7 +58,7 @@ class Clip(Timeline):
         angles = np.degrees([np.arctan2(-y, np.hypot(x, z)), np.arctan2(x, z), 0])
         angles = angles.clip((-55, -95, 0), (55, 95, 0))
         self.hold(start, end, look=angles[:2] * 0.33, over=0.12, ease="out")
-        return self.hold(start + 0.06, end, head=angles * (0.42, 0.45, 0), lean=angles * 0.2)
+        return self.hold(start + 0.06, end, head=angles * (0.36, 0.38, 0), lean=angles * 0.15)
 
     def look_around(self, start, end):
         middle = (start + end) / 2
@@ -126,7 +126,7 @@ class Clip(Timeline):
         burst = time + 0.9
         self.hold(time, burst, poses.YAWN, nose_up=1, lean=(-14, 0, 0), head=(-18, 0, 0),
                   stretch=0.08, over=0.8, ease="in")
-        self.hold(burst, burst + 0.35, poses.OUCH, poses.ARMS_BACK, lean=(26, 0, 0), head=(14, 0, 0),
+        self.hold(burst, burst + 0.35, poses.OUCH, poses.ARMS_BACK, lean=(24, 0, 0), head=(-6, 0, 0),
                   stretch=-0.1, over=0.14)
         return self.wobble(burst + 0.1, head=(0, 10, 0))
 

@@ -100,12 +100,21 @@ class Writer:
             self._json["extensionsUsed"] = ["KHR_materials_unlit"]
         return self._add("materials", item)
 
-    def _geometry(self, points, normals):
-        return {"POSITION": self._accessor(points * (-1, 1, 1), target=_VERTICES, bounds=True),
-                "NORMAL": self._accessor(normals * (-1, 1, 1), target=_VERTICES)}
+    def _offsets(self, values):
+        """A sparse accessor: a blend shape leaves most vertices alone."""
+        values = (values * (-1, 1, 1) + 0).astype("float32")
+        rows = np.union1d(np.flatnonzero(values.any(1)), [0]).astype("uint16")
+        return self._once(("sparse", values.tobytes()), lambda: self._add("accessors", {
+            "componentType": _COMPONENTS["float32"], "count": len(values), "type": "VEC3",
+            "min": values.min(0).tolist(), "max": values.max(0).tolist(),
+            "sparse": {"count": len(rows), "values": {"bufferView": self._view(values[rows].tobytes())},
+                       "indices": {"bufferView": self._view(rows.tobytes()),
+                                   "componentType": _COMPONENTS["uint16"]}}}))
 
     def _primitive(self, mesh, material, shapes):
-        attributes = self._geometry(mesh.points, unit(mesh.normals + (0, 1e-9, 0)))
+        normals = unit(mesh.normals + (0, 1e-9, 0))
+        attributes = {"POSITION": self._accessor(mesh.points * (-1, 1, 1), target=_VERTICES, bounds=True),
+                      "NORMAL": self._accessor(normals * (-1, 1, 1), target=_VERTICES)}
         if mesh.colours is not None:
             rgba = np.pad(mesh.colours.clip(0, 1), ((0, 0), (0, 1)), constant_values=1)
             attributes["COLOR_0"] = self._accessor(np.round(rgba * 65535), "uint16", _VERTICES,
@@ -120,7 +129,8 @@ class Writer:
                 "indices": self._accessor(mesh.faces[:, ::-1].ravel(), index_type, _INDICES),
                 "material": self._once(material, lambda: self._material(material))}
         if shapes:
-            item["targets"] = [self._geometry(*offsets) for offsets in shapes.values()]
+            item["targets"] = [{"POSITION": self._offsets(moved), "NORMAL": self._offsets(turned)}
+                               for moved, turned in shapes.values()]
         return item
 
     def node(self, name, parent=None, **pose):
@@ -191,6 +201,11 @@ class Reader:
 
     def _values(self, index):
         item = self.json["accessors"][index]
+        if "sparse" in item:
+            rows, moved = (self._view(item["sparse"][key]["bufferView"]) for key in ("indices", "values"))
+            values = np.zeros((item["count"], 3))
+            values[np.frombuffer(rows, "uint16")] = np.frombuffer(moved, "float32").reshape(-1, 3)
+            return values
         dtype = next(name for name, code in _COMPONENTS.items() if code == item["componentType"])
         values = np.frombuffer(self._view(item["bufferView"]), dtype).reshape(item["count"], -1)
         if item.get("normalized"):

@@ -65,14 +65,12 @@ class Part:
         self._coats.append(coat)
         return self
 
-    def shares(self):
-        """Each shape's claim on the budget: outlines stay equally round at triangles ~ size."""
-        return [self._detail * length(s.high - s.low) * (1 if s.is_primitive else 2.5)
-                for s in self.shapes]
+    def share(self, shape):
+        """A shape's claim on the budget: outlines stay equally round at triangles ~ size."""
+        return self._detail * length(shape.high - shape.low) * (1 if shape.is_primitive else 2)
 
-    def build(self, triangles_per_share, tolerance):
-        result = mesh.join([shape.mesh(round(share * triangles_per_share))
-                            for shape, share in zip(self.shapes, self.shares())])
+    def build(self, triangles_of, tolerance):
+        result = mesh.join([shape.mesh(triangles_of(shape)) for shape in self.shapes])
         result = result.coloured(rgb(self._colour))
         for coat in self._coats:
             result = coat(result, tolerance)
@@ -109,7 +107,7 @@ class Model:
             facing = arc((0, 0, 1), on.normal(centre) + (0, 0, 0.6))
             place = matrix(centre, facing.as_quat(), size)
             layers = [(ball(0, (1, 1.15, 0.5)), INK, False),
-                      (ball((0.3, 0.42, 0.42), (0.32, 0.32, 0.14)), "FFFFFF", True)]
+                      (ball((-0.3, 0.42, 0.42), (0.32, 0.32, 0.14)), "FFFFFF", True)]
             if white:
                 self.add(ball((0, 0, -0.25), (1.5, 1.7, 0.6)).transformed(place), "FFFFFF", node, 2)
             for shape, colour, unlit in layers:
@@ -144,10 +142,11 @@ class Model:
         shapes = [shape for part in self.parts for shape in part.shapes]
         whole = fuse(shapes, melt=0)
         size = length(whole.high - whole.low)
-        per_share = self.triangles / sum(sum(part.shares()) for part in self.parts)
+        per_share = self.triangles / sum(p.share(shape) for p in self.parts for shape in p.shapes)
         built = []
         for part in self.parts:
-            result = part.build(per_share, size / max(self.triangles, 600) * 1.5)
+            result = part.build(lambda shape: round(part.share(shape) * per_share),
+                                size / max(self.triangles, 600) * 1.5)
             if self._shade and not part.material.unlit and part.material.alpha == 1:
                 solid = [shape for other in self.parts for shape in other.shapes
                          if other.node == part.node and other.material.alpha == 1]

@@ -14,7 +14,7 @@ from lib.mesh import face_normals
 from lib.space import dot, euler, matrix, mix, to_linear, transform, unit, vec
 
 SHEET_COLOUR = "#BFE3F2"
-_LIGHT = unit((-0.4, 0.6, -0.7))  # In the camera's space: from the upper left, behind the viewer.
+KEY_LIGHT = unit((0.45, 0.65, -0.62))  # The game's key light, in the camera's space.
 
 
 @dataclass(frozen=True)
@@ -64,7 +64,8 @@ class Stage:
         result = []
         for reader, node, (mesh, material, shapes) in self._parts:
             if (node["name"], "weights") in values:
-                points, normals = np.tensordot(values[node["name"], "weights"], shapes, 1)
+                weights = values[node["name"], "weights"]
+                points, normals = np.tensordot(weights, shapes[:len(weights)], 1)
                 mesh = replace(mesh, points=mesh.points + points, normals=mesh.normals + normals)
             if "skin" in node:
                 bones = np.array([world[b] @ m for b, m in reader.inverse_binds(node).items()])
@@ -98,8 +99,8 @@ def _shade(mesh, material, corners, weights):
                           for c in range(4)], 1)
     if not material.unlit:
         normal = unit(raster.interpolate(mesh.normals, corners, weights))
-        wrap = (dot(normal, _LIGHT) * 0.5 + 0.5) ** 1.5
-        shine = dot(normal, unit(_LIGHT - (0, 0, 1))).clip(0) ** (6 + 90 * material.gloss**2)
+        wrap = (dot(normal, KEY_LIGHT) * 0.5 + 0.5) ** 1.5
+        shine = dot(normal, unit(KEY_LIGHT - (0, 0, 1))).clip(0) ** (6 + 90 * material.gloss**2)
         rim = (1 - np.abs(normal[:, 2:])) ** 3
         rgba[:, :3] *= mix(vec((0.52, 0.48, 0.52)), 1.1, wrap) + rim * 0.25
         rgba[:, :3] += shine * 0.55 * material.gloss**2 + rim * 0.04
@@ -169,7 +170,7 @@ def button(picture, colour, path=None, size=256):
     face = svg(f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
       <linearGradient id="g" x2="0" y2="1"><stop stop-color="#fff" stop-opacity=".4"/>
         <stop offset=".55" stop-color="#fff" stop-opacity="0"/></linearGradient>
-      <circle cx="50" cy="52.500" r="47" fill="#203050" opacity=".22"/>
+      <circle cx="50" cy="52.5" r="47" fill="#203050" opacity=".22"/>
       <circle cx="50" cy="49" r="47" fill="#fff"/>
       <circle cx="50" cy="49" r="42" fill="#{colour}"/>
       <path d="M8 49a42 42 0 0 0 84 0a42 37 0 0 1-84 0" fill="#402060" opacity=".18"/>

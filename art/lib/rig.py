@@ -40,13 +40,14 @@ EYE_RADII = (0.063, 0.07, 0.034)
 EYE_REST = euler((0, 180, 270))  # The game's code expects this local rotation...
 EYE_FACING = euler((0, 90, 0))  # ...and a pupil on local -X.
 
-# In the order of the head's blend shapes; dress-up sets index 32 for a hat.
+# In the order of the head's blend shapes.
 FACE_SHAPES = (
     "open", "wide", "pucker", "smile_L", "smile_R", "frown_L", "frown_R", "mouth_to_L",
     "mouth_to_R", "wavy", "sneer", "pout", "puff_L", "puff_R", "cheek_up_L", "cheek_up_R", "suck",
     "brow_up_L", "brow_up_R", "brow_sad_L", "brow_sad_R", "brow_cross_L", "brow_cross_R",
     "nose_up", "nose_big", "whiskers_up", "whiskers_down", "whiskers_forward", "muzzle_puff",
-    "chin_up", "tuft_up", "tuft_droop", "under_hat")
+    "chin_up", "tuft_up", "tuft_droop")
+HAT_SHAPE = "under_hat"  # It follows them, at index 32. Dress-up sets it, so no clip may.
 EYE_SHAPES = ("pupil_small", "pupil_big")
 SHAPED_MESHES = {"head": FACE_SHAPES, "mouth": FACE_SHAPES, "left_eye": EYE_SHAPES,
                  "right_eye": EYE_SHAPES}

@@ -15,7 +15,7 @@ class Shape:
     """`a | b` joins, `a - b` cuts away, `a & b` keeps the overlap. Methods return new shapes."""
 
     def __init__(self, distance, low=-FAR, high=FAR, mesher=None, thinnest=None):
-        self._distance, self._mesher = distance, mesher
+        self._distance, self._mesher, self._meshes = distance, mesher, {}
         self.low, self.high, self.is_primitive = vec(low), vec(high), mesher is not None
         self.thinnest = thinnest or (self.high - self.low).min() / 2
 
@@ -35,9 +35,11 @@ class Shape:
         return Shape(lambda p: -self(p))
 
     def mesh(self, triangles):
-        if self._mesher:
-            return self._mesher(triangles)
-        return mesh.remesh(self, self.low, self.high, max(triangles, 80), self.thinnest)
+        if triangles not in self._meshes:  # Moved copies of a shape share its mesh.
+            self._meshes[triangles] = (
+                self._mesher(triangles) if self._mesher else
+                mesh.remesh(self, self.low, self.high, max(triangles, 80), self.thinnest))
+        return self._meshes[triangles]
 
     def transformed(self, m):
         inverse, shrink = np.linalg.inv(m), np.linalg.svd(m[:3, :3])[1].min()
@@ -78,7 +80,7 @@ class Shape:
         """The part inside `region`, its rim rounded over `melt`."""
         low, high = np.maximum(self.low, region.low), np.minimum(self.high, region.high)
         if melt is None:
-            melt = min(self.thinnest, region.thinnest, _widest_melt(high - low))
+            melt = min(self.thinnest, region.thinnest, _widest_melt(self.high - self.low))
         return Shape(lambda p: -_smooth_min(-self(p), -region(p), melt), low, high,
                      thinnest=self.thinnest)
 
@@ -229,7 +231,7 @@ def tube(points, radius):
         return nearest
 
     def mesher(triangles):
-        sides = int(np.clip(np.sqrt(triangles / (1.5 if len(knots) == 2 else 3)), 5, 24))
+        sides = int(np.clip(np.sqrt(triangles / (1.5 if len(knots) == 2 else 3)), 5, 32))
         cap = _circle(0, 90, sides // 4 + 2)[1:]
         count = max(len(knots) * 2 - 1, triangles // sides // 2 - 2 * len(cap))
         rows = knots if len(knots) == 2 else spline(knots, count)
@@ -297,7 +299,7 @@ def lathe(profile, at=0, rounding=None, smooth=False):
         edges = np.diff(rows, axis=0)
         along = np.pad(edges, ((1, 0), (0, 0))) + np.pad(edges, ((0, 1), (0, 0)))
         normals = unit(along[:, ::-1] * (1, -1)) * np.sign(np.sum(rows[1:, 0] * edges[:, 1]))
-        sides = int(np.clip(triangles / len(rows) / 2, 10, 64))
+        sides = int(np.clip(triangles / len(rows) / 2, 10, 96))
         return _revolve(rows, normals, sides).transformed(matrix(at))
 
     (_, bottom), (widest, top) = line.min(0), line.max(0)
@@ -333,9 +335,8 @@ def star_outline(radius, points=5, inner=0.48):
 
 
 def heart_outline(radius):
-    t = np.linspace(0, 2 * np.pi, 28, endpoint=False)
-    y = 13 * np.cos(t) - 5 * np.cos(2 * t) - 2 * np.cos(3 * t) - np.cos(4 * t) + 2.5
-    return np.stack([16 * np.sin(t) ** 3, y], 1) * radius / 16
+    lobe = np.concatenate([_circle(155, -42, 16) * 0.5 + (0.5, 0.36), [(0.45, -0.43)]])
+    return np.concatenate([lobe, [(0, -0.82)], lobe[::-1] * (-1, 1)]) * radius
 
 
 def leaf_outline(height, width):
