@@ -49,11 +49,10 @@ void Morph(inout vec3 position, inout vec3 normal) {
 }
 #endif
 
-// Blotches that spare the whitest and darkest parts, so that a sooty face keeps its eyes.
-float Soot(vec3 place, vec3 color) {
+// Blotches that always leave a little of the colour beneath.
+float Soot(vec3 place) {
     vec3 wave = sin(place * 13.0 + sin(place.yzx * 9.0) * 1.5);
-    float white = smoothstep(0.93, 0.98, min(color.r, min(color.g, color.b)));
-    return (0.72 + 0.06 * (wave.x + wave.y + wave.z)) * (1.0 - white);
+    return 0.68 + 0.07 * (wave.x + wave.y + wave.z);
 }
 
 void main() {
@@ -82,7 +81,7 @@ void main() {
     vView = normalize(uEye.xyz - vWorld * uEye.w);
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = aColor * _BaseColor;
-    vColor.rgb = mix(vColor.rgb, _DecalColor.rgb, _DecalColor.a * Soot(aPosition, vColor.rgb));
+    vColor.rgb = mix(vColor.rgb, _DecalColor.rgb, _DecalColor.a * Soot(aPosition));
     vColor *= uTint * _Color * vec4(_TintColor.rgb, _TintColor.a * 2.0 * _Alpha);
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
@@ -114,7 +113,7 @@ vec4 Lit(vec4 albedo, vec3 normal) {
     edge *= edge;
 
     // Light scatters inside vinyl, so its shade is a deeper colour rather than a greyer one.
-    vec3 body = albedo.rgb * mix(0.66 + 0.34 * albedo.rgb, vec3(1.0), key);
+    vec3 body = albedo.rgb * mix(0.76 + 0.24 * albedo.rgb, 1.14 - 0.14 * albedo.rgb, key);
     vec3 color = body * (mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) + uKeyColor * key);
 
     float gloss = (1.0 - _Roughness) * (1.0 - _Roughness);
@@ -123,7 +122,7 @@ vec4 Lit(vec4 albedo, vec3 normal) {
     float spot = facing / (sharpness - (sharpness - 1.0) * facing);
     float shine = smoothstep(0.0, 1.0 - 0.3 * gloss, spot * spot) * gloss * 0.9;
     vec3 sheen = shine * vec3(1.0, 0.98, 0.94) +
-                 uRimColor * edge * edge * (0.62 + 0.38 * n.y) * (0.45 + 0.55 * albedo.rgb);
+                 uRimColor * edge * (0.25 + edge) * (0.66 + 0.34 * n.y) * (0.45 + 0.55 * albedo.rgb);
     color += max(1.0 - color, 0.0) * sheen + _Emission.rgb;
     return vec4(color, albedo.a + min(albedo.a * 4.0, 1.0) * (1.0 - albedo.a) * shine);
 }

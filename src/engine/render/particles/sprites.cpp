@@ -25,10 +25,10 @@ float Glow(Vec2 point, float radius) {
     return fall * std::sqrt(fall);
 }
 
-/// A solid shape, a little darker towards its lower edge so that it looks plump.
+/// A solid shape, a little darker away from the light so that it looks plump.
 Vec2 Plump(Vec2 point, float distance) {
-    const float edge = glm::smoothstep(-0.3f, 0.0f, distance) * (0.6f - 0.4f * point.y);
-    return {1 - 0.16f * edge, Inside(distance)};
+    const float shade = glm::smoothstep(0.3f, 1.3f, glm::distance(point, Vec2(0.2f, 0.3f)));
+    return {1 - 0.14f * shade, Inside(distance)};
 }
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
