@@ -1,7 +1,7 @@
 /// pello-view: draws models, templates, particle effects and scenes straight from the content
 /// folder into a PNG, as the game would show them.
 #include "app/modules.h"
-#include "engine/assets/assets.h"
+#include "engine/animation/pose_binding.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/render/gltf.h"
@@ -11,12 +11,15 @@
 #include "stage.h"
 
 #include <CLI/CLI.hpp>
+#include <fnmatch.h>
 
 namespace {
 
 using namespace Engine;
 using View::Stage;
 namespace fs = std::filesystem;
+
+constexpr int kStripsOnPage = 6;
 
 struct Options {
     std::string output = "view.png";
@@ -28,6 +31,9 @@ struct Options {
     std::vector<float> yaws{0}, times{0};
     std::vector<std::string> shown, hidden;
     std::vector<std::pair<std::string, float>> shapes;
+    std::string clipFile;
+    std::vector<std::string> clips{"*"};
+    int frames = 8;
     bool eachShape = false, eachNode = false, live = false;
 };
 
@@ -66,6 +72,9 @@ void DeclareOptions(CLI::App& app, Options& options) {
     list("--shape", options.shapes, "NAME=WEIGHT of a blend shape, 0 to 100", '=');
     app.add_flag("--shapes", options.eachShape, "A picture of each blend shape");
     app.add_flag("--nodes", options.eachNode, "A picture of each top-level node of a model");
+    app.add_option("--clips", options.clipFile, "A clip file: a strip of pictures for each clip");
+    list("--clip", options.clips, "Only these clips; * matches anything");
+    app.add_option("--frames", options.frames, "Pictures in a strip")->check(CLI::Range(2, 32));
 }
 
 /// Turns the path of a file on disk into a content path; a file from elsewhere brings its folder.
@@ -93,12 +102,33 @@ std::vector<std::string> Subjects(const Options& options) {
     return subjects;
 }
 
+std::vector<std::string> ClipPaths(const Options& options) {
+    const std::string file = ContentPath(options.clipFile, options);
+    if (!file.ends_with(".glb")) return {file};
+    const auto animations = Gltf::Read(AssetFile{file}.Read()).animations;
+    std::vector<std::string> paths;
+    for (const std::string& pattern : options.clips) {
+        const size_t before = paths.size();
+        for (const auto& animation : animations) {
+            if (fnmatch(pattern.c_str(), animation.name.c_str(), 0) == 0)
+                paths.push_back(file + "#" + animation.name);
+        }
+        if (paths.size() == before)
+            throw ArgumentError(fmt::format("{} has no clip \"{}\"", file, pattern));
+    }
+    return paths;
+}
+
+std::string ShortName(const std::string& path) { return path.substr(path.find_last_of("/#") + 1); }
+
 void ChooseSize(const Options& options, const std::vector<std::string>& subjects) {
     const size_t pictures = subjects.size() * options.yaws.size() * options.times.size();
     const bool isSingle = pictures == 1 && !options.eachShape;
     const bool isPortrait = options.framing.eye || subjects.front().ends_with(".scene.json");
     if (options.size.size() == 2) {
         Screen::SetSize(options.size[0], options.size[1]);
+    } else if (!options.clipFile.empty()) {
+        Screen::SetSize(200, isPortrait ? 356 : 240);
     } else if (isPortrait) {
         Screen::SetSize(isSingle ? 720 : 288, isSingle ? 1280 : 512);
     } else {
@@ -112,26 +142,69 @@ public:
     explicit Session(const Options& options) : options(options) {}
 
     void Shoot(const std::string& subject) {
-        std::vector<std::string> inputs{subject};
-        for (const auto& companion : options.companions)
-            inputs.push_back(ContentPath(companion, options));
-        Stage stage(inputs, options.framing, options.live);
-        for (const auto& name : options.shown) stage.Find(name)->SetActive(true);
-        for (const auto& name : options.hidden) stage.Find(name)->SetActive(false);
-        for (const auto& [name, weight] : options.shapes) stage.SetShape(name, weight);
-        fmt::print("{}: {} triangles\n", subject, stage.TriangleCount());
-
-        if (options.eachShape) return ShootShapes(stage);
-        const std::string name = subject.substr(subject.find_last_of("/#") + 1);
+        if (!options.clipFile.empty()) {
+            for (const std::string& clip : ClipPaths(options)) ShootStrips(subject, clip);
+            return;
+        }
+        const auto stage = SetUp(subject);
+        fmt::print("{}: {} triangles\n", subject, stage->TriangleCount());
+        if (options.eachShape) return ShootShapes(*stage);
+        const std::string name = ShortName(subject);
         for (float elapsed = 0; const float time : options.times) {
-            stage.Run(time - std::exchange(elapsed, time));
-            ShootAround(stage, options.times.size() > 1 ? fmt::format("{} {}s", name, time) : name);
+            stage->Run(time - std::exchange(elapsed, time));
+            ShootAround(*stage,
+                        options.times.size() > 1 ? fmt::format("{} {}s", name, time) : name);
         }
     }
 
-    void Save() const { sheet.Compose(options.columns).SavePng(fs::absolute(options.output)); }
+    /// Later pages are numbered: "view.png", "view-2.png".
+    void SavePage() {
+        fs::path file = fs::absolute(options.output);
+        if (++pages > 1)
+            file.replace_filename(fmt::format("{}-{}.png", file.stem().string(), pages));
+        const int columns = options.columns > 0 || strips == 0 ? options.columns : options.frames;
+        std::exchange(sheet, {}).Compose(columns).SavePng(file);
+        fmt::print("wrote {}\n", file.string());
+    }
 
 private:
+    std::unique_ptr<Stage> SetUp(const std::string& subject) const {
+        std::vector<std::string> inputs{subject};
+        for (const auto& companion : options.companions)
+            inputs.push_back(ContentPath(companion, options));
+        auto stage = std::make_unique<Stage>(inputs, options.framing, options.live);
+        for (const auto& name : options.shown) stage->Find(name)->SetActive(true);
+        for (const auto& name : options.hidden) stage->Find(name)->SetActive(false);
+        for (const auto& [name, weight] : options.shapes) stage->SetShape(name, weight);
+        return stage;
+    }
+
+    void ShootStrips(const std::string& subject, const std::string& clipPath) {
+        const auto stage = SetUp(subject);
+        const auto clip = Assets::Load<AnimationClip>(clipPath);
+        std::vector<ClipSampler> samplers;
+        for (const auto& root : stage->Roots()) samplers.emplace_back(clip, root);
+        const auto pose = [&](int frame) {
+            // The middles of equal parts, since most clips start and end at rest.
+            const float time = clip->length * (frame + 0.5f) / options.frames;
+            for (auto& sampler : samplers) sampler.Apply(time);
+            return time;
+        };
+        for (int frame = 0; frame < options.frames; ++frame) {
+            pose(frame);
+            stage->IncludePose();
+        }
+        for (const float yaw : options.yaws) {
+            if (strips > 0 && strips % kStripsOnPage == 0) SavePage();
+            fmt::print("{}. {}: {:.2f} s\n", ++strips, ShortName(clipPath), clip->length);
+            for (int frame = 0; frame < options.frames; ++frame) {
+                const std::string time = fmt::format("{:.2f}", pose(frame));
+                sheet.Add(stage->Photograph(yaw),
+                          frame > 0 ? time : fmt::format("{}. {}", strips, ShortName(clipPath)));
+            }
+        }
+    }
+
     void ShootAround(Stage& stage, const std::string& label) {
         for (const float yaw : options.yaws) sheet.Add(stage.Photograph(yaw), label);
     }
@@ -147,6 +220,7 @@ private:
 
     const Options& options;
     View::Sheet sheet;
+    int strips = 0, pages = 0;
 };
 
 } // namespace
@@ -170,7 +244,7 @@ int main(int argc, char** argv) {
         ChooseSize(options, subjects);
         Session session(options);
         for (const std::string& subject : subjects) session.Shoot(subject);
-        session.Save();
+        session.SavePage();
     });
     World::Shutdown();
     return hasFailed ? 1 : 0;

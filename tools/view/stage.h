@@ -22,7 +22,7 @@ public:
     Stage(const std::vector<std::string>& inputs, const Framing& framing, bool live);
     ~Stage();
 
-    Engine::Ref<Engine::SceneObject> Subject() const { return roots.at(0); }
+    const std::vector<Engine::Ref<Engine::SceneObject>>& Roots() const { return roots; }
     /// By name or path, anywhere on the stage. Throws when there is none.
     Engine::Ref<Engine::SceneObject> Find(const std::string& name) const;
     std::vector<std::string> ShapeNames() const;
@@ -32,7 +32,7 @@ public:
 
     /// Widens the automatic view to hold the present pose too.
     void IncludePose();
-    void ResetView() { seen.clear(); }
+
     /// `yaw` is degrees round the subject from its front; a scene's own camera ignores it.
     Engine::Image Photograph(float yaw);
 

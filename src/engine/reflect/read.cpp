@@ -24,6 +24,18 @@ void AtPlaceOf(const Data& data, Work work) {
     }
 }
 
+/// As `AtPlaceOf`, but an error that already names a place keeps it.
+template <class Work>
+void WithinPlaceOf(const Data& data, Work work) {
+    try {
+        work();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        data.Fail(error.what());
+    }
+}
+
 void ReadInteger(const Value& target, const Data& data) {
     const double number = data.Number();
     AtPlaceOf(data, [&] { target.SetDouble(number); });
@@ -82,15 +94,7 @@ void ReadField(const Value& self, const FieldInfo& field, const Data& data) {
 void ReadInto(const Value& target, const Data& data) {
     const Type& type = *target.GetType();
     void* address = target.Address();
-    if (type.read) {
-        try {
-            return type.read(address, data);
-        } catch (const ContentError&) {
-            throw;
-        } catch (const std::exception& error) {
-            data.Fail(error.what());
-        }
-    }
+    if (type.read) return WithinPlaceOf(data, [&] { type.read(address, data); });
     if (auto* raw = target.TryGet<Data>()) {
         *raw = data;
         return;
@@ -108,7 +112,9 @@ void ReadInto(const Value& target, const Data& data) {
     case Kind::Any: return target.Assign(ReadAny(data));
     case Kind::Record: return ReadFields(target, data);
     case Kind::Asset: {
-        if (type.loadInline && !data.IsString()) return type.loadInline(address, data);
+        if (type.loadInline && !data.IsString()) {
+            return WithinPlaceOf(data, [&] { type.loadInline(address, data); });
+        }
         const std::string& path = data.String();
         return AtPlaceOf(data, [&] { type.load(address, path); });
     }

@@ -21,11 +21,13 @@ std::shared_ptr<Material> MakeMaterial(const Gltf::Material& source,
 
 } // namespace
 
-Model::Model(Gltf::Document document)
-    : nodes(std::move(document.nodes)), roots(std::move(document.roots)) {
+Model::Model(const AssetFile& file) {
+    Gltf::Document document = Gltf::Read(file.Read());
+    nodes = std::move(document.nodes);
+    roots = std::move(document.roots);
     std::vector<std::shared_ptr<Texture>> textures;
     for (auto& source : document.textures) {
-        textures.push_back(std::make_shared<Texture>(std::move(source.encoded)));
+        textures.push_back(std::make_shared<Texture>(std::move(source.encoded), file.path));
         if (source.repeats) textures.back()->wrap = TextureWrap::Repeat;
     }
     for (const auto& source : document.materials)
@@ -43,11 +45,7 @@ Model::Model(Gltf::Document document)
 
 std::shared_ptr<Template> Model::Load(const AssetFile& file) {
     if (!file.part.empty()) return Open(file)->Excerpt(file.part);
-    auto model = std::make_shared<Model>(Gltf::Read(file.Read()));
-    for (const auto& material : model->materials) {
-        if (const auto texture = material->MainTexture()) texture->name = file.path;
-    }
-    return model;
+    return std::make_shared<Model>(file);
 }
 
 std::shared_ptr<Model> Model::Open(const AssetFile& file) {

@@ -12,7 +12,7 @@ class Mesh;
 
 class Model : public Template {
 public:
-    explicit Model(Gltf::Document document);
+    explicit Model(const AssetFile& file);
 
     /// "props.glb#duck" is the node "duck" alone, at the origin.
     static std::shared_ptr<Template> Load(const AssetFile& file);

@@ -36,11 +36,12 @@ void Describe(TypeBuilder<TextureFilter>& type) {
 Texture::Texture(Image image, bool mipmaps)
     : size(image.Size()), mipmaps(mipmaps), pixels(std::move(image)) {}
 
-Texture::Texture(std::string encoded)
-    : size(Image::Measure(encoded)), mipmaps(true), encoded(std::move(encoded)) {}
+Texture::Texture(std::string encoded, std::string origin)
+    : size(Image::Measure(encoded)), mipmaps(true), origin(std::move(origin)),
+      encoded(std::move(encoded)) {}
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
-    return std::make_shared<Texture>(file.Read());
+    return std::make_shared<Texture>(file.Read(), file.path);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -74,7 +75,7 @@ Image Texture::CopyPixels() const {
     try {
         return Image::Decode(encoded);
     } catch (const std::runtime_error& error) {
-        Log::Error(fmt::format("{}: {}", name, error.what()));
+        Log::Error(fmt::format("{}: {}", origin, error.what()));
         return {size.width, size.height};
     }
 }

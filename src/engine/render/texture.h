@@ -25,7 +25,8 @@ public:
 
     explicit Texture(Image image, bool mipmaps = false);
     /// Reads only the size, and throws when that fails; decoding waits until pixels are needed.
-    explicit Texture(std::string encoded);
+    /// `origin` is what an error then calls the picture.
+    explicit Texture(std::string encoded, std::string origin = "picture");
 
     static std::shared_ptr<Texture> Load(const AssetFile& file);
     static const std::shared_ptr<Texture>& White();
@@ -52,6 +53,7 @@ private:
     PixelSize size;
     bool mipmaps;
     uint64_t revision = 1;
+    std::string origin;
     mutable std::string encoded;
     mutable Image pixels;
 };

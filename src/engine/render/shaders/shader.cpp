@@ -71,7 +71,9 @@ Shader::Shader(std::string_view source) {
 }
 
 std::shared_ptr<Shader> Shader::Load(const AssetFile& file) {
-    return std::make_shared<Shader>(file.Read());
+    auto shader = std::make_shared<Shader>(file.Read());
+    shader->name = file.path;
+    return shader;
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {

@@ -1,0 +1,287 @@
+#include "engine/core/files.h"
+#include "engine/render/scenery/flats.h"
+#include "engine/render/scenery/image_effect.h"
+#include "engine/render/scenery/lighting.h"
+#include "engine/render/shaders/builtin_shaders.h"
+#include "picture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using testing::HasSubstr;
+
+using Drawing = Picture;
+
+TEST_F(Drawing, NearSolidsHideFarOnesAndGlassBlendsFromTheBack) {
+    Quad(Flat("#0000ff80", "transparent"), {0, 0, 2});
+    Quad(Flat("#ff0000"), {0, 0, 0}, 2);
+    const auto farGlass = Quad(Flat("#00ff0080", "transparent"), {0, 0, 1});
+    Quad(Flat("#ffffff"), {0, 0, -1}, 3);
+    EXPECT_THAT(Seen(1.2f, 0), Is("#ffffff"));
+    EXPECT_THAT(Seen(0.8f, 0), Is("#ff0000"));
+    EXPECT_THAT(Seen(0, 0), Is("#404080"));
+    farGlass->sortingOrder = 1;
+    EXPECT_THAT(Seen(0, 0), Is("#408040"));
+}
+
+TEST_F(Drawing, MirroredThingsShowAndBacksAndHiddenThingsDoNot) {
+    const auto quad = Quad(Flat("#ff0000"));
+    quad->Owner()->SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(Seen(0, 0), Is("#ff0000"));
+    quad->SetEnabled(false);
+    EXPECT_THAT(Seen(0, 0), Is("#000000"));
+    quad->SetEnabled(true);
+    quad->Owner()->SetLocalEuler({0, 180, 0});
+    EXPECT_THAT(Seen(0, 0), Is("#000000"));
+}
+
+TEST_F(Drawing, SlantedEdgesAreSmoothed) {
+    Quad(Flat("#ffffff"), {}, 2)->Owner()->SetLocalEuler({0, 0, 20});
+    const Image picture = CaptureScreen();
+    EXPECT_GT(std::ranges::count_if(picture.Pixels(),
+                                    [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; }),
+              60);
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+    Quad(Flat("#ff0000"), {0, 0, 1}, 2);
+    Quad(Flat("#00ff00"), {0, 0, -1})->Owner()->layer = Layers::Index("Seed");
+    camera->layerMask = ~LayerMask::Of("Seed");
+    const auto second =
+        Build(R"({"position": [0, 0, 5], "rotation": [0, 180, 0], "components": [{"type": "Camera",
+        "orthographic": true, "orthographicSize": 2, "depth": 1, "clear": "Depth", "layerMask": ["Seed"]}]})")
+            ->GetComponent<Camera>();
+    EXPECT_THAT(Seen(0, 0), Is("#00ff00"));
+    EXPECT_THAT(Seen(0.8f, 0), Is("#ff0000"));
+    second->clear = CameraClear::Nothing;
+    EXPECT_THAT(Seen(0, 0), Is("#ff0000"));
+    second->clear = CameraClear::Depth;
+    camera->depth = 11;
+    EXPECT_THAT(Seen(0, 0), Is("#ff0000"));
+    EXPECT_EQ(Camera::Main(), camera);
+}
+
+TEST_F(Drawing, ConversionsAgreeWithWhatIsDrawn) {
+    Screen::SetSize(90, 160);
+    camera->Owner()->SetLocalEuler({10, 170, 5});
+    const Vec3 point(0.9f, -1.1f, 0.5f);
+    Quad(Flat("#ff0000"), point, 0.15f);
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        EXPECT_THAT(Seen(point.x, point.y, point.z), Is("#ff0000"));
+        const Vec3 onScreen = camera->WorldToScreen(point);
+        EXPECT_LT(glm::distance(camera->ScreenToWorld(onScreen), point), 1e-4f);
+        const Ray ray = camera->ScreenToRay(onScreen);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-4f);
+    }
+}
+
+TEST_F(Drawing, TexturesStandUprightAndFollowTilingWrapAndEdits) {
+    const auto texture = FourColors();
+    const auto material = Quad(Flat("#ffffff"), {}, 4)->OwnMaterial();
+    material->SetMainTexture(texture);
+    EXPECT_THAT(CaptureScreen().At(8, 8), Is("#ff0000"));
+    EXPECT_THAT(CaptureScreen().At(56, 8), Is("#00ff00"));
+    material->SetTextureScale("_MainTex", {2, 1});
+    material->SetTextureOffset("_MainTex", {0, 0.5f});
+    EXPECT_THAT(CaptureScreen().At(40, 8), Is("#ffffff"));
+    texture->wrap = TextureWrap::Repeat;
+    EXPECT_THAT(CaptureScreen().At(40, 8), Is("#0000ff"));
+    texture->EditPixels().At(0, 1) = {255, 255, 0, 255};
+    EXPECT_THAT(CaptureScreen().At(40, 8), Is("#ffff00"));
+}
+
+TEST_F(Drawing, OwnMaterialsAndMeshesLeaveTheSharedOnesAlone) {
+    const auto left = Quad(Flat("#ff0000"), {1, 0, 0}), right = Quad("null", {-1, 0, 0});
+    const auto shared = left->SharedMaterial();
+    right->SetSharedMaterial(shared);
+    shared->SetMainColor({0, 1, 0});
+    EXPECT_THAT(Seen(-1, 0), Is("#00ff00"));
+
+    const auto own = right->OwnMaterial();
+    own->SetMainColor({0, 0, 1});
+    EXPECT_EQ(right->OwnMaterial(), own);
+    right->OwnMesh();
+    EXPECT_THAT(Seen(-1, 0), Is("#0000ff"));
+    for (Vec3& position : right->OwnMesh()->Edit().positions) position.y += 1;
+    EXPECT_THAT(Seen(-1, 1), Is("#0000ff"));
+    EXPECT_THAT(Seen(1, 0), Is("#00ff00"));
+}
+
+TEST_F(Drawing, NamedPropertiesChangeThePicture) {
+    struct Case {
+        const char *shader, *property;
+        Vec4 value;
+        float y;
+    };
+    const auto quad = Quad("null", {}, 2);
+    for (const auto& [shader, property, value, y] :
+         {Case{"vinyl", "_Color", {0, 0, 0, 1}, 0},
+          {"vinyl", "_DecalColor", {0, 0, 0, 1}, 0},
+          {"vinyl", "_Alpha", Vec4(0.5f), 0},
+          {"transparent", "_TintColor", {1, 1, 1, 0.25f}, 0},
+          {"soil", "_Indentity", Vec4(1.4f), 0},
+          {"soil", "_Indentity2", Vec4(0), 0},
+          {"liquid", "_Cutoff", Vec4(0.9f), 0.8f},
+          {"edge_fade", "_MaxEdgeX", Vec4(-0.5f), 0},
+          {"color_adjust", "brightness", Vec4(0.3f), 0}}) {
+        quad->SetSharedMaterial(std::make_shared<Material>(shader));
+        const int before = Seen(0, y).g;
+        quad->SharedMaterial()->SetVector(property, value);
+        EXPECT_LT(Seen(0, y).g, before * 2 / 3) << shader << property;
+    }
+}
+
+TEST_F(Drawing, FadedSolidsHideTheirOwnInsides) {
+    Quad(R"({"shader": "unlit", "_Color": "#00ff00", "_Alpha": 0.5})", {0, 0, -1});
+    Quad(R"({"shader": "unlit", "_Color": "#ff0000", "_Alpha": 0.5})");
+    EXPECT_THAT(Seen(0, 0), Is("#800000"));
+}
+
+TEST_F(Drawing, OneTextureSweepsOverTheOther) {
+    const auto material = Quad(R"({"shader": "texture_blend"})")->OwnMaterial();
+    material->SetMainTexture(std::make_shared<Texture>(Image(1, 1, {255, 0, 0, 255})));
+    material->SetTexture("_SecondTex", std::make_shared<Texture>(Image(1, 1, {0, 255, 0, 255})));
+    EXPECT_GT(Seen(0, 0).g, Seen(0, 0).r + 150);
+    material->SetFloat("_Indentity", 0.1f);
+    EXPECT_GT(Seen(0, 0).r, Seen(0, 0).g + 150);
+}
+
+TEST_F(Drawing, VinylIsLitByTheScenesLights) {
+    Quad(R"({"_Color": "#808080"})");
+    const Pixel usual = Seen(0, 0);
+    EXPECT_NEAR(usual.g, 140, 20);
+    const auto lighting = Spawn<Lighting>();
+    lighting->keyDirection = {0, 0, -1};
+    EXPECT_LT(Seen(0, 0).r, usual.r - 25);
+}
+
+TEST_F(Drawing, EveryBuiltInShaderCompiles) {
+    for (const auto& shader : BuiltInShaders()) {
+        Quad(fmt::format(R"({{"shader": "{}", "_MainTex": {{"sprite": "star"}}}})", shader.name));
+    }
+    CaptureScreen();
+}
+
+TEST_F(Drawing, ContentBringsItsOwnShaderAndABrokenOneIsNamedOnce) {
+    Assets::AddRoot(TempFolder());
+    WriteFileAtomically(TempFolder() + "/lift.glsl", R"(
+        #pragma blend additive
+        uniform vec4 _Glow = vec4(0.0, 0.5, 0.0, 1.0);
+        uniform int _Steps = 0;
+        vec4 Shade() { return _Glow; }
+        #pragma vertex
+        void Displace(inout vec3 position, inout vec3 normal) { position.y += float(_Steps); })");
+    WriteFileAtomically(TempFolder() + "/broken.glsl", "vec4 Shade() { return nonsense; }");
+    camera->background = {1, 0, 0};
+    Quad(R"({"shader": "lift.glsl", "_Steps": 1})");
+    Quad(R"({"shader": "broken.glsl"})");
+    EXPECT_THAT(Seen(0, 1), Is("#ff8000"));
+    EXPECT_THAT(Seen(0, 0), Is("#ff0000"));
+    EXPECT_THAT(Traced(TraceKind::Error), testing::ElementsAre(HasSubstr("broken.glsl")));
+    expectedErrors = 1;
+}
+
+TEST_F(Drawing, MistakesInAMaterialAreRefused) {
+    for (const auto& [material, complaint] : {std::pair{R"({"shader": "velvet"})", "velvet"},
+                                              {R"({"_Colour": "#ffffff"})", "_Colour"},
+                                              {R"({"cull": "sideways"})", "sideways"},
+                                              {R"({"_MainTex": "absent.png"})", "absent.png"}}) {
+        EXPECT_THAT([text = material] { Quad(text); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(complaint)));
+    }
+}
+
+TEST_F(Drawing, BackdropStaysRegisteredWithTheWorld) {
+    const auto backdrop = Build(R"({"position": [0, 0, 5], "rotation": [0, 180, 0],
+        "components": [{"type": "Backdrop", "fieldOfView": 90, "distance": 2}]})")
+                              ->GetComponent<Backdrop>();
+    // In the plane z = 0 the picture spans 10 units, so this pixel covers x -2..-1 and y 1..2.
+    Image picture(10, 10, {0, 0, 255, 255});
+    picture.At(6, 6) = {255, 0, 0, 255};
+    backdrop->texture = std::make_shared<Texture>(picture);
+    backdrop->texture->filter = TextureFilter::Nearest;
+    camera->orthographic = false;
+    Quad(Flat("#00ff00"), {0, 0, -3});
+    for (const auto& [width, fieldOfView] : {std::pair{150, 60.0f}, {90, 110.0f}}) {
+        Screen::SetSize(width, 200);
+        camera->fieldOfView = fieldOfView;
+        camera->Owner()->Rotate({0, 3, 0});
+        EXPECT_THAT(Seen(-1.1f, 1.9f), Is("#ff0000"));
+        EXPECT_THAT(Seen(-1.9f, 1.1f), Is("#ff0000"));
+        EXPECT_THAT(Seen(-0.9f, 1.5f), Is("#0000ff"));
+        EXPECT_THAT(CaptureScreen().At(0, 0), Is("#0000ff"));
+        EXPECT_THAT(Seen(0, 0), Is("#00ff00"));
+    }
+    Quad(R"({"shader": "holdout"})");
+    EXPECT_THAT(Seen(0, 0), Is("#0000ff"));
+}
+
+TEST_F(Drawing, ShadowStaysOnTheGroundAndFadesAsItsObjectRises) {
+    camera->background = kWhite;
+    camera->Owner()->SetLocalPosition({0, 5, 0});
+    camera->Owner()->SetLocalEuler({90, 0, 0});
+    const auto shadow = Spawn<ContactShadow>();
+    shadow->groundHeight = 0;
+    const int resting = Seen(0, 0).r;
+    EXPECT_LT(resting, 200);
+    EXPECT_THAT(Seen(0.45f, 0, 0.45f), Is("#ffffff"));
+    shadow->Owner()->SetPosition({0, 1, 0});
+    EXPECT_NEAR(Seen(0, 0).r, (resting + 255) / 2, 4);
+}
+
+struct Badge : Drawable {
+    void SubmitOverlay(DrawList& list) override {
+        Draw draw{.clip = Rect{0, 0, 4, 64}};
+        const Color green{0, 1, 0};
+        draw.batch.AddQuad({{0, 0, 0}, {}, green}, {{0, 8, 0}, {}, green}, {{8, 8, 0}, {}, green},
+                           {{8, 0, 0}, {}, green});
+        list.Add(std::move(draw));
+    }
+};
+
+TEST_F(Drawing, BlurSoftensTheCamerasPictureButNotTheOverlay) {
+    Quad(Flat("#ffffff"), {}, 2);
+    Spawn<Badge>();
+    const auto blur = camera->Owner()->AddComponent<BlurEffect>();
+    EXPECT_THAT(Seen(1.05f, 0), Is("#000000"));
+    blur->blurSize = 15;
+    EXPECT_NEAR(Seen(1.05f, 0).r, 100, 40);
+    EXPECT_THAT(Seen(0, 0), Is("#ffffff"));
+    EXPECT_THAT(CaptureScreen().At(3, 7), Is("#00ff00"));
+    EXPECT_THAT(CaptureScreen().At(4, 7), Is("#000000"));
+}
+
+TEST_F(Drawing, CameraDrawsIntoATextureAndGraphicsCanBeReleased) {
+    Quad(Flat("#ff000080", "transparent"));
+    camera->background = kClear;
+    camera->targetTexture = std::make_shared<RenderTexture>(32, 16);
+    CaptureScreen();
+    ReleaseGraphics();
+    camera->targetTexture->Clear(kWhite);
+    EXPECT_THAT(CaptureScreen().At(32, 32), Is("#000000"));
+    EXPECT_THAT(camera->targetTexture->Pixels().At(16, 8), Is("#ff000080"));
+    EXPECT_THAT(camera->targetTexture->Pixels().At(0, 0), Is("#00000000"));
+}
+
+struct Watcher : Component {
+    static void Describe(TypeBuilder<Watcher>& type) {
+        type.Method("OnBecameVisible", &Watcher::Count);
+    }
+    void Count() { ++times; }
+    int times = 0;
+};
+
+TEST_F(Drawing, BecomingVisibleIsReportedWithoutDrawing) {
+    const auto object = Quad("null", {9, 0, 0})->Owner();
+    object->AddComponent<VisibilityNotifier>();
+    const auto watcher = object->AddComponent<Watcher>();
+    RunFrames(2);
+    EXPECT_EQ(watcher->times, 0);
+    object->SetPosition({2.4f, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(watcher->times, 1);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "engine/core/files.h"
+#include "picture.h"
+
+#include <EGL/egl.h>
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+TEST(Textures, PngComesBackAsItWasSavedWhateverItsName) {
+    Image image(3, 2, {10, 20, 30, 40});
+    image.At(2, 1) = {255, 0, 0, 255};
+    image.SavePng(TempFolder() + "/really-a-png.jpg");
+    Assets::AddRoot(TempFolder());
+    const auto texture = Assets::Load<Texture>("really-a-png.jpg");
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), image.Pixels()));
+}
+
+TEST(Textures, DamagedPicturesAreNamed) {
+    const std::string png = Image(16, 16, {1, 2, 3, 4}).EncodePng();
+    WriteFileAtomically(TempFolder() + "/junk.png", "no picture");
+    WriteFileAtomically(TempFolder() + "/cut.png", png.substr(0, png.size() - 25));
+    Assets::AddRoot(TempFolder());
+    EXPECT_THAT([] { Assets::Load<Texture>("junk.png"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("junk.png")));
+    EXPECT_THAT(Assets::Load<Texture>("cut.png")->Pixels().At(15, 15), Is("#00000000"));
+    EXPECT_THAT(Traced(TraceKind::Error), testing::ElementsAre(testing::HasSubstr("cut.png")));
+}
+
+TEST(Textures, BrushPaintsAndIsReadBackWithNoGl) {
+    RenderTexture paper(128, 128);
+    paper.Clear(kWhite);
+    Material brush("transparent");
+    brush.SetMainColor({1, 0, 0, 0.5f});
+    paper.DrawQuad({-0.25f, 0.5f, 0.5f, 0.75f}, brush);
+    paper.DrawQuad({0, 0.75f, 0.125f, 0.125f}, brush);
+
+    const Image& pixels = paper.Pixels();
+    EXPECT_EQ(std::ranges::count_if(pixels.Pixels(), [](Pixel pixel) { return pixel.g < 255; }),
+              32 * 64);
+    EXPECT_THAT(pixels.At(31, 64), Is("#ff8080"));
+    EXPECT_THAT(pixels.At(0, 96), Is("#ff4040"));
+    EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
+}
+
+} // namespace
