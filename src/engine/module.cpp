@@ -6,6 +6,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/render/module.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/module.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ void RegisterEngine() {
     Tweens::Install();
     module.Add<Animator>();
     Animator::Install();
+    RegisterInterface(module);
 }
 
 } // namespace Engine

@@ -1,0 +1,76 @@
+#include "engine/ui/sprite_image.h"
+
+#include "engine/render/texture.h"
+#include "engine/ui/brush.h"
+
+namespace Engine {
+namespace {
+
+Rect FitInside(const Rect& area, Vec2 shape) {
+    const Vec2 size = shape * std::min(area.width / shape.x, area.height / shape.y);
+    const Vec2 corner = area.Center() - size / 2.0f;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+std::vector<Patch> Sweep(const Patch& patch, Vec3 centre, float amount) {
+    const float angle = 2 * kPi * amount;
+    const HalfSpace behindHand = SideOf(centre, {-std::cos(angle), std::sin(angle), 0});
+    const Patch rightHalf = Cut(patch, SideOf(centre, kRight));
+    if (amount <= 0.5f) return {Cut(rightHalf, behindHand)};
+    return {rightHalf, Cut(Cut(patch, SideOf(centre, -kRight)), behindHand)};
+}
+
+std::vector<Patch> Fill(const Patch& patch, const Rect& area, FillDirection direction,
+                        float amount) {
+    if (amount >= 1) return {patch};
+    const Vec3 centre(area.Center(), 0);
+    if (direction == FillDirection::Clockwise) return Sweep(patch, centre, amount);
+    constexpr std::array kWays = {kRight, -kRight, kUp, -kUp};
+    const Vec3 way = kWays.at(static_cast<std::size_t>(direction));
+    return {Cut(patch, SideOf(centre + way * Vec3(area.Size(), 0) * (amount - 0.5f), -way))};
+}
+
+} // namespace
+
+void Describe(TypeBuilder<FillDirection>& type) {
+    using enum FillDirection;
+    type.Enumerator("Rightwards", Rightwards)
+        .Enumerator("Leftwards", Leftwards)
+        .Enumerator("Upwards", Upwards)
+        .Enumerator("Downwards", Downwards)
+        .Enumerator("Clockwise", Clockwise);
+}
+
+void SpriteImage::Describe(TypeBuilder<SpriteImage>& type) {
+    type.Base<Graphic>()
+        .Field("sprite", &SpriteImage::sprite)
+        .Field("overrideSprite", &SpriteImage::overrideSprite)
+        .Field("preserveAspect", &SpriteImage::preserveAspect)
+        .Field("border", &SpriteImage::border)
+        .Field("borderScale", &SpriteImage::borderScale)
+        .Field("fillAmount", &SpriteImage::fillAmount)
+        .Field("fillDirection", &SpriteImage::fillDirection);
+}
+
+void SpriteImage::Paint(Brush& brush, const Rect& area) {
+    if (fillAmount <= 0) return;
+    const std::shared_ptr<Sprite>& shown = ShownSprite();
+    const Vec2 pixels = shown ? Vec2(shown->Width(), shown->Height()) : Vec2(1);
+    const Rect place = shown && preserveAspect ? FitInside(area, pixels) : area;
+    const Vec4 edges = shown ? border : Vec4(0);
+    for (const Patch& slice : NineSlice(place, edges * borderScale, edges / Vec4(pixels, pixels))) {
+        for (Patch& filled : Fill(slice, place, fillDirection, fillAmount)) {
+            brush.Paint(std::move(filled), shown, color);
+        }
+    }
+}
+
+void RawImage::Describe(TypeBuilder<RawImage>& type) {
+    type.Base<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+}
+
+void RawImage::Paint(Brush& brush, const Rect& area) {
+    brush.Paint(MakePatch(area, uvRect), texture, color);
+}
+
+} // namespace Engine
