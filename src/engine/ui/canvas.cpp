@@ -160,9 +160,9 @@ void Canvas::Fit() {
 bool Canvas::IsShownBy(const Camera* viewer) {
     const Canvas& root = *Root();
     if (!IsActiveAndEnabled() || !root.IsEnabled()) return false;
-    if (root.mode == CanvasMode::World) return viewer && viewer->SeesLayer(Owner()->layer);
+    if (root.mode == CanvasMode::World) return viewer && viewer->layerMask.Contains(Owner()->layer);
     const Camera* own = root.mode == CanvasMode::Camera ? root.camera.Get() : nullptr;
-    return viewer == own && (!own || own->SeesLayer(Owner()->layer));
+    return viewer == own && (!own || own->layerMask.Contains(Owner()->layer));
 }
 
 void Canvas::Paint(DrawList& list, const Camera* viewer) {

@@ -33,7 +33,7 @@ void ClipMask::Affect(BranchLook& look) const {
     const auto rect = RectTransform::Of(Owner());
     const auto corners = rect->WorldCorners();
     const Mat4& pose = Owner()->LocalToWorld();
-    for (const Vec3 axis : {Vec3(pose[0]), Vec3(pose[1])}) {
+    for (const Vec3& axis : {Vec3(pose[0]), Vec3(pose[1])}) {
         look.bounds.push_back(SideOf(corners[0], axis));
         look.bounds.push_back(SideOf(corners[2], -axis));
     }

@@ -21,7 +21,7 @@ Rect Cell(const Cuts& xs, const Cuts& ys, int column, int row) {
 
 Patch MakePatch(const Rect& area, const Rect& uv) {
     Patch patch;
-    for (const Vec2 share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         patch.push_back({{area.Min() + area.Size() * share, 0}, uv.Min() + uv.Size() * share});
     }
     return patch;
