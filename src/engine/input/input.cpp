@@ -75,7 +75,7 @@ bool PointerIn(TouchPhase phase) {
     return touch && touch->phase == phase;
 }
 
-}  // namespace
+} // namespace
 
 Vec2 PointerPosition() { return state.pointerPosition; }
 bool PointerDown() { return PointerIn(TouchPhase::Began); }
@@ -120,4 +120,4 @@ void BeginFrame() {
     }
 }
 
-}  // namespace Engine::Input
+} // namespace Engine::Input

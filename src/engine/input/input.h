@@ -13,7 +13,7 @@ enum class Key {
     Backspace = 8,
     Tab = 9,
     Return = 13,
-    Escape = 27,  ///< The back key.
+    Escape = 27, ///< The back key.
     Space = 32,
     // clang-format off
     Digit0 = '0', Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
@@ -31,24 +31,24 @@ struct Touch {
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
-    Vec2 delta{0};  ///< Since the frame before.
+    Vec2 delta{0}; ///< Since the frame before.
 };
 
 namespace Input {
 
 /// The pointer is the mouse, or the finger that touched the screen first.
 Vec2 PointerPosition();
-bool PointerDown();  ///< Pressed in this frame.
+bool PointerDown(); ///< Pressed in this frame.
 bool PointerHeld();
-bool PointerUp();  ///< Released in this frame.
+bool PointerUp(); ///< Released in this frame.
 
 /// Oldest first. A touch is still listed in the frame in which it ends.
 std::span<const Touch> Touches();
 int TouchCount();
 
-bool KeyDown(Key key);  ///< Pressed in this frame.
+bool KeyDown(Key key); ///< Pressed in this frame.
 bool KeyHeld(Key key);
-bool KeyUp(Key key);  ///< Released in this frame.
+bool KeyUp(Key key); ///< Released in this frame.
 
 /// A finger or key changes state once a frame at most: of a tap that is quicker than a frame the
 /// game sees the press in one frame and the release in the next.
@@ -61,5 +61,5 @@ void FeedKeyUp(Key key);
 /// Takes over what was fed since the last frame. For the frame loop.
 void BeginFrame();
 
-}  // namespace Input
-}  // namespace Engine
+} // namespace Input
+} // namespace Engine

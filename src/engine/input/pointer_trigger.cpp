@@ -4,7 +4,17 @@ namespace Engine {
 
 void Describe(TypeBuilder<PointerEventKind>& type) {
     using enum PointerEventKind;
-    type.Enumerator("Enter", Enter).Enumerator("Exit", Exit).Enumerator("Down", Down).Enumerator("Up", Up).Enumerator("Click", Click).Enumerator("BeginDrag", BeginDrag).Enumerator("Drag", Drag).Enumerator("EndDrag", EndDrag).Enumerator("Drop", Drop).Enumerator("Select", Select).Enumerator("UpdateSelected", UpdateSelected);
+    type.Enumerator("Enter", Enter)
+        .Enumerator("Exit", Exit)
+        .Enumerator("Down", Down)
+        .Enumerator("Up", Up)
+        .Enumerator("Click", Click)
+        .Enumerator("BeginDrag", BeginDrag)
+        .Enumerator("Drag", Drag)
+        .Enumerator("EndDrag", EndDrag)
+        .Enumerator("Drop", Drop)
+        .Enumerator("Select", Select)
+        .Enumerator("UpdateSelected", UpdateSelected);
 }
 
 void PointerTrigger::Entry::Describe(TypeBuilder<Entry>& type) {

@@ -1,6 +1,6 @@
-/// Labels, boxes and buttons for debug views. Call these from `OnFrame` or `OnLateFrame`: each shows
-/// for that one frame, over everything else. As on a page, rectangles and points are pixels from
-/// the screen's upper left corner, and `Rect::y` is the top edge.
+/// Labels, boxes and buttons for debug views. Call these from `OnFrame` or `OnLateFrame`: each
+/// shows for that one frame, over everything else. As on a page, rectangles and points are pixels
+/// from the screen's upper left corner, and `Rect::y` is the top edge.
 #pragma once
 
 #include "engine/ui/text/text_layout.h"

@@ -76,9 +76,9 @@ TEST_F(Pointer, ADragReleasesThePressedObjectAndDropsOnTheOneUnderIt) {
     Listen(left);
     Listen(right);
     Drag(kLeft, kRightSide);
-    EXPECT_THAT(Heard(), ElementsAre("Left Enter", "Left Down", "Left Exit", "Right Enter",
-                                     "Left BeginDrag", "Left Drag", "Left Up", "Right Drop",
-                                     "Left EndDrag", "Right Exit"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("Left Enter", "Left Down", "Left Exit", "Right Enter", "Left BeginDrag",
+                            "Left Drag", "Left Up", "Right Drop", "Left EndDrag", "Right Exit"));
     EXPECT_EQ(last.dragged, left);
     EXPECT_EQ(last.currentHit.object, right);
 }

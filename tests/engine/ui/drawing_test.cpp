@@ -36,7 +36,8 @@ protected:
             {"name": "Eye", "rotation": [0, 180, 0],
              "components": [{"type": "Camera", "background": "#000000"}]},
             {"name": "Canvas", "components": [{"type": "Canvas", "scaling": "Constant",
-                "camera": "Eye", "mode": ")" + mode + R"("}], "children": [)" + children + "]}]}");
+                "camera": "Eye", "mode": ")" +
+                     mode + R"("}], "children": [)" + children + "]}]}");
     }
 
     /// A picture of 100 x 100 in the middle: red, 8 x 4 pixels, with a green lower left corner.
@@ -49,7 +50,6 @@ protected:
         image->sprite->filter = TextureFilter::Nearest;
         return image;
     }
-
 };
 
 TEST_F(InterfacePixels, ASpriteStandsUprightOnEveryKindOfScreenCanvas) {

@@ -40,7 +40,7 @@ TEST(TextLayout, ArabicIsJoinedAndRunsRightToLeftAroundNumbers) {
 
 TEST(TextLayout, TextShapedForDisplayIsNotReorderedAgain) {
     EXPECT_EQ(ShapeForDisplay("مل 12\nab"), "12 \uFEDE\uFEE3\nab");
-    EXPECT_EQ(GlyphsOf(ShapeForDisplay("ملء 12")), GlyphsOf("ملء 12"));
+    EXPECT_EQ(GlyphsOf(ShapeForDisplay("ملء12")), GlyphsOf("ملء12"));
 }
 
 TEST(TextLayout, WrapsAtTheBreaksOfEachScript) {
@@ -83,8 +83,11 @@ TEST(TextLayout, TruncatesAndAligns) {
 TEST(TextLayout, SurvivesEmptyAndMalformedText) {
     EXPECT_TRUE(GlyphsOf("").empty());
     EXPECT_EQ(LayOutText("\n\n", kStyle, Vec2(-5)).lineCount, 3);
-    EXPECT_EQ(GlyphsOf("a\xFF" "b").size(), 3u);
+    EXPECT_EQ(GlyphsOf("a\xFF"
+                       "b")
+                  .size(),
+              3u);
 }
 
-}  // namespace
-}  // namespace Engine
+} // namespace
+} // namespace Engine

@@ -18,14 +18,14 @@ namespace {
 
 constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/";
 constexpr std::array kFontFiles = {
-    "quicksand/Quicksand-Bold.ttf",     "noto/NotoSans-Bold.ttf",
-    "noto/NotoSansArabic-Bold.ttf",     "noto/NotoLoopedThai-Bold.ttf",
-    "noto/NotoSansDevanagari-Bold.ttf", "wqy/wqy-microhei.ttc",
+    "quicksand/Quicksand-Bold.ttf",      "noto/NotoSans-Bold.ttf",
+    "noto/NotoSansArabic-Bold.ttf",      "noto/NotoLoopedThai-Bold.ttf",
+    "noto/NotoSansDevanagari-Bold.ttf",  "wqy/wqy-microhei.ttc",
     "noto/NotoSansSymbols2-Regular.ttf",
 };
 constexpr int kFaceCount = kFontFiles.size();
 constexpr int kUnitsPerEm = 4096;
-constexpr int kSubpixels = 64;  // FreeType counts in 26.6 fixed point.
+constexpr int kSubpixels = 64; // FreeType counts in 26.6 fixed point.
 
 template <auto Release>
 struct Releaser {
@@ -140,7 +140,7 @@ std::vector<Run> SplitIntoRuns(std::u16string_view text, int begin, int end) {
 
 float Ems(hb_position_t units) { return static_cast<float>(units) / kUnitsPerEm; }
 
-}  // namespace
+} // namespace
 
 std::vector<ShapedGlyph> Shape(std::u16string_view text, int begin, int end, bool rightToLeft,
                                bool presented) {
@@ -192,8 +192,11 @@ Bitmap Rasterize(Glyph glyph, int pixelSize, int outline) {
     Bitmap bitmap;
     if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
         const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
-        bitmap = {static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows),
-                  drawn.left, drawn.top, {}};
+        bitmap = {static_cast<int>(drawn.bitmap.width),
+                  static_cast<int>(drawn.bitmap.rows),
+                  drawn.left,
+                  drawn.top,
+                  {}};
         for (int y = 0; y < bitmap.height; ++y) {
             const std::uint8_t* row = drawn.bitmap.buffer + std::ptrdiff_t{y} * drawn.bitmap.pitch;
             bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
@@ -203,4 +206,4 @@ Bitmap Rasterize(Glyph glyph, int pixelSize, int outline) {
     return bitmap;
 }
 
-}  // namespace Engine::Fonts
+} // namespace Engine::Fonts

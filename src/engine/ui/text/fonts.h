@@ -22,7 +22,7 @@ struct Glyph {
 /// Lengths are in ems.
 struct ShapedGlyph {
     Glyph glyph;
-    int source = 0;  ///< Where in the text its cluster begins.
+    int source = 0; ///< Where in the text its cluster begins.
     float advance = 0;
     Vec2 offset{0};
 };
@@ -31,8 +31,8 @@ struct ShapedGlyph {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    int left = 0;  ///< From the pen to the left edge.
-    int top = 0;   ///< From the baseline up to the top edge.
+    int left = 0; ///< From the pen to the left edge.
+    int top = 0;  ///< From the baseline up to the top edge.
     std::vector<std::uint8_t> coverage;
 };
 
@@ -44,4 +44,4 @@ std::vector<ShapedGlyph> Shape(std::u16string_view text, int begin, int end, boo
 /// `outline` fattens the glyph by that many pixels all round.
 Bitmap Rasterize(Glyph glyph, int pixelSize, int outline);
 
-}  // namespace Engine::Fonts
+} // namespace Engine::Fonts

@@ -63,8 +63,7 @@ public:
     };
 
     explicit Paragraph(std::u16string source)
-        : text(std::move(source)),
-          presented(std::ranges::any_of(text, IsPresentationForm)),
+        : text(std::move(source)), presented(std::ranges::any_of(text, IsPresentationForm)),
           widthBefore(text.size() + 1) {
         for (const Fonts::ShapedGlyph& glyph : Shape(0, Length(text))) {
             widthBefore[glyph.source + 1] += glyph.advance;
@@ -174,15 +173,29 @@ std::u16string Present(const std::u16string& text) {
     return U_SUCCESS(status) ? shown : text;
 }
 
-}  // namespace
+} // namespace
 
 void Describe(TypeBuilder<Alignment>& type) {
     using enum Alignment;
-    type.Enumerator("UpperLeft", UpperLeft).Enumerator("UpperCenter", UpperCenter).Enumerator("UpperRight", UpperRight).Enumerator("MiddleLeft", MiddleLeft).Enumerator("MiddleCenter", MiddleCenter).Enumerator("MiddleRight", MiddleRight).Enumerator("LowerLeft", LowerLeft).Enumerator("LowerCenter", LowerCenter).Enumerator("LowerRight", LowerRight);
+    type.Enumerator("UpperLeft", UpperLeft)
+        .Enumerator("UpperCenter", UpperCenter)
+        .Enumerator("UpperRight", UpperRight)
+        .Enumerator("MiddleLeft", MiddleLeft)
+        .Enumerator("MiddleCenter", MiddleCenter)
+        .Enumerator("MiddleRight", MiddleRight)
+        .Enumerator("LowerLeft", LowerLeft)
+        .Enumerator("LowerCenter", LowerCenter)
+        .Enumerator("LowerRight", LowerRight);
 }
 
 void TextStyle::Describe(TypeBuilder<TextStyle>& type) {
-    type.Field("fontSize", &TextStyle::fontSize).Field("alignment", &TextStyle::alignment).Field("lineSpacing", &TextStyle::lineSpacing).Field("wrap", &TextStyle::wrap).Field("truncate", &TextStyle::truncate).Field("bestFit", &TextStyle::bestFit).Field("minFontSize", &TextStyle::minFontSize);
+    type.Field("fontSize", &TextStyle::fontSize)
+        .Field("alignment", &TextStyle::alignment)
+        .Field("lineSpacing", &TextStyle::lineSpacing)
+        .Field("wrap", &TextStyle::wrap)
+        .Field("truncate", &TextStyle::truncate)
+        .Field("bestFit", &TextStyle::bestFit)
+        .Field("minFontSize", &TextStyle::minFontSize);
 }
 
 Vec2 AlignmentShare(Alignment alignment) {
@@ -243,4 +256,4 @@ std::string ShapeForDisplay(std::string_view text) {
     return shown;
 }
 
-}  // namespace Engine
+} // namespace Engine

@@ -34,9 +34,9 @@ struct TextStyle {
     int fontSize = 14;
     Alignment alignment = Alignment::UpperLeft;
     float lineSpacing = 1;
-    bool wrap = true;       ///< Break lines at the box's width.
-    bool truncate = false;  ///< Drop the lines that do not fit the box's height.
-    bool bestFit = false;   ///< Shrink from `fontSize`, down to `minFontSize`, until all fits.
+    bool wrap = true;      ///< Break lines at the box's width.
+    bool truncate = false; ///< Drop the lines that do not fit the box's height.
+    bool bestFit = false;  ///< Shrink from `fontSize`, down to `minFontSize`, until all fits.
     int minFontSize = 10;
 
     bool operator==(const TextStyle&) const = default;
@@ -44,13 +44,13 @@ struct TextStyle {
 
 struct PlacedGlyph {
     Fonts::Glyph glyph;
-    Vec2 pen{0};  ///< On the baseline, from the box's lower left corner.
+    Vec2 pen{0}; ///< On the baseline, from the box's lower left corner.
 };
 
 struct TextLayout {
-    std::vector<PlacedGlyph> glyphs;  ///< Line by line, from left to right.
+    std::vector<PlacedGlyph> glyphs; ///< Line by line, from left to right.
     Vec2 size{0};
-    int fontSize = 0;  ///< The size that best fit chose.
+    int fontSize = 0; ///< The size that best fit chose.
     int lineCount = 0;
 };
 
@@ -63,4 +63,4 @@ Vec2 MeasureText(std::string_view text, TextStyle style);
 /// `LayOutText` knows such text by those forms and does not reorder it again.
 std::string ShapeForDisplay(std::string_view text);
 
-}  // namespace Engine
+} // namespace Engine
