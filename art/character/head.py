@@ -16,7 +16,8 @@ _CENTRE = np.array([0, 0.68, 0.03])
 _AROUND = np.linspace(0, 2 * np.pi, SPOKES, endpoint=False)
 _LIP_X = np.cos(_AROUND) * MOUTH_HALF_WIDTH
 _PLAIN_UV = (0.01, 0.01)  # A white corner of the face texture, for parts with vertex colours.
-NOSE = fuse(ball((0, 0.693, 0.252), (0.043, 0.022, 0.026)), ball((0, 0.677, 0.258), (0.019, 0.018, 0.018)),
+NOSE = fuse(ball((0, 0.693, 0.252), (0.043, 0.022, 0.026)),
+            ball((0, 0.677, 0.258), (0.019, 0.018, 0.018)),
             melt=0.02)
 
 
@@ -73,15 +74,18 @@ def face_texture(skin):
         return from_front(tube([(x, y, 0) for x, y in points], radius))
 
     eye_x, eye_y = rig.EYE_AT
-    mask = fuse(ball((0, 0.56, 0.13), (0.2, 0.125, 0.2)), ball((0, 0.665, 0.22), (0.075, 0.052, 0.1)),
+    mask = fuse(ball((0, 0.56, 0.13), (0.2, 0.125, 0.2)),
+                ball((0, 0.665, 0.22), (0.075, 0.052, 0.1)),
                 pair(ball((0.16, 0.6, 0.14), (0.125, 0.078, 0.13))), melt=0.03)
     lip_x = np.linspace(0, MOUTH_HALF_WIDTH + 0.004, 6)
-    freckles = [ball((x, y, 0), 0.0032) for x, y in ((0.058, 0.656), (0.076, 0.645), (0.056, 0.638))]
+    freckles = [ball((x, y, 0), 0.0032)
+                for x, y in ((0.058, 0.656), (0.076, 0.645), (0.056, 0.638))]
     colour_at = layered(FUR, [
         (ball((0, 1, -0.12), (0.25, 0.17, 0.25)), "A96334", 0.1, 0.8),
         (pair(ball((eye_x, eye_y + 0.005, 0.19), (0.085, 0.1, 0.1))), "E2A468", 0.022, 0.85),
         (mask, CREAM),
-        (from_front(fuse(pair(ball((0.047, 0.645, 0), (0.058, 0.036, 0.05))), melt=0)), "FFFBF0", 0.012),
+        (from_front(fuse(pair(ball((0.047, 0.645, 0), (0.058, 0.036, 0.05))), melt=0)), "FFFBF0",
+         0.012),
         (pair(ball((0.198, 0.645, 0.17), (0.04, 0.028, 0.07))), "FF8F86", 0.018, 0.85),
         (from_front(fuse(pair(fuse(freckles, melt=0)), melt=0)), "C99468", 0.001),
         (line([(0, 0.67), (0, lip_line(0))], 0.0028), DARK, 0.001),
@@ -90,7 +94,8 @@ def face_texture(skin):
 
     def shaded(points):
         around = [HEAD, NOSE, rig.TORSO.moved((0, -0.03, -0.02))]
-        return colour_at(points) * mix(1, occlusion(points, HEAD.normal(points), around, 0.04), 0.75)
+        return colour_at(points) * mix(1, occlusion(points, HEAD.normal(points), around, 0.04),
+                                       0.75)
 
     texture = raster.paint_texture(skin.mesh, shaded, 1024)
     texture.paste((255, 255, 255), (0, 960, 64, 1024))
@@ -99,8 +104,10 @@ def face_texture(skin):
 
 def _ear(side, x):
     place = matrix((x * 0.24, 0.852, -0.005), arc((0, 0, 1), (x * 0.3, 0.1, 1)).as_quat())
-    shape = ball(0, (0.06, 0.058, 0.034)).carved(ball((0, 0, 0.04), (0.036, 0.035, 0.026)), melt=0.016)
-    ear = mesh.paint(shape.mesh(230).coloured(rgb(FUR)), ball((0, 0, 0.03), 0.035), rgb(PINK), 0.001)
+    shape = ball(0, (0.06, 0.058, 0.034)).carved(ball((0, 0, 0.04), (0.036, 0.035, 0.026)),
+                                                 melt=0.016)
+    ear = mesh.paint(shape.mesh(230).coloured(rgb(FUR)), ball((0, 0, 0.03), 0.035), rgb(PINK),
+                     0.001)
     ear = ear.transformed(place)
     ear.colours *= occlusion(ear.points, ear.normals, [SKULL], 0.04)
     return Piece(ear, "ear", f"ear_{side}")
@@ -118,7 +125,8 @@ def _lids(side):
         lid = mesh.grid(points * radius, points, closed=False).transformed(bind)
         lid.normals = unit(mix(lid.normals, SKULL.normal(bind[:3, 3]) + (0, lift, 0), 0.7))
         yield Piece(lid.coloured(rgb("DC9C60")), "lid", f"{name}_lid_{side}")
-    edge = [(np.sin(a) * 1.07, 0, np.cos(a) * 1.07) for a in np.radians([-88, -60, -30, 0, 30, 60, 88])]
+    edge = [(np.sin(a) * 1.07, 0, np.cos(a) * 1.07)
+            for a in np.radians([-88, -60, -30, 0, 30, 60, 88])]
     lash = tube(edge, [0.04, 0.08, 0.095, 0.08, 0.04]).mesh(110).transformed(bind)
     yield Piece(lash.coloured(rgb("3A2016")), "lid", f"upper_lid_{side}")
 
@@ -130,10 +138,14 @@ def _hairs():
         for y, rise in ((0.655, 0.03), (0.643, -0.004), (0.631, -0.036)):
             path = [(x * 0.095, y, 0.23), (x * 0.175, y + 0.004 + rise * 0.4, 0.24),
                     (x * 0.255, y + rise * 0.9 - 0.01, 0.228)]
-            yield Piece(tube(path, [0.0026, 0.0025, 0.0014]).mesh(40).coloured(rgb("A87850")), "whisker")
-    locks = [tube([(0.005, 0.93, 0.04), (0.008, 0.985, 0.05), (-0.03, 1.022, 0.055)], [0.03, 0.026, 0.009]),
-             tube([(-0.01, 0.93, 0.05), (-0.036, 0.968, 0.06), (-0.074, 0.978, 0.06)], [0.026, 0.02, 0.008]),
-             tube([(0.02, 0.93, 0.045), (0.042, 0.968, 0.05), (0.056, 0.995, 0.05)], [0.024, 0.018, 0.008])]
+            yield Piece(tube(path, [0.0026, 0.0025, 0.0014]).mesh(40).coloured(rgb("A87850")),
+                        "whisker")
+    locks = [tube([(0.005, 0.93, 0.04), (0.008, 0.985, 0.05), (-0.03, 1.022, 0.055)],
+                  [0.03, 0.026, 0.009]),
+             tube([(-0.01, 0.93, 0.05), (-0.036, 0.968, 0.06), (-0.074, 0.978, 0.06)],
+                  [0.026, 0.02, 0.008]),
+             tube([(0.02, 0.93, 0.045), (0.042, 0.968, 0.05), (0.056, 0.995, 0.05)],
+                  [0.024, 0.018, 0.008])]
     tuft = fuse(locks, melt=0.01).clipped(above(0.925), 0).mesh(380)
     tip = smoothstep(0.94, 1.02, tuft.points[:, 1:2])
     yield Piece(tuft.coloured(mix(rgb("B8703A"), rgb("CE8548"), tip)), "tuft", "tuft")
@@ -149,14 +161,16 @@ def head_pieces():
 def mouth_pieces():
     """The wet, glossy things: the inside of the mouth, the tongue and the nose."""
     lip = np.sin(_AROUND)
-    rows = [LIPS * (width, 1, 1) + (0, 0, -depth) + lip[:, None] * (0, room, 0) for width, depth, room in
+    rows = [LIPS * (width, 1, 1) + (0, 0, -depth) + lip[:, None] * (0, room, 0)
+            for width, depth, room in
             ((1, 0, 0), (0.98, 0.008, 0.0005), (1.05, 0.022, 0.014), (0.8, 0.06, 0.014))]
     rows.append(np.tile((0, MOUTH_Y, 0.135), (SPOKES, 1)))
     cave = mesh.grid(np.array(rows))
     if cave.normals[-SPOKES:, 2].mean() < 0:
         cave = replace(cave, faces=cave.faces[:, ::-1])
     cave.normals = np.tile(unit((0, -0.6, 1)), (len(cave.points), 1))  # Turned from any highlight.
-    colours = np.repeat([rgb(c) for c in ("5A2420", "8E3036", "7C2230", "5E1624", "40101A")], SPOKES, 0)
+    colours = np.repeat([rgb(c) for c in ("5A2420", "8E3036", "7C2230", "5E1624", "40101A")],
+                        SPOKES, 0)
     tongue = fuse(pair(ball((0.013, 0.594, 0.183), (0.03, 0.013, 0.036))), melt=0.006).mesh(150)
     nose = NOSE.mesh(220)
     sheen = smoothstep(0.55, 1, nose.normals @ unit((-0.25, 0.85, 0.6)))[:, None]
@@ -217,7 +231,8 @@ def _brow_offsets(p):
     inner = smoothstep(0.16, 0.07, np.abs(p[:, 0]))
     shapes = {}
     for side, s in SIDES.items():
-        for name, rise in (("up", 0.024), ("sad", inner * 0.034 - 0.012), ("cross", 0.01 - inner * 0.034)):
+        for name, rise in (("up", 0.024), ("sad", inner * 0.034 - 0.012),
+                           ("cross", 0.01 - inner * 0.034)):
             moved = p + np.outer(rise * (p[:, 0] * s > 0), (0, 1, 0))
             for _ in range(3):  # Slide over the skull, as far above it as before.
                 moved = moved - SKULL.normal(moved) * (SKULL(moved) - SKULL(p))[:, None]
@@ -238,9 +253,10 @@ def _offsets(piece):
         root = np.tile(p[np.abs(p[:, 0]).argmin()], (len(p), 1))
         reach = np.abs(p[:, :1] - root[:, :1])
         shapes = _skin_offsets(root, piece.lip)
-        for side in SIDES:
-            shapes[f"puff_{side}"] = shapes[f"puff_{side}"] + _skin_offsets(p, piece.lip)[f"puff_{side}"] * 0.6
-        return shapes | {"whiskers_up": reach * (0, 0.2, 0), "whiskers_down": reach**2 * (0, -1.7, 0),
+        for name in ("puff_L", "puff_R"):  # Full cheeks push the whiskers ahead of them.
+            shapes[name] = shapes[name] + _skin_offsets(p, piece.lip)[name] * 0.6
+        return shapes | {"whiskers_up": reach * (0, 0.2, 0),
+                         "whiskers_down": reach**2 * (0, -1.7, 0),
                          "whiskers_forward": reach * (0, 0, 0.35)}
     return _skin_offsets(p, piece.lip) if piece.kind in ("skin", "nose") else {}
 

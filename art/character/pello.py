@@ -33,7 +33,8 @@ def body():
                                            (rig.ARM, 760, "arms", []),
                                            (rig.LEG, 520, "legs", [rig.TORSO])):
         piece = shape.mesh(triangles)
-        piece = piece.coloured(mix(1, occlusion(piece.points, piece.normals, [shape, *near], 0.06), 0.8))
+        piece = piece.coloured(mix(1, occlusion(piece.points, piece.normals, [shape, *near], 0.06),
+                                   0.8))
         twins = [piece] if follow == "torso" else [piece, piece.transformed(np.diag([-1, 1, 1, 1]))]
         pieces += [rig.skinned(twin, follow) for twin in twins]
     return mesh.unwrap_charts(mesh.join(pieces))
@@ -66,7 +67,8 @@ def bake(job):
 
     def add(name, surface, shapes=None, picture=None, **finish):
         texture = picture and gltf.encode(picture.convert("RGB"), optimize=True)
-        rig.write_skinned(writer, name, [(surface, Material(name, texture=texture, **finish))], shapes)
+        rig.write_skinned(writer, name, [(surface, Material(name, texture=texture, **finish))],
+                          shapes)
 
     trunk = body()
     add("body", trunk, picture=raster.paint_texture(trunk, fur(), 1024), gloss=0.35)

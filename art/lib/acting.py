@@ -95,13 +95,15 @@ class Clip(Timeline):
 
     def bite(self, time):
         """The mouth opens from `time` and snaps shut half a second later."""
-        self.hold(time, time + 0.42, poses.AAH, lean=(12, 0, 0), head=(-14, 0, 0), over=0.12, ease="out")
+        self.hold(time, time + 0.42, poses.AAH, lean=(12, 0, 0), head=(-14, 0, 0), over=0.12,
+                  ease="out")
         return self.wobble(time + 0.5, head_stretch=-0.08)
 
     def chew(self, start, end, rate=3):
         self.hold(start, end, poses.FULL_MOUTH, puff=0.7, open=0.08, over=0.2)
         self.swing(start, end, rate, open=0.14, head_stretch=0.03, head=(2.5, 0, 0), nose_up=-0.4)
-        return self.swing(start, end, rate / 2, puff_L=0.4, puff_R=-0.4, mouth_to_L=0.6, mouth_to_R=-0.6)
+        return self.swing(start, end, rate / 2, puff_L=0.4, puff_R=-0.4, mouth_to_L=0.6,
+                          mouth_to_R=-0.6)
 
     def swallow(self, time):
         self.pulse(time, time + 0.45, head=(-14, 0, 0), stretch=0.06, lid=1, chin_up=1)
@@ -126,7 +128,8 @@ class Clip(Timeline):
         burst = time + 0.9
         self.hold(time, burst, poses.YAWN, nose_up=1, lean=(-14, 0, 0), head=(-18, 0, 0),
                   stretch=0.08, over=0.8, ease="in")
-        self.hold(burst, burst + 0.35, poses.OUCH, poses.ARMS_BACK, lean=(24, 0, 0), head=(-6, 0, 0),
+        self.hold(burst, burst + 0.35, poses.OUCH, poses.ARMS_BACK, lean=(24, 0, 0),
+                  head=(-6, 0, 0),
                   stretch=-0.1, over=0.14)
         return self.wobble(burst + 0.1, head=(0, 10, 0))
 
@@ -142,7 +145,8 @@ class Clip(Timeline):
 
     def wave(self, start, end, side="R"):
         self.hold(start, end, _sided(side, poses.RAISE_L, lean=(0, 0, 7), head=(-3, 0, 6)))
-        self.swing(start + 0.2, end, 2.6, **_sided(side, hand_L=(0.04, -0.045, 0), lean=(0, 0, -1.5)))
+        self.swing(start + 0.2, end, 2.6,
+                   **_sided(side, hand_L=(0.04, -0.045, 0), lean=(0, 0, -1.5)))
         return self.swing(start + 0.2, end, 2.6, -0.12, **{f"wrist_{side}": (-30, 0)})
 
     def clap(self, start, end, rate=3):
@@ -156,13 +160,15 @@ class Clip(Timeline):
         shoulder = rig.position(f"arm_{side}")
         direction = (vec(point) - shoulder) / length(vec(point) - shoulder)
         self.look_at(start, end, point)
-        self.hold(start + 0.1, end, {f"hand_{side}": shoulder + direction * 0.3, f"pinned_{side}": 1,
+        self.hold(start + 0.1, end,
+                  {f"hand_{side}": shoulder + direction * 0.3, f"pinned_{side}": 1,
                                      f"fist_{side}": 0, f"palm_{side}": 40, f"on_head_{side}": 0})
         return self.swing(start + 0.4, end, 2, **{f"hand_{side}": direction * 0.03})
 
     def beckon(self, start, end, side="R"):
         self.hold(start, end, _sided(side, hand_L=(0.24, 0.44, 0.24), palm_L=-70, pinned_L=0))
-        return self.swing(start, end, 2, **_sided(side, hand_L=(0, 0.04, -0.04), wrist_L=(0, 35), fist_L=0.5))
+        return self.swing(start, end, 2,
+                          **_sided(side, hand_L=(0, 0.04, -0.04), wrist_L=(0, 35), fist_L=0.5))
 
     def blow_kiss(self, time, side="R"):
         """The kiss leaves his paw 0.8 s after `time`; done in 1.6 s."""
@@ -178,7 +184,8 @@ class Clip(Timeline):
 
     def scratch_head(self, start, end, side="R"):
         self.hold(start, end, _sided(side, poses.ON_HEAD_L, head=(4, 0, -12), look=(-18, -14)))
-        return self.swing(start + 0.3, end, 4.5, **{f"hand_{side}": (0, 0.025, 0), f"fist_{side}": 0.4})
+        return self.swing(start + 0.3, end, 4.5,
+                          **{f"hand_{side}": (0, 0.025, 0), f"fist_{side}": 0.4})
 
     def fan_mouth(self, start, end):
         self.hold(start, end, poses.arms(hand=(0.17, 0.52, 0.3), palm=20, fist=0), over=0.2)
@@ -191,7 +198,8 @@ class Clip(Timeline):
 
     def throw(self, time, side="R"):
         """Winds up from `time` and lets go 0.55 s later."""
-        self.hold(time, time + 0.45, _sided(side, poses.RAISE_L, hand_L=(0.34, 0.6, -0.1), lean=(-10, 22, 0)))
+        self.hold(time, time + 0.45,
+                  _sided(side, poses.RAISE_L, hand_L=(0.34, 0.6, -0.1), lean=(-10, 22, 0)))
         return self.hold(time + 0.45, time + 0.9, _sided(
             side, poses.POINT_AHEAD_L, lean=(16, -22, 0), head=(-10, 16, 0)), over=0.22)
 
@@ -221,7 +229,8 @@ class Clip(Timeline):
         return self.sway(start, end, 1.1, 1.3).wag(start, end)
 
     def laugh(self, start, end):
-        self.hold(start, end, poses.LAUGH, poses.HANDS_ON_BELLY, open=0.8, lean=(-10, 0, 0), head=(-9, 0, 0))
+        self.hold(start, end, poses.LAUGH, poses.HANDS_ON_BELLY, open=0.8, lean=(-10, 0, 0),
+                  head=(-9, 0, 0))
         self.swing(start, end, 4.2, stretch=0.035, belly=-0.09, open=0.2, head=(-3, 0, 0))
         return self.swing(start, end, 0.9, lean=(7, 0, 4)).wag(start, end)
 
@@ -229,7 +238,8 @@ class Clip(Timeline):
         """Being tickled."""
         self.hold(start, end, poses.LAUGH, poses.PAWS_UP, open=0.7, shoulder=1, over=0.2)
         self.swing(start, end, 2, hips=(0.03, 0, 0), lean=(0, 18, 13), head=(0, -8, 6))
-        return self.swing(start, end, 5, open=0.25, stretch=0.025, hand_L=(0, 0.03, 0), hand_R=(0, -0.03, 0))
+        return self.swing(start, end, 5, open=0.25, stretch=0.025, hand_L=(0, 0.03, 0),
+                          hand_R=(0, -0.03, 0))
 
     def cry(self, start, end):
         self.hold(start, end, poses.CRY, poses.HANDS_ON_EYES, hand=(0.17, 0.68, 0.24), fist=1)
@@ -240,7 +250,8 @@ class Clip(Timeline):
         return self.tremble(start, end).swing(start, end, 7.5, open=0.14)
 
     def tremble(self, start, end, amount=1):
-        return self.swing(start, end, 7.5, hips=(0.007 * amount, 0, 0), head=(0, 2 * amount, 1.5 * amount))
+        return self.swing(start, end, 7.5, hips=(0.007 * amount, 0, 0),
+                          head=(0, 2 * amount, 1.5 * amount))
 
     def shake_off(self, start, end):
         """Like a wet dog."""
@@ -251,7 +262,8 @@ class Clip(Timeline):
 
     def startle(self, time):
         self.pulse(time, time + 0.16, stretch=-0.14, lid=1)
-        self.hold(time + 0.1, time + 0.7, poses.SHOCKED, poses.ARMS_UP * 0.8, lean=(-10, 0, 0), over=0.2)
+        self.hold(time + 0.1, time + 0.7, poses.SHOCKED, poses.ARMS_UP * 0.8, lean=(-10, 0, 0),
+                  over=0.2)
         return self.bounce(time + 0.1, time + 0.45, pos=(0, 0.1, 0), stretch=0.12).land(time + 0.45)
 
     def land(self, time, amount=1):
@@ -276,14 +288,16 @@ class Clip(Timeline):
     def spin(self, start, end, turns=1):
         """Pirouettes; positive `turns` go towards L first."""
         self.hold(start, end - 0.15, poses.ARMS_OUT, over=0.2)
-        self._layers.append((self._progress(start, end - start, "smooth"), {"turn": (0, 360 * turns, 0)}))
+        self._layers.append((self._progress(start, end - start, "smooth"),
+                             {"turn": (0, 360 * turns, 0)}))
         return self.pulse(start, end, pos=(0, 0.04, 0), stretch=0.06, foot_L=(0.04, 0.06, -0.03))
 
     def dizzy(self, start, end):
         self.hold(start, end, poses.DIZZY, poses.ARMS_OUT * 0.6, hips=(0, -0.015, 0))
         for phase, (forward, sideways) in ((0, (1, 0)), (0.25, (0, 1))):
             tilt = np.array([forward * 0.7, 0, sideways])
-            self.swing(start, end, 1.1, phase, lean=tilt * 13, hips=(sideways * 0.03, 0, -forward * 0.02))
+            self.swing(start, end, 1.1, phase, lean=tilt * 13,
+                       hips=(sideways * 0.03, 0, -forward * 0.02))
             self.swing(start, end, 1.1, phase - 0.15, head=tilt * 13)
             self.swing(start, end, 2.2, phase, gaze_L=(forward * 24, sideways * 24),
                        gaze_R=(-forward * 24, sideways * 24))
@@ -291,7 +305,8 @@ class Clip(Timeline):
 
     def fall(self, time, until):
         """Flails, lands on his bottom 0.55 s after `time` and sits there `until`."""
-        self.hold(time, time + 0.45, poses.SHOCKED, lean=(-20, 0, 0), over=0.2).flap(time, time + 0.5, 5)
+        self.hold(time, time + 0.45, poses.SHOCKED, lean=(-20, 0, 0), over=0.2).flap(time,
+                                                                                     time + 0.5, 5)
         self.bounce(time + 0.2, time + 0.55, pos=(0, 0.08, 0))
         self.hold(time + 0.3, until, poses.SIT, over=0.25, ease="in")
         return self.hold(time + 0.55, time + 0.9, poses.OUCH, over=0.1).land(time + 0.55, 1.3)
@@ -306,7 +321,8 @@ class Clip(Timeline):
                                             f"foot_turn_{side}": (-x * 22 * stride, 0, 0),
                                             f"hand_{side}": (0, 0, -x * 0.08 * stride)})
         self.swing(start, end, rate, 0.25, hips_turn=(0, 0, 4), head=(0, 0, -3), tail=(0, 12))
-        return self.swing(start, end, rate * 2, 0.25, pos=(0, 0.01 * stride, 0), stretch=0.02 * stride)
+        return self.swing(start, end, rate * 2, 0.25, pos=(0, 0.01 * stride, 0),
+                          stretch=0.02 * stride)
 
     def walk(self, start, end, to, run=False, origin=None):
         """Turns to the place `to`, goes there and faces the front again. `origin` is where he
@@ -325,7 +341,8 @@ class Clip(Timeline):
         self.hold(time, time + 0.4, _sided(side, poses.ARMS_OUT, foot_L=(0.12, 0.11, -0.14),
                                            foot_turn_L=(55, 0, 0), lean=(14, 0, 4)))
         return self.hold(time + 0.4, time + 0.75, _sided(
-            side, poses.ARMS_OUT, foot_L=(0.12, 0.19, 0.24), foot_turn_L=(-65, 0, 0), lean=(-14, 0, 4)),
+            side, poses.ARMS_OUT, foot_L=(0.12, 0.19, 0.24), foot_turn_L=(-65, 0, 0),
+            lean=(-14, 0, 4)),
             over=0.2)
 
     def dance(self, start, end, style="twist", rate=1):
@@ -333,7 +350,8 @@ class Clip(Timeline):
         self.swing(start, end, rate * 2, 0.25, hips=(0, 0.014, 0), stretch=0.03, head=(-4, 0, 0))
         if style == "twist":
             self.hold(start, end, poses.FISTS, hand=(0.26, 0.39, 0.17))
-            self.swing(start, end, rate * 2, hips_turn=(0, 24, 0), lean=(0, -40, 0), head=(0, 12, 0),
+            self.swing(start, end, rate * 2, hips_turn=(0, 24, 0), lean=(0, -40, 0),
+                       head=(0, 12, 0),
                        foot_turn_L=(0, 20, 0), foot_turn_R=(0, 20, 0))
         elif style == "disco":
             self.hold(start, end, poses.ARMS_OUT, hand=(0.35, 0.48, 0.14))
@@ -345,7 +363,8 @@ class Clip(Timeline):
                        hand_L=(0.04, -0.04, 0), hand_R=(0.04, 0.04, 0))
             self.swing(start, end, rate, 0.25, hips=(0, 0, 0.03), wrist=(25, 0))
         elif style == "march":
-            self.hold(start, end, poses.FISTS, hand=(0.25, 0.36, 0.1)).step(start, end, rate * 1.5, 1.5)
+            self.hold(start, end, poses.FISTS, hand=(0.25, 0.36, 0.1)).step(start, end, rate * 1.5,
+                                                                            1.5)
         else:
             raise ValueError(f"no dance is called {style}")
         return self.sway(start, end, rate / 2, 0.8)
@@ -359,7 +378,8 @@ class Clip(Timeline):
     def carry(self, node, start, end, bone="hold_R", offset=0, over=0.15):
         """That prop follows a bone (or, with "paws", the point between both) and stays upright.
         `offset` is in Pello's space."""
-        weight = self._progress(start - over, over, "smooth") * (1 - self._progress(end + 1e-3, over, "smooth"))
+        weight = self._progress(start - over, over, "smooth")
+        weight *= 1 - self._progress(end + 1e-3, over, "smooth")
         self.prop(node)
         self._carried.append((node, weight[:, None], bone, vec(offset)))
         return self
@@ -371,8 +391,8 @@ class Clip(Timeline):
         step = self.times[1]
         decay, turn = np.exp(-damping * 2 * np.pi * rate * step), 2 * np.pi * rate * step
         feedback = [1, -2 * decay * np.cos(turn), decay**2]
-        moves = np.diff(signal, prepend=signal[0])
-        history = np.cumsum(np.concatenate([np.tile(moves[1:], 3 * self.loop), moves]))
+        passes = 4 if self.loop else 1  # A loop is run in, so that it closes.
+        history = np.cumsum(np.concatenate([[0], np.tile(np.diff(signal), passes)]))
         lag = (lfilter([sum(feedback)], feedback, history) - history)[-len(signal):]
         return lag if self.loop else lag * smoothstep(0, 0.2, self.length - self.times)
 
@@ -406,7 +426,8 @@ class Clip(Timeline):
         for node, motion in self._props.items():
             tracks |= motion.tracks(node)
         for node, weight, bone, offset in self._carried:
-            bones = ["hold_L", "hold_R"] if bone == "paws" else [rig.HEAD_BONE if bone == "head" else bone]
+            bones = ["hold_L", "hold_R"] if bone == "paws" else [rig.HEAD_BONE
+                                                                 if bone == "head" else bone]
             place = np.mean([transform(solution.world(b), vec(0)) for b in bones], axis=0)
             tracks[node, "translation"] = mix(tracks[node, "translation"], place + offset, weight)
         return tracks
@@ -419,7 +440,8 @@ def save_clips(path, clips):
     speck = mesh.Mesh(np.eye(3) * 1e-4, np.array([[0, 1, 2]]), np.eye(3))
     for node, shapes in rig.SHAPED_MESHES.items():
         writer.node(node)
-        writer.mesh(node, [(speck, gltf.Material())], dict.fromkeys(shapes, (np.zeros((3, 3)),) * 2))
+        writer.mesh(node, [(speck, gltf.Material())],
+                    dict.fromkeys(shapes, (np.zeros((3, 3)),) * 2))
     baked = [(clip, clip.tracks()) for clip in clips]
     nodes = {node for _, tracks in baked for node, _ in tracks}
     for node in sorted(nodes - rig.BONES.keys() - rig.SHAPED_MESHES.keys()):

@@ -17,19 +17,22 @@ class Costume(Model):
             by_material.setdefault(material, []).append(rig.skinned(built, follow))
         writer = gltf.Writer()
         rig.write_skeleton(writer)
-        rig.write_skinned(writer, self.name, [(mesh.join(m), mat) for mat, m in by_material.items()])
+        rig.write_skinned(writer, self.name,
+                          [(mesh.join(m), mat) for mat, m in by_material.items()])
         return writer.bytes()
 
 
 def fur(*layers):
     """The colours of his body by position, with more (region, colour) layers over them."""
     pads = [ball((0.364, 0.43, 0.062), (0.027, 0.031, 0.02)),
-            *[ball((0.419 - abs(y) * 0.3, 0.43 + y, 0.052), (0.012, 0.011, 0.016)) for y in (-0.035, 0, 0.035)],
+            *[ball((0.419 - abs(y) * 0.3, 0.43 + y, 0.052), (0.012, 0.011, 0.016))
+              for y in (-0.035, 0, 0.035)],
             ball((0.108, 0, 0.04), (0.036, 0.014, 0.044)),
             *[ball((0.11 + x, 0.002, 0.118 - abs(x) * 0.35), 0.0135) for x in (-0.036, 0, 0.036)]]
-    belly = fuse(ball((0, 0.255, 0.14), (0.135, 0.135, 0.12)), ball((0, 0.38, 0.12), (0.1, 0.19, 0.085)),
+    belly = fuse(ball((0, 0.255, 0.14), (0.135, 0.135, 0.12)),
+                 ball((0, 0.38, 0.12), (0.1, 0.19, 0.085)),
                  melt=0.03)
-    darker = [ball((0, 0.2, -0.55), 0.17), *pair(ball((0.45, 0.43, 0.02), 0.11)),
+    darker = [ball((0, 0.16, -0.62), 0.19), *pair(ball((0.45, 0.43, 0.02), 0.11)),
               *pair(ball((0.11, 0, 0.1), (0.1, 0.06, 0.13)))]
     return layered(FUR, [(ball((0, 0.35, -0.25), (0.2, 0.3, 0.16)), "A96334", 0.08, 0.7),
                          (darker, "9C5A30", 0.045, 0.85), (belly, CREAM),

@@ -89,8 +89,10 @@ class Writer:
                 "doubleSided": material.two_sided}
         if material.texture:
             kind = "image/png" if material.texture.startswith(b"\x89PNG") else "image/jpeg"
-            image = self._add("images", {"bufferView": self._view(material.texture), "mimeType": kind})
-            clamp = self._once("clamp", lambda: self._add("samplers", {"wrapS": 33071, "wrapT": 33071}))
+            image = self._add("images",
+                              {"bufferView": self._view(material.texture), "mimeType": kind})
+            clamp = self._once("clamp",
+                               lambda: self._add("samplers", {"wrapS": 33071, "wrapT": 33071}))
             texture = self._add("textures", {"source": image, "sampler": clamp})
             surface["baseColorTexture"] = {"index": texture}
         if material.alpha < 1 or material.cutout:
@@ -107,13 +109,15 @@ class Writer:
         return self._once(("sparse", values.tobytes()), lambda: self._add("accessors", {
             "componentType": _COMPONENTS["float32"], "count": len(values), "type": "VEC3",
             "min": values.min(0).tolist(), "max": values.max(0).tolist(),
-            "sparse": {"count": len(rows), "values": {"bufferView": self._view(values[rows].tobytes())},
+            "sparse": {"count": len(rows),
+                       "values": {"bufferView": self._view(values[rows].tobytes())},
                        "indices": {"bufferView": self._view(rows.tobytes()),
                                    "componentType": _COMPONENTS["uint16"]}}}))
 
     def _primitive(self, mesh, material, shapes):
         normals = unit(mesh.normals + (0, 1e-9, 0))
-        attributes = {"POSITION": self._accessor(mesh.points * (-1, 1, 1), target=_VERTICES, bounds=True),
+        attributes = {"POSITION": self._accessor(mesh.points * (-1, 1, 1), target=_VERTICES,
+                                                 bounds=True),
                       "NORMAL": self._accessor(normals * (-1, 1, 1), target=_VERTICES)}
         if mesh.colours is not None:
             rgba = np.pad(mesh.colours.clip(0, 1), ((0, 0), (0, 1)), constant_values=1)
@@ -171,7 +175,8 @@ class Writer:
             target = {"node": self._nodes[node], "path": path}
             channels.append({"sampler": len(samplers), "target": target})
             samplers.append({"input": self._accessor(times[keys], bounds=True),
-                             "output": self._accessor(output.ravel() if path == "weights" else output)})
+                             "output": self._accessor(output.ravel()
+                                                      if path == "weights" else output)})
         if any(clip["name"] == name for clip in self._json.get("animations", [])):
             raise ValueError(f"two clips are called {name}")
         self._add("animations", {"name": name, "samplers": samplers, "channels": channels})
@@ -202,7 +207,8 @@ class Reader:
     def _values(self, index):
         item = self.json["accessors"][index]
         if "sparse" in item:
-            rows, moved = (self._view(item["sparse"][key]["bufferView"]) for key in ("indices", "values"))
+            rows, moved = (self._view(item["sparse"][key]["bufferView"])
+                           for key in ("indices", "values"))
             values = np.zeros((item["count"], 3))
             values[np.frombuffer(rows, "uint16")] = np.frombuffer(moved, "float32").reshape(-1, 3)
             return values

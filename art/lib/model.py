@@ -121,7 +121,8 @@ class Model:
 
     def card(self, picture, at, size, turn=(0, 0, 0), node=None, unlit=True):
         """A PNG or JPEG (path or image) on a rectangle that faces +Z; turn (-90, 0, 0) lays it flat."""
-        data = gltf.encode(picture) if isinstance(picture, Image.Image) else Path(picture).read_bytes()
+        data = gltf.encode(picture) if isinstance(picture,
+                                                  Image.Image) else Path(picture).read_bytes()
         uv = np.array([[(0, 0), (1, 0)], [(0, 1), (1, 1)]], float)
         points = np.pad((uv - 0.5) * (-size[0], size[1]), ((0, 0), (0, 0), (0, 1)))
         quad = replace(mesh.grid(points, np.tile((0, 0, 1), (4, 1)), False), uv=uv.reshape(4, 2))

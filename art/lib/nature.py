@@ -44,14 +44,16 @@ def flower(model, at, height, colour="FFFFFF", heart="FFB52E"):
     place = _placed(at, height)
     bloom = place @ _placed((0, 0.72, 0.03), 1, (-25, 0, 0))
     petals = around(ball((0, 0.2, 0), (0.125, 0.15, 0.06)), 6, (0, 0, 1))
-    greens = [capsule((0, 0, 0), (0, 0.66, -0.02), 0.035), *(_LEAF.turned((0, 0, a), 0) for a in (-55, 55))]
+    greens = [capsule((0, 0, 0), (0, 0.66, -0.02), 0.035),
+              *(_LEAF.turned((0, 0, a), 0) for a in (-55, 55))]
     model.add([petal.transformed(bloom) for petal in petals], colour)
     model.add(ball((0, 0, 0.03), (0.115, 0.115, 0.08)).transformed(bloom), heart)
     model.add([green.transformed(place) for green in greens], "46B357")
 
 
 def grass(model, at, height, colour="58C24E"):
-    blades = [capsule((x * 0.25, 0, 0), (x, y, 0), 0.13, 0.05) for x, y in ((-0.45, 0.65), (0, 1), (0.4, 0.7))]
+    blades = [capsule((x * 0.25, 0, 0), (x, y, 0), 0.13, 0.05)
+              for x, y in ((-0.45, 0.65), (0, 1), (0.4, 0.7))]
     model.add([blade.transformed(_placed(at, height)) for blade in blades], colour)
 
 

@@ -117,7 +117,8 @@ def draw(surfaces, camera, size, supersample=2):
         mesh = mesh.transformed(view)
         seen = (mesh.points[mesh.faces, 2] > 0.01).all(1)
         if not material.two_sided:
-            seen &= dot(face_normals(mesh.points, mesh.faces), mesh.points[mesh.faces[:, 0]])[:, 0] < 0
+            seen &= dot(face_normals(mesh.points, mesh.faces), mesh.points[mesh.faces[:, 0]])[:,
+                                                                                              0] < 0
         faces, closeness = mesh.faces[seen], 1 / np.maximum(mesh.points[:, 2], 0.01)
         xy = mesh.points[:, :2] * closeness[:, None] * (focal, -focal) + (width / 2, height / 2)
         pixel, face, weights = raster.fragments(xy, faces, width, height)
@@ -189,7 +190,8 @@ def sheet(pictures, path=None, columns=6):
     for index, (label, image) in enumerate(pictures):
         x, y = index % columns * width, index // columns * height
         page.alpha_composite(image.convert("RGBA"), (x, y))
-        ImageDraw.Draw(page).text((x + 3, y + 2), label.encode("ascii", "replace").decode(), "black")
+        ImageDraw.Draw(page).text((x + 3, y + 2), label.encode("ascii", "replace").decode(),
+                                  "black")
     return _saved(page.convert("RGB"), path)
 
 

@@ -20,10 +20,11 @@ SKULL = fuse(ball((0, 0.73, 0.005), (0.272, 0.226, 0.225)),
 HEAD = fuse(fuse(SKULL, ball((0, 0.66, 0.165), (0.085, 0.062, 0.08)),
                  ball((0, 0.585, 0.14), (0.1, 0.058, 0.092)), melt=0.04),
             fuse(pair(ball((0.047, 0.648, 0.21), (0.064, 0.044, 0.052))), melt=0.012), melt=0.018)
-TORSO = fuse(ball((0, 0.245, 0.012), (0.2, 0.18, 0.178)), ball((0, 0.385, 0.004), (0.152, 0.185, 0.136)),
+TORSO = fuse(ball((0, 0.245, 0.012), (0.2, 0.18, 0.178)),
+             ball((0, 0.385, 0.004), (0.152, 0.185, 0.136)),
              melt=0.04)
-TAIL = tube([(0, 0.17, -0.09), (0, 0.11, -0.25), (0, 0.125, -0.39), (0, 0.21, -0.5)],
-            [0.088, 0.08, 0.056, 0.022])
+TAIL = tube([(0, 0.17, -0.09), (0, 0.11, -0.26), (0, 0.105, -0.43), (0, 0.16, -0.58)],
+            [0.088, 0.082, 0.06, 0.024])
 ARM = fuse(capsule((0.115, 0.43, 0.02), (0.33, 0.43, 0.02), 0.056, 0.045),
            ball((0.37, 0.43, 0.02), (0.062, 0.06, 0.044)), melt=0.03)
 ARM = fuse(ARM, fuse([ball((0.421 - abs(y) * 0.3, 0.43 + y, 0.024), (0.027, 0.021, 0.026))
@@ -75,7 +76,7 @@ def _skeleton():
           ("tongue", (0, 0.59, 0.16)))
     chain("hips", ("belly", (0, 0.24, 0)))
     chain("hips", ("tail1", (0, 0.16, -0.11)), ("tail2", (0, 0.115, -0.23)),
-          ("tail3", (0, 0.115, -0.33)), ("tail4", (0, 0.14, -0.42)))
+          ("tail3", (0, 0.1, -0.35)), ("tail4", (0, 0.11, -0.46)))
     chain(HEAD_BONE, ("tuft", (0, 0.94, 0.04)))
     chain(HEAD_BONE, ("hat", (0, 0.95, 0)))
     chain(HEAD_BONE, ("lips", (0, 0.6, 0.25)))
@@ -94,7 +95,8 @@ def _skeleton():
         bones[socket] = Bone(HEAD_BONE, matrix(centre - outward * 0.011, tilt.as_quat(), EYE_RADII))
         local(f"upper_lid_{side}", socket)
         local(f"lower_lid_{side}", socket)
-        local(f"eye_mount_{side}", socket, euler((0, x * 5, 0)) * tilt.inv() * EYE_FACING * EYE_REST.inv())
+        ahead = euler((0, x * 5, 0)) * tilt.inv()
+        local(f"eye_mount_{side}", socket, ahead * EYE_FACING * EYE_REST.inv())
         local(f"eye_{side}", f"eye_mount_{side}", EYE_REST)
     return bones
 
@@ -130,7 +132,7 @@ def torso_weights(p):
     weights = _along(y, {"hips": 0.15, "spine": 0.3, "chest": 0.44})
     belly = smoothstep(0.45, 0.28, y) * smoothstep(0.04, 0.18, y) * smoothstep(-0.2, 0.1, z)
     weights = _blend(weights, {"belly": 1}, belly * 0.7)
-    tail = _along(-z, {"tail1": 0.18, "tail2": 0.28, "tail3": 0.38, "tail4": 0.47})
+    tail = _along(-z, {"tail1": 0.18, "tail2": 0.29, "tail3": 0.41, "tail4": 0.52})
     return _blend(weights, tail, smoothstep(-0.11, -0.21, z) * smoothstep(0.07, 0.02, TAIL(p)))
 
 
@@ -142,7 +144,8 @@ def _both_sides(p, weights):
 def arm_weights(p):
     knots = {"arm": 0.125, "elbow": 0.2, "forearm": 0.28, "hand": 0.345}
     reach = np.abs(p[:, 0])
-    return _both_sides(p, _blend(_along(reach, knots), {"fingers": 1}, smoothstep(0.375, 0.42, reach)))
+    return _both_sides(p,
+                       _blend(_along(reach, knots), {"fingers": 1}, smoothstep(0.375, 0.42, reach)))
 
 
 def leg_weights(p):

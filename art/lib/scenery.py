@@ -81,15 +81,18 @@ class Scenery(Model):
                ambient="E8EAFF", glow=0.3):
         """Writes the content-relative `path` (.jpg, or .png without a sky), unless nothing in the
         picture changed. `sun` points at the sun; `glow` is light that nothing shadows."""
-        sun = euler(self.camera.rotation).apply(KEY_LIGHT) + (0, 0.3, 0) if sun is None else vec(sun)
+        sun = euler(self.camera.rotation).apply(KEY_LIGHT) + (0, 0.3,
+                                                              0) if sun is None else vec(sun)
         scene = pickle.dumps({
             "surfaces": [(mesh.vertex_data() | {"faces": mesh.faces}, asdict(material))
                          for _, material, mesh in self.build()],
             "camera": self.camera.matrix(), "fov": self.camera.fov, "size": self._size(height),
-            "samples": samples, "sun": unit(sun), "sun_colour": rgb(sun_colour), "ambient": rgb(ambient)})
+            "samples": samples, "sun": unit(sun), "sun_colour": rgb(sun_colour),
+            "ambient": rgb(ambient)})
         recipe = hashlib.sha256(scene + job.source(_TRACER).read_bytes() + Path(__file__).read_bytes())
         if job.changed(path, recipe.hexdigest(), self._sky, glow):
-            self._over_sky(_develop(_trace(scene), glow)).save(job.out(path), quality=90, subsampling=0)
+            self._over_sky(_develop(_trace(scene), glow)).save(job.out(path), quality=90,
+                                                               subsampling=0)
 
 
 def _trace(scene):
@@ -109,7 +112,8 @@ def _develop(passes, glow):
     """Colour is free of noise, so only the light is smoothed; this Blender has no denoiser."""
     alpha = passes["Image"][..., 3:]
     image, colour, direct, bounced, emitted, normal, depth = (
-        passes[name][..., :3] for name in ("Image", "DiffCol", "DiffDir", "DiffInd", "Emit", "Normal", "Depth"))
+        passes[name][..., :3]
+        for name in ("Image", "DiffCol", "DiffDir", "DiffInd", "Emit", "Normal", "Depth"))
     light = direct + bounced
     both = np.dstack([light, image - emitted - colour * light])
     light, shine = np.dsplit(_denoise(both, normal, depth[..., 0]), 2)

@@ -46,7 +46,8 @@ class Shape:
         corners = transform(m, mix(self.low, self.high, np.indices((2, 2, 2)).reshape(3, -1).T))
         result = Shape(lambda p: self(p @ inverse[:3, :3].T + inverse[:3, 3]) * shrink,
                        corners.min(0), corners.max(0),
-                       lambda triangles: self.mesh(triangles).transformed(m), self.thinnest * shrink)
+                       lambda triangles: self.mesh(triangles).transformed(m),
+                       self.thinnest * shrink)
         result.is_primitive = self.is_primitive
         return result
 
@@ -90,7 +91,8 @@ class Shape:
     def hit(self, origins, directions=(0, 0, -1)):
         """Where rays first cross the surface, from outside or inside."""
         origins, directions = np.broadcast_arrays(np.asarray(origins, float), unit(directions))
-        shape, origins, directions = origins.shape, origins.reshape(-1, 3), directions.reshape(-1, 3)
+        shape, origins, directions = origins.shape, origins.reshape(-1, 3), directions.reshape(-1,
+                                                                                               3)
         side, travelled = np.sign(self(origins)), np.zeros(len(origins))
         limit = length(self.high - self.low) / 20
         for _ in range(60):
@@ -209,7 +211,8 @@ def ring(at, radius, thickness):
     def mesher(triangles):
         rows = max(5, round(np.sqrt(triangles / 2 * np.sqrt(thickness / reach[0]))))
         normals = _circle(0, 360, rows + 1)
-        sleeve = _revolve(normals * thickness + (radius, 0), normals, max(14, triangles // rows // 2))
+        sleeve = _revolve(normals * thickness + (radius, 0), normals,
+                          max(14, triangles // rows // 2))
         return sleeve.transformed(matrix(at))
 
     return Shape(distance, at - reach, at + reach, mesher)

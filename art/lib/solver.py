@@ -14,7 +14,7 @@ _CENTRAL = {
     "pos": ZERO, "turn": ZERO, "size": (1, 1, 1), "stretch": 0,
     "hips": ZERO, "hips_turn": ZERO, "lean": ZERO, "belly": 0,
     "head": ZERO, "head_stretch": 0, "head_size": 1,
-    "tail": (10, -62), "tail_curl": (9, -19), "tuft": ZERO,
+    "tail": (2, -66), "tail_curl": (10, -15), "tuft": ZERO,
     "look": (0, 0), "cross": 0, "eye_size": 1, "pupil": 0, "tongue": 0, "tongue_turn": ZERO,
 }
 # Given for L; each has a mirrored R twin.
@@ -24,7 +24,8 @@ _SIDED = {
     "lid": 0, "squint": 0, "lid_tilt": 0, "gaze": (0, 0),
 }
 MIRRORS = {"pos": (-1, 1, 1), "hips": (-1, 1, 1), "hand": (-1, 1, 1), "foot": (-1, 1, 1),
-           **dict.fromkeys(["turn", "hips_turn", "lean", "head", "tuft", "tongue_turn", "foot_turn"],
+           **dict.fromkeys(["turn", "hips_turn", "lean", "head", "tuft", "tongue_turn",
+                            "foot_turn"],
                            (1, -1, -1)),
            **dict.fromkeys(["tail", "tail_curl", "look", "gaze"], (1, -1))}
 REST = (dict.fromkeys(rig.FACE_SHAPES, 0) | {"smile_L": 0.6, "smile_R": 0.6} | _CENTRAL
@@ -143,7 +144,8 @@ class Solution:
             if name == "hand":
                 wag, flex = c[f"wrist_{side}"].T
                 turn = turn * _angles(0, -x * flex, x * wag)
-            self.tracks[f"{name}_{side}", "translation"] = parent.inv().apply(joints[index] - origin)
+            self.tracks[f"{name}_{side}",
+                        "translation"] = parent.inv().apply(joints[index] - origin)
             self._set(f"{name}_{side}", turn=parent.inv() * turn)
             parent, origin = turn, joints[index]
         self._set(f"fingers_{side}", turn=_angles(0, -x * 70 * c[f"fist_{side}"]))

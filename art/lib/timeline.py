@@ -66,7 +66,8 @@ class Timeline:
 
     def to(self, time, *poses, over=0.35, ease="overshoot", **channels):
         """From `time`, move to these values in `over` seconds and stay there."""
-        self._moves.append((time, self._progress(time, over, ease), self._channels(poses, channels)))
+        self._moves.append((time, self._progress(time, over, ease),
+                            self._channels(poses, channels)))
         return self
 
     def set(self, time, *poses, **channels):

@@ -48,7 +48,8 @@ def add_surface(data, material, casts_shadow):
     mesh.from_pydata((data["points"] * MIRROR).tolist(), [], faces.tolist())
     mesh.polygons.foreach_set("use_smooth", [True] * len(faces))
     rgba = np.pad(data["colours"], ((0, 0), (0, 1)), constant_values=1)
-    mesh.color_attributes.new("colours", "FLOAT_COLOR", "POINT").data.foreach_set("color", rgba.ravel())
+    mesh.color_attributes.new("colours", "FLOAT_COLOR", "POINT").data.foreach_set("color",
+                                                                                  rgba.ravel())
     if "uv" in data:
         mesh.uv_layers.new().data.foreach_set("uv", data["uv"][faces].ravel())
     mesh.validate()
@@ -107,7 +108,8 @@ def main():
         add_surface(data, make_material(finish, folder), not finish["unlit"])
     add_camera_and_light(bpy.context.scene, job)
     render(bpy.context.scene, job, folder)
-    np.savez(folder / "passes.npz", **{name: read_pass(folder / f"{name}0001.exr") for name in PASSES})
+    np.savez(folder / "passes.npz",
+             **{name: read_pass(folder / f"{name}0001.exr") for name in PASSES})
 
 
 main()
