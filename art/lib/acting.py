@@ -100,8 +100,8 @@ class Clip(Timeline):
         return self.wobble(time + 0.5, head_stretch=-0.08)
 
     def chew(self, start, end, rate=3):
-        self.hold(start, end, poses.FULL_MOUTH, puff=0.7, open=0.08, over=0.2)
-        self.swing(start, end, rate, open=0.14, head_stretch=0.03, head=(2.5, 0, 0), nose_up=-0.4)
+        self.hold(start, end, poses.FULL_MOUTH, puff=0.75, open=0.14, squint=0.5, over=0.2)
+        self.swing(start, end, rate, open=0.24, head_stretch=0.05, head=(4, 0, 0), nose_up=-0.4)
         return self.swing(start, end, rate / 2, puff_L=0.4, puff_R=-0.4, mouth_to_L=0.6,
                           mouth_to_R=-0.6)
 

@@ -5,6 +5,8 @@ from lib.model import Model, layered, save_texture
 from lib.rig import CREAM, FUR, PINK
 from lib.shapes import ball, fuse, pair
 
+_LONGEST_EDGE = {"arms": 0.055, "legs": 0.07, "torso": 0.11}  # Cloth needs vertices where he bends.
+
 
 class Costume(Model):
     """A model whose parts name what they follow in place of a node: "torso", "arms", "legs",
@@ -14,6 +16,8 @@ class Costume(Model):
         by_material = {}
         for follow, material, built in self.build():
             follow = "torso" if follow == self.name else follow
+            if follow in _LONGEST_EDGE:
+                built = mesh.subdivided(built, _LONGEST_EDGE[follow])
             by_material.setdefault(material, []).append(rig.skinned(built, follow))
         writer = gltf.Writer()
         rig.write_skeleton(writer)

@@ -165,6 +165,16 @@ def _split(mesh, edges, of_face, chosen, fraction):
     return Mesh(faces=np.concatenate(faces), **data)
 
 
+def subdivided(mesh, longest):
+    """Halves edges until none is longer than `longest`."""
+    while True:
+        edges, of_face = _edges(mesh.faces)
+        too_long = length(mesh.points[edges[:, 0]] - mesh.points[edges[:, 1]]) > longest
+        if not too_long.any():
+            return mesh
+        mesh = _split(mesh, edges, of_face, too_long, 0.5)
+
+
 def paint(mesh, region, colour, tolerance):
     """Colours what lies inside `region`, cutting faces so that the border is a clean line."""
     for _ in range(5):

@@ -13,7 +13,7 @@ ZERO = (0, 0, 0)
 _CENTRAL = {
     "pos": ZERO, "turn": ZERO, "size": (1, 1, 1), "stretch": 0,
     "hips": ZERO, "hips_turn": ZERO, "lean": ZERO, "belly": 0,
-    "head": ZERO, "head_stretch": 0, "head_size": 1,
+    "head": (-4, 0, 0), "head_stretch": 0, "head_size": 1,
     "tail": (2, -66), "tail_curl": (10, -15), "tuft": ZERO,
     "look": (0, 0), "cross": 0, "eye_size": 1, "pupil": 0, "tongue": 0, "tongue_turn": ZERO,
 }
