@@ -28,6 +28,7 @@ TEST(PelloRig, HasThePartsThatTheScenesName) {
 
 TEST(PelloRig, EyesLookAheadAtRestAndDownWhenHeldOnTheGiftBox) {
     const auto pello = BuildPello();
+    pello->FindDescendant("New_pello_Hub002Bone001Bone001")->SetEuler({0, 0, 0});
     for (const char* name : {"eye_L", "eye_R"}) {
         const auto eye = pello->FindDescendant(name);
         eye->SetLocalEuler({0, 180, 270});
