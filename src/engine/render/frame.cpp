@@ -72,18 +72,21 @@ public:
     const Gl::ColorTarget& DrawScreen() {
         statistics = {};
         drawables = AllEnabled<Drawable>();
-        const auto cameras = Camera::All();
-        for (const auto& camera : cameras) {
-            if (camera->targetTexture) DrawToTexture(*camera);
+        std::vector<Ref<Camera>> cameras;
+        for (const auto& camera : Camera::All()) {
+            if (camera->targetTexture) {
+                DrawToTexture(*camera);
+            } else {
+                cameras.push_back(camera);
+            }
         }
 
         const auto& screen = sceneTargets.Get({Screen::Width(), Screen::Height()});
         screen.Bind();
-        Gl::Painter::Clear(kBlack);
-        for (const auto& camera : cameras) {
-            if (!camera->targetTexture)
-                DrawCamera(*camera, camera->background.WithAlpha(1), screen);
-        }
+        if (cameras.empty() || cameras.front()->clear != CameraClear::Color)
+            Gl::Painter::Clear(kBlack);
+        for (const auto& camera : cameras)
+            DrawCamera(*camera, camera->background.WithAlpha(1), screen);
         // The interface has soft edges of its own, so it goes on after the samples are resolved.
         screen.Resolve();
         screen.resolved.Bind();

@@ -113,7 +113,7 @@ void Resources::Bind(const std::shared_ptr<Texture>& texture) {
     }
     const bool smooth = texture->filter == TextureFilter::Smooth;
     const GLenum magnify = smooth ? GL_LINEAR : GL_NEAREST;
-    SetSampling(smooth && texture->HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : magnify, magnify,
+    SetSampling(smooth && texture->HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : magnify, magnify,
                 texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 

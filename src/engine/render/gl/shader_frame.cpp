@@ -92,9 +92,10 @@ uniform vec3 uKeyDirection, uKeyColor, uSkyColor, uGroundColor, uRimColor;
 uniform vec2 uBlend;  // Whether alpha counts at all, and whether it covers what is behind.
 out vec4 fragment;
 
-// Textures are stored premultiplied, so that filtering leaves no dark fringe.
+// Textures are stored premultiplied, so that filtering leaves no dark fringe. Only one mip level
+// is read, for speed, and the bias makes it the sharper one.
 vec4 Sample(sampler2D picture, vec2 uv) {
-    vec4 texel = texture(picture, uv);
+    vec4 texel = texture(picture, uv, -0.5);
     return vec4(texel.rgb / max(texel.a, 0.002), texel.a);
 }
 

@@ -51,7 +51,8 @@ void Backdrop::Submit(DrawList& list, const Camera&) {
     if (foreground) {
         draw.sortingOrder = order;
     } else {
-        draw.state = {Blend::Alpha, Cull::None, false, false, RenderOrder::kBackground + order};
+        const Blend blend = order > 0 || color.a < 1 ? Blend::Alpha : Blend::Opaque;
+        draw.state = {blend, Cull::None, false, false, RenderOrder::kBackground + order};
     }
     list.Add(std::move(draw));
 }
