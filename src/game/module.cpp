@@ -1,11 +1,15 @@
 #include "game/module.h"
 
 #include "engine/reflect/registry.h"
+#include "game/common/kit/module.h"
+#include "game/common/tween/typed_tweeners.h"
 
 namespace Vodevez3 {
 
 void RegisterGame() {
-    [[maybe_unused]] Engine::Module& module = Engine::Registry::OpenModule("pello");
+    Engine::Module& module = Engine::Registry::OpenModule("pello");
+    Krell::Tween::RegisterTweeners(module);
+    Coilkit::RegisterKit(module);
 }
 
 } // namespace Vodevez3

@@ -1,5 +1,6 @@
 #include "engine/reflect/read.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/tween/ui_tweens.h"
+#include "engine/ui/sprite_image.h"
 #include "support/world.h"
 
 using namespace Engine;
@@ -146,4 +147,18 @@ TEST(Tween, PathKeepsAnEvenPaceAndShakeSettles) {
     RunSeconds(1);
     EXPECT_EQ(seed->Position(), Vec3(1, 3, 0));
     EXPECT_EQ(seed->LocalRotation(), kNoRotation);
+}
+
+TEST(Tween, InterfaceTweensReachTheirTargets) {
+    const auto image = Spawn<SpriteImage>();
+    const auto group = image->Owner()->AddComponent<CanvasGroup>();
+    const auto rect = image->GetRectTransform();
+    rect->SetAnchoredPosition({7, 0});
+    Tweens::MoveAnchored(rect, Axis::Y, -200, 1);
+    Tweens::Tint(image, kBlack, 1);
+    Tweens::Fade(group, 0, 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(glm::distance(rect->AnchoredPosition(), Vec2(7, -150)), 0, 0.01);
+    EXPECT_NEAR(image->color.g, 0.25f, 1e-4);
+    EXPECT_NEAR(group->alpha, 0.25f, 1e-4);
 }

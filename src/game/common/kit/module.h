@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+struct Module;
+}
+
+namespace Coilkit {
+
+void RegisterKit(Engine::Module& module);
+
+} // namespace Coilkit
