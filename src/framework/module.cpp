@@ -1,6 +1,7 @@
 #include "framework/module.h"
 
 #include "engine/reflect/registry.h"
+#include "framework/config/module.h"
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/routines/reminder.h"
@@ -18,6 +19,7 @@ void RegisterFramework() {
                NativeMesasgeHandlerInitializer>();
     module.Add<ULogUniApi, Reminder, SimpleTimerMono, ThreadHelper>();
     internal.onLoad.push_back(&DisableEngineAnalytics::Boot);
+    RegisterConfiguration(module, internal);
 }
 
 } // namespace Zandrel::Orvo
