@@ -4,6 +4,8 @@
 #include "engine/core/callback.h"
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
+#include "framework/text/unicode.h"
+#include "framework/xml/xml_utility.h"
 
 #include <span>
 
@@ -26,6 +28,18 @@ public:
             std::swap(randomList[a], randomList[b]);
         }
         return randomList;
+    }
+
+    /// UTF-8 unless a byte-order mark says otherwise. An error is logged and answered with nothing.
+    template <class T>
+    static std::optional<T> DeserializeXml(std::span<const std::uint8_t> bytes) {
+        const std::string text = Zandrel::Text::Decode(bytes);
+        return Zandrel::Orvo::XmlUtility::DeserializeXml<T>(std::string_view(text));
+    }
+    /// The same, in the encoding that the document declares.
+    template <class T>
+    static std::optional<T> DeserializeXml1(std::span<const std::uint8_t> bytes) {
+        return Zandrel::Orvo::XmlUtility::DeserializeXml<T>(bytes);
     }
 
     /// Takes the merged costume off `target`, then merges the skinned meshes of `source` onto its

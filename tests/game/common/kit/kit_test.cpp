@@ -60,6 +60,16 @@ TEST(Utility, ShufflesKeepEveryItemAndOutOfOrderMovesThemAll) {
     EXPECT_EQ(mixes.size(), 6u);
 }
 
+TEST(Utility, OnlyTheSecondXmlReaderHeedsTheDeclaration) {
+    using Zandrel::Text::AsBytes;
+    const auto bytes =
+        AsBytes(R"(<?xml version="1.0" encoding="ISO-8859-1"?><Song><title>é</title></Song>)");
+    EXPECT_EQ(Utility::DeserializeXml<Song>(bytes).value().title, "é");
+    EXPECT_EQ(Utility::DeserializeXml1<Song>(bytes).value().title, "Ã©");
+    EXPECT_FALSE(Utility::DeserializeXml<Song>({}));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
 TEST(Utility, CostumeFollowsTheSkeletonEvenWhenABoneIsUnknown) {
     const auto body =
         Build(R"({"name": "pello", "children": [{"name": "Head", "position": [0, 5, 0]}]})");
