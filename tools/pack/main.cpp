@@ -1,5 +1,6 @@
 /// pello-pack CONTENT PACKAGE: checks the content, then lays out the package that the game reads.
 #include "app/modules.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/core/log.h"
 #include "engine/reflect/data.h"
 #include "engine/scene/lifecycle.h"
@@ -22,6 +23,8 @@ void Check(const std::string& path) {
         BuildScene(AssetFile{path}.ReadData());
     } else if (path.ends_with(".template.json")) {
         Assets::Load<Template>(path)->Build(Lifecycle::Create("", nullptr, true));
+    } else if (path.ends_with(".animator.json")) {
+        Assets::Load<AnimatorGraph>(path);
     } else if (path == "scenes.json") {
         const Data scenes = AssetFile{path}.ReadData();
         for (const Data& scene : scenes.Members()) {

@@ -43,7 +43,7 @@ enum class Primitive : std::uint8_t { Boolean = 1, Double = 6, Int32 = 8, Int64 
 // The class names that files of every earlier version carry.
 #define CORE_TYPE(name)                                                                            \
     "[System." name ", mscorlib, Version=4.0.0.0, Culture=neutral, "                               \
-                    "PublicKeyToken=b77a5c561934e089]"
+    "PublicKeyToken=b77a5c561934e089]"
 constexpr std::string_view kDictionaryClass =
     "System.Collections.Generic.Dictionary`2[" CORE_TYPE("String") "," CORE_TYPE("Object") "]";
 constexpr std::string_view kPairClass =
