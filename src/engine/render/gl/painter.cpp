@@ -112,6 +112,9 @@ void Painter::Paint(const DrawList& list, const Viewpoint& viewpoint) {
     for (const Pass& pass : Plan(list, viewpoint)) {
         try {
             Run(pass, viewpoint);
+            // The software rasteriser's threads fill the backdrop while this one sets up the
+            // meshes.
+            if (pass.state.order == RenderOrder::kBackground) glFlush();
         } catch (const std::exception& error) {
             Log::Error(fmt::format("Cannot draw {}: {}",
                                    pass.draw->mesh ? pass.draw->mesh->name : "a batch",
