@@ -2,12 +2,20 @@
 
 #include "engine/reflect/registry.h"
 #include "framework/config/module.h"
+#include "framework/effects/animation_lock.h"
+#include "framework/effects/scene_object_look_at.h"
+#include "framework/effects/smart_particle_fx.h"
+#include "framework/log/screen_debug.h"
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
+#include "framework/pointer/clickers.h"
 #include "framework/routines/reminder.h"
 #include "framework/routines/thread_helper.h"
 #include "framework/routines/timer_system.h"
+#include "framework/scenes/orvo_scene_loader.h"
 #include "framework/startup/native_message_registration.h"
+#include "framework/uni_api/uni_api_targets.h"
+#include "framework/windows/ui_screen_boundary.h"
 
 namespace Zandrel::Orvo {
 
@@ -17,7 +25,10 @@ void RegisterFramework() {
 
     module.Add<IAppInitializer, IAppAsyncInitializer, ThreadHelperInitializer,
                NativeMesasgeHandlerInitializer>();
-    module.Add<ULogUniApi, Reminder, SimpleTimerMono, ThreadHelper>();
+    module.Add<OrvoLoading, Reminder, ScreenDebug, SimpleTimerMono, ThreadHelper>();
+    module.Add<AntiSpamClicker, AntiSpamClicker3D, ButtonEvent, UIScreenBoundary>();
+    module.Add<AnimationLock, SceneObjectLookAt, SmartParticleFx>();
+    module.Add<GlobalModule, OrvoLoadingUniApi, ToolsUniApi, ULogUniApi, UtilUniApi>();
     internal.onLoad.push_back(&DisableEngineAnalytics::Boot);
     RegisterConfiguration(module, internal);
 }

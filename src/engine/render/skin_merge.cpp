@@ -5,19 +5,22 @@
 namespace Engine {
 namespace {
 
-/// Leaves in `data` only the bones that the skeleton has, and appends those to `bones`.
+/// Leaves in `data` only the bones that are kept, and appends those to `bones`. The skeleton
+/// starts with the target.
 void Rebind(MeshData& data, const SkinnedMeshRenderer& part,
-            const std::vector<Ref<SceneObject>>& skeleton, std::vector<Ref<SceneObject>>& bones) {
+            const std::vector<Ref<SceneObject>>& skeleton, LostBone lostBone,
+            std::vector<Ref<SceneObject>>& bones) {
     std::vector<std::optional<std::uint16_t>> newIndices(data.bindPoses.size());
     std::vector<Mat4> bindPoses;
     for (std::size_t i = 0; i < std::min(newIndices.size(), part.bones.size()); ++i) {
         const auto namesake = std::ranges::find_if(skeleton, [&](const Ref<SceneObject>& object) {
             return part.bones[i] && object->name == part.bones[i]->name;
         });
-        if (namesake == skeleton.end()) continue;
+        const bool isLost = namesake == skeleton.end();
+        if (isLost && lostBone == LostBone::Drop) continue;
         newIndices[i] = static_cast<std::uint16_t>(bindPoses.size());
         bindPoses.push_back(data.bindPoses[i]);
-        bones.push_back(*namesake);
+        bones.push_back(isLost ? skeleton.front() : *namesake);
     }
     data.bindPoses = std::move(bindPoses);
 
@@ -36,7 +39,7 @@ void Rebind(MeshData& data, const SkinnedMeshRenderer& part,
 } // namespace
 
 void MergeSkins(Ref<SceneObject> target, std::span<const Ref<SkinnedMeshRenderer>> parts,
-                std::string meshName) {
+                std::string meshName, LostBone lostBone) {
     auto skeleton = target->Subtree(Inactive::Skip);
     if (skeleton.empty()) skeleton.push_back(target);
 
@@ -46,7 +49,7 @@ void MergeSkins(Ref<SceneObject> target, std::span<const Ref<SkinnedMeshRenderer
     for (const auto& part : parts) {
         if (!part || !part->mesh) continue;
         MeshData data = part->mesh->Data();
-        Rebind(data, *part, skeleton, bones);
+        Rebind(data, *part, skeleton, lostBone, bones);
         whole.Append(data);
         // One for each sub-mesh, or the next part's would slip.
         auto own = part->SharedMaterials();

@@ -3,8 +3,15 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/config/orvo_cfg.h"
 
 namespace Zandrel::Orvo {
+
+class OrvoCfgExtOrvoSceneLoaderEntry {
+public:
+    /// The configured loading screen; "loading" when none is.
+    static std::string LoadingSceneName(const OrvoCfg::AppClass& app = OrvoCfg::App());
+};
 
 class OrvoSceneLoader {
 public:
