@@ -1,6 +1,9 @@
 #include "game/module.h"
 
 #include "engine/reflect/registry.h"
+#include "game/common/effects/module.h"
+#include "game/common/helpers/module.h"
+#include "game/common/input/module.h"
 #include "game/common/kit/module.h"
 #include "game/common/tween/typed_tweeners.h"
 
@@ -10,6 +13,9 @@ void RegisterGame() {
     Engine::Module& module = Engine::Registry::OpenModule("pello");
     Krell::Tween::RegisterTweeners(module);
     Coilkit::RegisterKit(module);
+    Common::RegisterInput(module);
+    Common::RegisterEffects(module);
+    Common::RegisterHelpers(module);
 }
 
 } // namespace Vodevez3
