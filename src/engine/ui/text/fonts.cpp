@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/";
 constexpr std::array kFontFiles = {
     "quicksand/Quicksand-Bold.ttf",      "noto/NotoSans-Bold.ttf",
-    "noto/NotoSansArabic-Bold.ttf",      "noto/NotoLoopedThai-Bold.ttf",
+    "noto/NotoSansArabic-Bold.ttf",      "noto/NotoSansThai-Bold.ttf",
     "noto/NotoSansDevanagari-Bold.ttf",  "wqy/wqy-microhei.ttc",
     "noto/NotoSansSymbols2-Regular.ttf",
 };

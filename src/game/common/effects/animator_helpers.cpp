@@ -17,9 +17,8 @@ constexpr struct {
     const char* object;
     Vec3 position;
 } kParadeMoves[] = {
-    {"鸡", "鸭子", kOnStage},    {"鸡", "鸡", kOffStage},
-    {"鸭", "松鼠", kOnStage},    {"鸭", "鸭子", kOffStage},
-    {"松鼠", "松鼠", kOffStage}, {"松鼠", "pellobaobao", Vec3(0)},
+    {"鸡", "鸭子", kOnStage},  {"鸡", "鸡", kOffStage},     {"鸭", "松鼠", kOnStage},
+    {"鸭", "鸭子", kOffStage}, {"松鼠", "松鼠", kOffStage}, {"松鼠", "pellobaobao", Vec3(0)},
 };
 
 } // namespace

@@ -9,11 +9,11 @@
 namespace Vodevez3::Common {
 
 void RegisterEffects(Engine::Module& module) {
-module.Add<EffectPlay, UIEffectContrl>();
-module.Add<EffectAutoHide, ParticleAutoDeactivate, AutoDisable, Delay, DelayEffects>();
-module.Add<UV_Animation, Rotate, ShadowFollow, DropItems, ColorLerp>();
-module.Add<BrightnessSaturtionContrast, SceenControl>();
-module.Add<AnimationOffset, AnimatorAction, AnimaMessageSend, AnimatorState>();
+    module.Add<EffectPlay, UIEffectContrl>();
+    module.Add<EffectAutoHide, ParticleAutoDeactivate, AutoDisable, Delay, DelayEffects>();
+    module.Add<UV_Animation, Rotate, ShadowFollow, DropItems, ColorLerp>();
+    module.Add<BrightnessSaturtionContrast, SceenControl>();
+    module.Add<AnimationOffset, AnimatorAction, AnimaMessageSend, AnimatorState>();
 }
 
 } // namespace Vodevez3::Common

@@ -31,7 +31,8 @@ public:
     void Purge() override;
 
     void AddTemplate(Item original) override;
-    /// One that is not registered is looked for in the built-in resources; null when it is not there.
+    /// One that is not registered is looked for in the built-in resources; null when it is not
+    /// there.
     Item GetTemplate(const std::string& key);
 
 private:

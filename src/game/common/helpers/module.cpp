@@ -12,14 +12,14 @@
 namespace Vodevez3::Common {
 
 void RegisterHelpers(Engine::Module& module) {
-module.Add<CameraScaleToAspectController, CameraScaleToAspect>();
-module.Add<UIScaleController, UIScaleAdapter, UIEffectScale>();
-module.Add<SoundManager, Zandrel::Forgo::BGMusicControl>();
-module.Add<SimplePoolable, AudioControl, SortListManager>();
-module.Add<UnDestroyInScene, TixiAutoHide, ObjectManage, RaycastManager>();
-module.Add<zandrel::NavMeshEx::NavMeshObject>();
-module.Add<SceneDebugDisplay, SetPosition, NotifierPerformance, Testdkfkf>();
-module.Add<ScreenRotation, FitScreenTest, Test, Test1, TestScall>();
+    module.Add<CameraScaleToAspectController, CameraScaleToAspect>();
+    module.Add<UIScaleController, UIScaleAdapter, UIEffectScale>();
+    module.Add<SoundManager, Zandrel::Forgo::BGMusicControl>();
+    module.Add<SimplePoolable, AudioControl, SortListManager>();
+    module.Add<UnDestroyInScene, TixiAutoHide, ObjectManage, RaycastManager>();
+    module.Add<zandrel::NavMeshEx::NavMeshObject>();
+    module.Add<SceneDebugDisplay, SetPosition, NotifierPerformance, Testdkfkf>();
+    module.Add<ScreenRotation, FitScreenTest, Test, Test1, TestScall>();
 }
 
 } // namespace Vodevez3::Common

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "framework/platform/localizer.h"
+#include "framework/platform/basic_entry.h"
 
 namespace Vodevez3::Common {
 
@@ -17,7 +17,7 @@ void UnDestroyInScene::OnCreate() {
 }
 
 void TixiAutoHide::OnFirstRun() {
-    if (Zandrel::Orvo::Localizer::Current()->GetLanguageString() != "zh") Owner()->SetActive(false);
+    if (Zandrel::Orvo::BasicEntryInternalExt::GetLanguage() != "zh") Owner()->SetActive(false);
 }
 
 Ref<ObjectManage> ObjectManage::Instance() {

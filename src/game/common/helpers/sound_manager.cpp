@@ -76,12 +76,10 @@ SoundManager::Source SoundManager::PlayAudioSource(const std::string& soundStrin
     return source;
 }
 
-SoundManager::Source SoundManager::PlayAudioSource(const std::string& soundString,
-                                                   const Ref<SceneObject>& targetGO,
-                                                   Sources& targetSourceList,
-                                                   bool isConcurrentSource, float delay,
-                                                   bool isRecursive,
-                                                   bool forceNewAudioSource) const {
+SoundManager::Source
+SoundManager::PlayAudioSource(const std::string& soundString, const Ref<SceneObject>& targetGO,
+                              Sources& targetSourceList, bool isConcurrentSource, float delay,
+                              bool isRecursive, bool forceNewAudioSource) const {
     return PlayAudioSource(soundString, LoadAudioClip(soundString), targetGO, targetSourceList,
                            isConcurrentSource, delay, isRecursive, forceNewAudioSource);
 }

@@ -24,8 +24,8 @@ public:
     /// On a source of the pool: always a new one when concurrent. `isRecursive` means looping.
     Source PlaySound(const Clip& clip, float delay, bool isConcurrent, bool isRecursive);
 
-    /// On a source of `targetSourceList`, or a new one on `targetGO` that joins the list. Sounds that
-    /// are not concurrent share the first source, and are refused with null while it plays.
+    /// On a source of `targetSourceList`, or a new one on `targetGO` that joins the list. Sounds
+    /// that are not concurrent share the first source, and are refused with null while it plays.
     Source PlayAudioSource(const std::string& soundString, const Clip& clip,
                            const Engine::Ref<Engine::SceneObject>& targetGO,
                            Sources& targetSourceList, bool isConcurrentSource, float delay,

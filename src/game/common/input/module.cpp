@@ -10,8 +10,8 @@
 namespace Vodevez3::Common {
 
 void RegisterInput(Engine::Module& module) {
-module.Add<EventTriggerListener, BaseInputDetector, AnimationStateController>();
-module.Add<GifeManage, EventsManager>();
+    module.Add<EventTriggerListener, BaseInputDetector, AnimationStateController>();
+    module.Add<GifeManage, EventsManager>();
 }
 
 } // namespace Vodevez3::Common

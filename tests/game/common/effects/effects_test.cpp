@@ -18,7 +18,9 @@ using namespace Testing;
 using testing::ElementsAre;
 
 struct EffectProbe : Component {
-    static void Describe(TypeBuilder<EffectProbe>& type) { type.Method("Hear", &EffectProbe::Hear); }
+    static void Describe(TypeBuilder<EffectProbe>& type) {
+        type.Method("Hear", &EffectProbe::Hear);
+    }
     void OnEnable() override { ++starts; }
     void Hear(const std::string& text) { heard.push_back(text); }
 
@@ -144,9 +146,13 @@ TEST(ImageEffects, ChangeTheCamerasPicture) {
     };
     EXPECT_EQ(pixelWith(R"({"type": "BrightnessSaturtionContrast", "brightness": 0.5})").r, 200);
     EXPECT_NEAR(pixelWith(R"({"type": "BrightnessSaturtionContrast", "brightness": 0.5,
-        "shader": "color_adjust"})").r, 100, 1);
+        "shader": "color_adjust"})")
+                    .r,
+                100, 1);
     EXPECT_NEAR(pixelWith(R"({"type": "SceenControl", "intensity": 1,
-        "material": {"shader": "color_adjust"}})").g, 42, 1);
+        "material": {"shader": "color_adjust"}})")
+                    .g,
+                42, 1);
 }
 
 TEST(AnimatorHelpers, AnOffsetStartsPartOfTheWayThrough) {

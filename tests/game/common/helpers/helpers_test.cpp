@@ -64,9 +64,11 @@ TEST(InvokeWaitForSeconds, CountsGameTimeAndEndsWithItsObject) {
 }
 
 TEST(ScreenHelper, KnowsTheVeryTallScreens) {
-    for (const auto& [height, isOpp, isBig] :
-         {std::tuple(2340, false, false), {2400, true, false}, {2440, true, true},
-          {2520, false, true}, {2560, false, false}}) {
+    for (const auto& [height, isOpp, isBig] : {std::tuple(2340, false, false),
+                                               {2400, true, false},
+                                               {2440, true, true},
+                                               {2520, false, true},
+                                               {2560, false, false}}) {
         Screen::SetSize(1080, height);
         EXPECT_EQ(ScreenHelper::IsOppSize(), isOpp) << height;
         EXPECT_EQ(ScreenHelper::IsOppBigSize(), isBig) << height;
@@ -123,12 +125,12 @@ TEST(RaycastManager, TellsTheObjectUnderThePointer) {
 }
 
 TEST(SceneHelpers, TheChineseHintHidesElsewhereAndOnlyTheFirstKeeperLives) {
-    for (const char* language : {"zh", "en"}) {
+    for (const char* language : {"zh_CN", "zh_TW"}) {
         Application::Facts().systemLanguage = language;
         const auto hint = Spawn<TixiAutoHide>();
         const auto keeper = Spawn<UnDestroyInScene>();
         RunFrames(1);
-        const bool isFirst = language == std::string_view("zh");
+        const bool isFirst = language == std::string_view("zh_CN");
         EXPECT_EQ(hint->Owner()->IsActive(), isFirst);
         EXPECT_EQ(static_cast<bool>(keeper), isFirst);
     }

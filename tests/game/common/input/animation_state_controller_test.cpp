@@ -20,8 +20,8 @@ protected:
         for (const float point : points) {
             actions.emplace_back(point, Unowned([this, point] { fired.push_back(point); }));
         }
-        return animator->Owner()->AddComponent<AnimationStateController>()->Reset(
-            "state", animator, actions, 0);
+        return animator->Owner()->AddComponent<AnimationStateController>()->Reset("state", animator,
+                                                                                  actions, 0);
     }
 
     Ref<Animator> animator = Build(R"({"components": [{"type": "Animator", "graph":
