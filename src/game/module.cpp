@@ -6,6 +6,7 @@
 #include "game/common/input/module.h"
 #include "game/common/kit/module.h"
 #include "game/common/tween/typed_tweeners.h"
+#include "game/feedlab/feed_module.h"
 
 namespace Vodevez3 {
 
@@ -13,6 +14,7 @@ void RegisterGame() {
     Engine::Module& module = Engine::Registry::OpenModule("pello");
     Krell::Tween::RegisterTweeners(module);
     Coilkit::RegisterKit(module);
+    FeedScene::RegisterFeedScene(module);
     Common::RegisterInput(module);
     Common::RegisterEffects(module);
     Common::RegisterHelpers(module);
