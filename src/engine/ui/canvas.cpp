@@ -81,8 +81,9 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 }
 
 std::vector<PointerHit> Canvas::HitsAt(Vec2 position, const Ref<Camera>& viewer) {
-    std::vector<Ref<Canvas>> shown = canvases;
-    std::erase_if(shown, [&](const auto& each) { return !each || !each->IsShownBy(viewer.Get()); });
+    // In the order of the hierarchy, which also settles ties when they are drawn.
+    auto shown = SceneObject::FindAllOfType<Canvas>();
+    std::erase_if(shown, [&](const auto& each) { return !each->IsShownBy(viewer.Get()); });
     std::ranges::stable_sort(shown, {}, [&](const Ref<Canvas>& canvas) {
         const Vec3 centre = canvas->Root()->Owner()->Position();
         return std::pair(canvas->sortingOrder, viewer ? -viewer->WorldToViewport(centre).z : 0);

@@ -1,3 +1,4 @@
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/platform/application.h"
 #include "engine/render/frame.h"
 #include "engine/render/texture.h"
@@ -113,6 +114,16 @@ TEST_F(InterfacePixels, BranchesAreOrderedClippedFadedAndHidden) {
     EXPECT_EQ(Count(shot, kRed), 2 * 50 * 50);
     EXPECT_NEAR(shot.At(75, 75).r, 128, 1);
     EXPECT_NEAR(shot.At(75, 75).b, 128, 1);
+}
+
+TEST_F(InterfacePixels, OfTwoEqualCanvasesTheOneThatShowsTakesTheTouch) {
+    const auto stage = Show(R"(
+        {"name": "Red", "components": ["Canvas", {"type": "SpriteImage", "color": "#ff0000"}]},
+        {"name": "Blue", "components": ["Canvas", {"type": "SpriteImage", "color": "#0000ff"}]})");
+    const auto red = stage->FindDescendant("Red");
+    red->SetSiblingIndex(1);
+    EXPECT_EQ(CaptureScreen().At(9, 9), kRed);
+    EXPECT_EQ(PointerDispatcher::ReachAt({9, 9}).hit.object, red);
 }
 
 TEST_F(InterfacePixels, TextIsDrawnAlignedAndOutlinedInEachScript) {
