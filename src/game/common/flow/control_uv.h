@@ -1,0 +1,50 @@
+/// A scene's cover: an overlay whose mask is tiled ever smaller to close the view, and ever larger
+/// to open it.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+class Material;
+}
+
+namespace Vodevez3::Common {
+
+enum class UVAnimaType {
+    In, ///< Closing.
+    Out ///< Opening.
+};
+void Describe(Engine::TypeBuilder<UVAnimaType>& type);
+
+class ControlUV : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<ControlUV>& type);
+    static Engine::Ref<ControlUV> Instance();
+
+    /// While the cover is moving a request is dropped, with its completion.
+    void StartAnima(UVAnimaType direction, Engine::Action complete = {});
+
+    bool isPlaying = false;
+    float Size = 1; ///< The mask's tiling.
+
+private:
+    void OnCreate() override;
+    Engine::Routine Animate(UVAnimaType direction);
+    void FetchMaterial();
+
+    static inline Engine::Ref<ControlUV> instance;
+
+    /// The progress gains 1 in this many seconds, and the move ends when the progress passes this
+    /// same number: 1 takes a second, 2 takes four, and below 1 the cover never shuts.
+    float AnimaTime = 2;
+    UVAnimaType type = UVAnimaType::In;
+    bool isPlayAwake = false;
+    /// Has a renderer, or, to cover overlay canvases too, a graphic with a material.
+    Engine::Ref<Engine::SceneObject> overlay;
+    std::shared_ptr<Engine::Material> material;
+    Engine::Action OnComplete;
+};
+
+} // namespace Vodevez3::Common
