@@ -7,6 +7,7 @@
 #include "game/common/kit/module.h"
 #include "game/common/tween/typed_tweeners.h"
 #include "game/feedlab/feed_module.h"
+#include "game/hub/module.h"
 
 namespace Vodevez3 {
 
@@ -18,6 +19,7 @@ void RegisterGame() {
     Common::RegisterInput(module);
     Common::RegisterEffects(module);
     Common::RegisterHelpers(module);
+    MainScene::RegisterHub(module);
 }
 
 } // namespace Vodevez3
