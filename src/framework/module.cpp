@@ -1,6 +1,7 @@
 #include "framework/module.h"
 
 #include "engine/reflect/registry.h"
+#include "framework/audio/module.h"
 #include "framework/config/module.h"
 #include "framework/effects/animation_lock.h"
 #include "framework/effects/scene_object_look_at.h"
@@ -9,6 +10,7 @@
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/pointer/clickers.h"
+#include "framework/resources/module.h"
 #include "framework/routines/reminder.h"
 #include "framework/routines/thread_helper.h"
 #include "framework/routines/timer_system.h"
@@ -31,6 +33,8 @@ void RegisterFramework() {
     module.Add<GlobalModule, OrvoLoadingUniApi, ToolsUniApi, ULogUniApi, UtilUniApi>();
     internal.onLoad.push_back(&DisableEngineAnalytics::Boot);
     RegisterConfiguration(module, internal);
+    AssetBundleManager::RegisterResources(module);
+    RegisterAudio(module, internal);
 }
 
 } // namespace Zandrel::Orvo

@@ -1,6 +1,8 @@
 /// pello-pack CONTENT PACKAGE: checks the content, then lays out the package that the game reads.
 #include "app/modules.h"
+#include "bundles.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/reflect/data.h"
 #include "engine/scene/lifecycle.h"
@@ -25,6 +27,8 @@ void Check(const std::string& path) {
         Assets::Load<Template>(path)->Build(Lifecycle::Create("", nullptr, true));
     } else if (path.ends_with(".animator.json")) {
         Assets::Load<AnimatorGraph>(path);
+    } else if (path.ends_with(".ogg")) {
+        Assets::Load<AudioClip>(path);
     } else if (path == "scenes.json") {
         const Data scenes = AssetFile{path}.ReadData();
         for (const Data& scene : scenes.Members()) {
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
     Assets::AddRoot(argv[1]);
     for (const std::string& path : Assets::List()) Guard([&] { Check(path); });
     Guard([&] { CopyContent(argv[1], argv[2]); });
+    Guard([&] { Pack::WriteBundles(argv[2]); });
     for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
     return problems.empty() ? 0 : 1;
 }
