@@ -1,5 +1,6 @@
 #include "bundles.h"
 
+#include "engine/core/files.h"
 #include "engine/reflect/data.h"
 #include "framework/resources/common.h"
 #include "framework/resources/file_helper.h"
@@ -120,11 +121,11 @@ private:
         for (Bundle::Entry& entry : entries) {
             entry.path = GoogleBundleExtension::ConvertLangByPath(entry.path);
         }
-        Write(package / GoogleBundleExtension::GetEditorPath(sections), entries, hasChanged);
-        if (IsSet(description, "defaultSplit")) {
-            // Always: it may have been another language's until now.
-            Write(package / GoogleBundleExtension::StitchPath(sections, true, true), entries, true);
-        }
+        const fs::path split = package / GoogleBundleExtension::GetEditorPath(sections);
+        Write(split, entries, hasChanged);
+        if (!IsSet(description, "defaultSplit")) return;
+        const fs::path fallback = package / GoogleBundleExtension::StitchPath(sections, true, true);
+        Write(fallback, entries, Engine::ReadFile(fallback) != Engine::ReadFile(split));
     }
 
     void Write(const fs::path& file, const Entries& entries, bool hasChanged) {
