@@ -2,7 +2,9 @@
 
 #include "engine/core/error.h"
 
+extern "C" { // The header declares this linkage only while the library itself is built.
 #include <SoundTouchDLL.h>
+}
 
 namespace Vodevez3::MainScene {
 
