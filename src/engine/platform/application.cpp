@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool isQuitting = false;
+bool mayQuit = true;
 int screenWidth = 720;
 int screenHeight = 1280;
 
@@ -55,7 +56,8 @@ void Application::UseUserFolder(const std::string& folder) {
     Facts().configFolder = choose("config", "XDG_CONFIG_HOME", ".config");
 }
 
-void Application::Quit() { isQuitting = true; }
+void Application::Quit() { isQuitting = isQuitting || mayQuit; }
+void Application::AllowQuitting(bool isAllowed) { mayQuit = isAllowed; }
 bool Application::IsQuitting() { return isQuitting; }
 
 int Screen::Width() { return screenWidth; }

@@ -46,6 +46,8 @@ void UseUserFolder(const std::string& folder);
 /// Asks the program to end after this frame.
 void Quit();
 bool IsQuitting();
+/// While false, `Quit` is ignored: random play must not end its own run.
+void AllowQuitting(bool isAllowed);
 
 } // namespace Application
 

@@ -1,0 +1,26 @@
+/// What the game's programs do alike before the first frame.
+#pragma once
+
+#include <string>
+
+namespace App {
+
+struct LaunchOptions {
+    /// Empty for the user's XDG folders.
+    std::string userFolder;
+    std::string language = "en";
+    unsigned seed = 0;
+};
+
+/// Finds the package, registers the modules, installs the host and asks for the first scene.
+/// Throws when the package is missing.
+void Launch(const LaunchOptions& options);
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+/// From "720x1280"; throws on anything else.
+Size ParseSize(const std::string& text);
+
+} // namespace App

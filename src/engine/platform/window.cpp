@@ -1,0 +1,204 @@
+#include "engine/platform/window.h"
+
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace Engine {
+namespace {
+
+// The shapes, as width over height, that every scene is composed for.
+constexpr float kWidest = 3.0f / 4;
+constexpr float kNarrowest = 9.0f / 20;
+constexpr float kUsualShape = 9.0f / 16;
+constexpr Color kBars{0.07f, 0.20f, 0.27f, 1};
+constexpr int kMinimisedWaitMs = 250;
+
+[[noreturn]] void Fail(const char* what) {
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw Error(what + (": " + reason));
+}
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return Key(code - SDLK_a + 'A');
+    switch (code) {
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    default: return code > 0 && code <= SDLK_9 ? std::optional(Key(code)) : std::nullopt;
+    }
+}
+
+} // namespace
+
+Window::Window(const Options& options) : options(options) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("none was found"); // SDL falls back to a display that nobody can see.
+        Fail("cannot open the display");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    int width = options.width;
+    int height = options.height;
+    if (width == 0) {
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        height = std::min(1280, usable.h * 9 / 10);
+        width = static_cast<int>(static_cast<float>(height) * kUsualShape);
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window = SDL_CreateWindow(Application::Facts().productName.c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, width, height, flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) Fail("OpenGL ES 3.0 is not available");
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    SDL_GL_SetSwapInterval(1);
+    FitViewport();
+}
+
+Window::~Window() {
+    ReleaseGraphics();
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+void Window::SetIcon(const Image& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    const std::size_t rowBytes = icon.Width() * std::size_t{4};
+    for (int y = 0; y < icon.Height(); ++y) { // Our rows run from the bottom, SDL's from the top.
+        std::memcpy(static_cast<char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
+                    icon.Bytes().data() + (icon.Height() - 1 - y) * rowBytes, rowBytes);
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::FitViewport() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    pixelSize = glm::max(Vec2(width, height), Vec2(1));
+    viewport.width = static_cast<int>(std::min(pixelSize.x, std::round(pixelSize.y * kWidest)));
+    viewport.height = static_cast<int>(std::min(pixelSize.y, std::round(pixelSize.x / kNarrowest)));
+    viewport.x = (width - viewport.width) / 2;
+    viewport.y = (height - viewport.height) / 2;
+    Screen::SetSize(viewport.width, viewport.height);
+}
+
+Vec2 Window::ToScreen(Vec2 inWindow) const {
+    return Vec2(inWindow.x, 1 - inWindow.y) * pixelSize - Vec2(viewport.x, viewport.y);
+}
+
+int Window::FingerIndex(std::int64_t id) {
+    auto place = std::ranges::find(fingers, std::optional(id));
+    if (place == fingers.end()) place = std::ranges::find(fingers, std::optional<std::int64_t>());
+    if (place == fingers.end()) place = fingers.emplace(place);
+    *place = id;
+    return static_cast<int>(place - fingers.begin());
+}
+
+void Window::SetMinimised(bool minimised) {
+    if (std::exchange(isMinimised, minimised) != minimised) onMinimised(minimised);
+}
+
+void Window::PollEvents() {
+    if (isMinimised) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+    const auto mouse = [this](int x, int y) {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(window, &width, &height);
+        return ToScreen((Vec2(x, y) + 0.5f) / Vec2(width, height));
+    };
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: onClosed(); break;
+        case SDL_WINDOWEVENT:
+            SetMinimised((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0);
+            FitViewport();
+            break;
+        case SDL_MOUSEMOTION: Input::FeedPointerMove(mouse(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // A small child presses any button; together they make one touch.
+            const bool wasHeld = heldButtons != 0;
+            const unsigned button = SDL_BUTTON(event.button.button);
+            heldButtons = event.button.state ? heldButtons | button : heldButtons & ~button;
+            const Vec2 at = mouse(event.button.x, event.button.y);
+            if (heldButtons != 0 && !wasHeld) Input::FeedPointerDown(at);
+            if (heldButtons == 0 && wasHeld) Input::FeedPointerUp(at);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int finger = FingerIndex(event.tfinger.fingerId);
+            const Vec2 at = ToScreen({event.tfinger.x, event.tfinger.y});
+            if (event.type == SDL_FINGERDOWN) Input::FeedPointerDown(at, finger);
+            if (event.type == SDL_FINGERMOTION) Input::FeedPointerMove(at, finger);
+            if (event.type == SDL_FINGERUP) {
+                Input::FeedPointerUp(at, finger);
+                fingers[finger].reset();
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const auto key = ToKey(event.key.keysym.sym);
+            if (!key || event.key.repeat || (key != Key::Escape && !options.passesAllKeys)) break;
+            (event.type == SDL_KEYDOWN ? Input::FeedKeyDown : Input::FeedKeyUp)(*key);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void Window::Present() {
+    DrawFrame(viewport, kBars);
+    SDL_GL_SwapWindow(window);
+
+    // Not every driver waits for the display. The pace is a little quick, to leave alone those
+    // that do.
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    const double period = 0.97 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - SteadySeconds()));
+    nextFrameTime = std::max(nextFrameTime + period, SteadySeconds());
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string SystemLanguage() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        std::string name = value ? value : "";
+        name = name.substr(0, name.find_first_of(".:@"));
+        if (!name.empty() && name != "C" && name != "POSIX") return name;
+    }
+    return "en";
+}
+
+} // namespace Engine

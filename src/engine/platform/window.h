@@ -1,0 +1,64 @@
+/// The desktop window with its OpenGL ES context. It shows the game's portrait screen between side
+/// bars, and feeds the mouse, touches and keys to `Input`.
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/render/frame.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+class Window {
+public:
+    struct Options {
+        /// Zero picks a portrait size that fits the display.
+        int width = 0, height = 0;
+        bool isFullscreen = false;
+        /// Without it only Escape reaches the game.
+        bool passesAllKeys = false;
+    };
+
+    /// Throws when there is no display or no usable OpenGL.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetIcon(const Image& icon);
+    /// Handles what the user did. While minimised it waits a little for something to happen.
+    void PollEvents();
+    /// Draws the frame, and waits for the display.
+    void Present();
+
+    bool IsMinimised() const { return isMinimised; }
+
+    Event<bool> onMinimised;
+    Event<> onClosed;
+
+private:
+    void FitViewport();
+    void SetMinimised(bool minimised);
+    /// From fractions of the window, counted from its upper left, to pixels of the screen.
+    Vec2 ToScreen(Vec2 inWindow) const;
+    int FingerIndex(std::int64_t id);
+
+    Options options;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    PixelRect viewport;
+    Vec2 pixelSize{1};
+    bool isMinimised = false;
+    unsigned heldButtons = 0;
+    double nextFrameTime = 0;
+    /// The system's ids of the fingers that are down; a free place holds nothing.
+    std::vector<std::optional<std::int64_t>> fingers;
+};
+
+/// Seconds on a clock that never jumps.
+double SteadySeconds();
+
+/// The user's language from the environment: "en_GB", "zh_CN".
+std::string SystemLanguage();
+
+} // namespace Engine

@@ -1,0 +1,177 @@
+/// Plays the real game from a script, with no display and no sound card. docs/playtests.md has the
+/// commands and the trace.
+#include "app/launch.h"
+#include "engine/audio/microphone.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/files.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "engine/render/frame.h"
+#include "engine/scene/world.h"
+#include "host/host.h"
+#include "monkey.h"
+#include "script.h"
+#include "targets.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+
+using namespace Engine;
+using namespace Playtest;
+using Words = std::vector<std::string>;
+
+constexpr float kAwaitSeconds = 30;
+/// Every run starts on the same ordinary Monday, 2024-03-11.
+constexpr double kStartDate = 1710151200;
+
+struct Player {
+    Session session;
+    RandomStream random;
+};
+
+std::string ReadOrThrow(const std::string& path) {
+    auto bytes = ReadFile(path);
+    if (!bytes) throw Error("cannot read " + path);
+    return std::move(*bytes);
+}
+
+void Wait(Player& player, const Words& words) { player.session.Wait(ParseNumber(words[1])); }
+
+void Await(Player& player, const Words& words) {
+    player.session.Await(words[1], words[2],
+                         words.size() > 3 ? ParseNumber(words[3]) : kAwaitSeconds);
+}
+
+void Count(Player& player, const Words& words) {
+    const int count = player.session.Count(words[1], words[2]);
+    if (static_cast<float>(count) != ParseNumber(words[3])) {
+        throw Error(fmt::format("there were {}", count));
+    }
+}
+
+void Tap(Player& player, const Words& words) { player.session.Tap(PointOn(words[1])); }
+
+void Drag(Player& player, const Words& words) {
+    const Vec2 from = PointOn(words[1]);
+    const Vec2 by = Vec2(ParseNumber(words[2]), ParseNumber(words[3])) * Screen::Size();
+    player.session.Stroke(std::array{from, from + by}, ParseNumber(words[4]));
+}
+
+void Scribble(Player& player, const Words& words) {
+    player.session.Stroke(ScribbleOver(words[1]), ParseNumber(words[2]));
+}
+
+void Back(Player& player, const Words&) { player.session.PressBack(); }
+
+void Say(Player&, const Words& words) { Microphone::Say(ReadOrThrow(words[1])); }
+
+void SendHostMessage(Player& player, const Words& words) {
+    if (words[1] == "pause" || words[1] == "resume") {
+        Host::SetInBackground(words[1] == "pause");
+    } else {
+        Host::PostMessage(words[1], words.size() > 2 ? words[2] : "");
+    }
+    player.session.Step();
+}
+
+void Monkey(Player& player, const Words& words) {
+    PlayAtRandom(player.session, player.random, ParseNumber(words[1]));
+}
+
+void Shot(Player&, const Words& words) { CaptureScreen().SavePng(words[1]); }
+
+struct Verb {
+    std::string_view name;
+    std::size_t minArguments, maxArguments;
+    void (*run)(Player&, const Words&);
+};
+
+constexpr Verb kVerbs[] = {
+    {"wait", 1, 1, Wait},         {"await", 2, 3, Await},
+    {"count", 3, 3, Count},       {"tap", 1, 1, Tap},
+    {"drag", 4, 4, Drag},         {"scribble", 2, 2, Scribble},
+    {"back", 0, 0, Back},         {"say", 1, 1, Say},
+    {"host", 1, 2, SendHostMessage}, {"monkey", 1, 1, Monkey},
+    {"shot", 1, 1, Shot},
+};
+
+void Run(Player& player, const Command& command) {
+    const Verb* verb = std::ranges::find(kVerbs, command.words[0], &Verb::name);
+    if (verb == std::end(kVerbs)) throw Error("there is no such command");
+    const std::size_t arguments = command.words.size() - 1;
+    if (arguments < verb->minArguments || arguments > verb->maxArguments) {
+        throw Error("wrong number of arguments");
+    }
+    verb->run(player, command.words);
+    player.session.ThrowOnFault();
+}
+
+/// Answers what went wrong, or nothing.
+std::string RunScript(Player& player, const std::vector<Command>& script) {
+    for (const Command& command : script) {
+        try {
+            Run(player, command);
+        } catch (const std::exception& error) {
+            return fmt::format("line {}: {}: {}", command.line, command.text, error.what());
+        }
+    }
+    return {};
+}
+
+/// The user folder of a fresh install.
+struct ScratchFolder {
+    std::string path = std::filesystem::temp_directory_path() / "pello-playtest-XXXXXX";
+
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) throw Error("cannot make " + path);
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    App::LaunchOptions launch;
+    std::string size = "720x1280", tracePath, audioPath, scriptPath;
+    CLI::App arguments("Plays Pello from a script.", "pello-playtest");
+    arguments.add_option("--data", launch.userFolder, "User folder (default: a fresh install)");
+    arguments.add_option("--seed", launch.seed, "Seed of the game and the monkey");
+    arguments.add_option("--size", size, "Screen size")->type_name("WxH");
+    arguments.add_option("--language", launch.language, "The system's language");
+    arguments.add_option("--trace", tracePath, "Write every event to this file");
+    arguments.add_option("--audio-out", audioPath, "Write the mixer's output to this WAV file");
+    arguments.add_option("SCRIPT", scriptPath, "A file, or - for standard input")->required();
+    CLI11_PARSE(arguments, argc, argv);
+
+    const auto script =
+        ParseScript(scriptPath == "-" ? std::string(std::istreambuf_iterator(std::cin), {})
+                                      : ReadOrThrow(scriptPath));
+    std::optional<ScratchFolder> scratch;
+    if (launch.userFolder.empty()) launch.userFolder = scratch.emplace().path;
+    const App::Size screen = App::ParseSize(size);
+    Screen::SetSize(screen.width, screen.height);
+    WallClock::Set([] { return kStartDate + Time::Unscaled(); });
+    Mixer::SetMode(audioPath.empty() ? Mixer::Mode::Silent : Mixer::Mode::Loopback);
+    Microphone::SetInput(Microphone::Input::Fed);
+
+    Player player{Session(tracePath), RandomStream(~launch.seed)};
+    App::Launch(launch);
+    const std::string failure = RunScript(player, script);
+    if (!failure.empty()) {
+        player.session.PrintLastEvents(25);
+        fmt::print(stderr, "{}: {}\n", scriptPath, failure);
+    }
+    if (!audioPath.empty()) Mixer::SaveWav(audioPath);
+    World::Shutdown();
+    if (failure.empty()) player.session.ThrowOnFault();
+    return failure.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "pello-playtest: {}\n", error.what());
+    return 1;
+}
