@@ -1,9 +1,9 @@
 /// The game in a desktop window.
 #include "app/launch.h"
 #include "app/log_file.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
-#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"

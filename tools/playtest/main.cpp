@@ -3,6 +3,7 @@
 #include "app/launch.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
@@ -66,7 +67,10 @@ void Scribble(Player& player, const Words& words) {
 
 void Back(Player& player, const Words&) { player.session.PressBack(); }
 
-void Say(Player&, const Words& words) { Microphone::Say(ReadOrThrow(words[1])); }
+void Say(Player&, const Words& words) {
+    const auto read = [bytes = ReadOrThrow(words[1])] { return bytes; };
+    Microphone::Feed(*AudioClip::Load({words[1], "", read}));
+}
 
 void SendHostMessage(Player& player, const Words& words) {
     if (words[1] == "pause" || words[1] == "resume") {
@@ -90,12 +94,10 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"wait", 1, 1, Wait},         {"await", 2, 3, Await},
-    {"count", 3, 3, Count},       {"tap", 1, 1, Tap},
-    {"drag", 4, 4, Drag},         {"scribble", 2, 2, Scribble},
-    {"back", 0, 0, Back},         {"say", 1, 1, Say},
-    {"host", 1, 2, SendHostMessage}, {"monkey", 1, 1, Monkey},
-    {"shot", 1, 1, Shot},
+    {"wait", 1, 1, Wait},     {"await", 2, 3, Await}, {"count", 3, 3, Count},
+    {"tap", 1, 1, Tap},       {"drag", 4, 4, Drag},   {"scribble", 2, 2, Scribble},
+    {"back", 0, 0, Back},     {"say", 1, 1, Say},     {"host", 1, 2, SendHostMessage},
+    {"monkey", 1, 1, Monkey}, {"shot", 1, 1, Shot},
 };
 
 void Run(Player& player, const Command& command) {
@@ -167,8 +169,9 @@ int main(int argc, char** argv) try {
         player.session.PrintLastEvents(25);
         fmt::print(stderr, "{}: {}\n", scriptPath, failure);
     }
-    if (!audioPath.empty()) Mixer::SaveWav(audioPath);
+    const bool isSoundSaved = audioPath.empty() || Mixer::SaveOutput(audioPath);
     World::Shutdown();
+    if (!isSoundSaved) throw Error("cannot write " + audioPath);
     if (failure.empty()) player.session.ThrowOnFault();
     return failure.empty() ? 0 : 1;
 } catch (const std::exception& error) {

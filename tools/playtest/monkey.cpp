@@ -11,7 +11,9 @@ using namespace Engine;
 
 namespace {
 
-Vec2 AnyPoint(RandomStream& random) { return Vec2{random.Value(), random.Value()} * Screen::Size(); }
+Vec2 AnyPoint(RandomStream& random) {
+    return Vec2{random.Value(), random.Value()} * Screen::Size();
+}
 
 void Tap(Session& session, RandomStream& random) { session.Tap(AnyPoint(random)); }
 
@@ -39,7 +41,7 @@ void Babble(Session&, RandomStream& random) {
         const float turn = 2 * kPi * static_cast<float>(i) / kRate;
         samples[i] = std::sin(turn * pitch) * (0.35f + 0.15f * std::sin(turn * 4));
     }
-    Microphone::Say(samples, kRate);
+    Microphone::Feed(*AudioClip::FromSamples("babble", std::move(samples), 1, kRate));
 }
 
 void Stare(Session& session, RandomStream& random) { session.Wait(random.Range(1.0f, 6.0f)); }

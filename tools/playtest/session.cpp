@@ -29,7 +29,8 @@ TraceKind ParseKind(std::string_view name) {
 
 std::string Session::Event::Line() const {
     std::string flat = text;
-    std::ranges::replace_if(flat, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::ranges::replace_if(
+        flat, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     return fmt::format("{:.3f}\t{}\t{}\n", time, NameOf(kind), flat);
 }
 
@@ -115,7 +116,8 @@ void Session::Stroke(std::span<const Vec2> points, float seconds) {
     const int frames = std::max(1, FramesIn(seconds));
     std::size_t leg = 0;
     for (int frame = 1; frame <= frames; ++frame) {
-        const float along = distances.back() * static_cast<float>(frame) / static_cast<float>(frames);
+        const float along =
+            distances.back() * static_cast<float>(frame) / static_cast<float>(frames);
         while (leg + 2 < points.size() && distances[leg + 1] < along) ++leg;
         if (points.size() > 1) {
             Input::FeedPointerMove(Lerp(points[leg], points[leg + 1],

@@ -70,7 +70,7 @@ Rows Scan(const Ref<SceneObject>& object, float spacing) {
     for (float y = Screen::Size().y - spacing / 2; y > 0; y -= spacing) {
         std::vector<Vec2> row;
         for (float x = spacing / 2; x < Screen::Size().x; x += spacing) {
-            const Ref<SceneObject> reached = PointerDispatcher::ObjectAt({x, y});
+            const Ref<SceneObject> reached = PointerDispatcher::ReachAt({x, y}).hit.object;
             if (reached && reached->IsBelow(object)) row.emplace_back(x, y);
         }
         if (!row.empty()) rows.push_back(std::move(row));
@@ -98,7 +98,7 @@ Vec2 PointOn(const std::string& target) {
     std::vector<Vec2> points;
     for (const auto& row : Reach(target)) points.insert(points.end(), row.begin(), row.end());
     Vec2 middle(0);
-    for (const Vec2 point : points) middle += point / static_cast<float>(points.size());
+    for (const Vec2& point : points) middle += point / static_cast<float>(points.size());
     return std::ranges::min(points, {}, [&](Vec2 point) { return glm::distance(point, middle); });
 }
 

@@ -1,11 +1,22 @@
 #include "engine/core/error.h"
 
 #include "engine/core/log.h"
+#include "engine/core/unhandled.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
 
 namespace Engine {
+namespace {
+
+std::atomic<void (*)(std::exception_ptr)> unhandledHandler;
+
+} // namespace
+
+void SetUnhandledExceptionHandler(void (*handler)(std::exception_ptr)) {
+    unhandledHandler = handler;
+}
 
 std::string DottedName(const std::type_info& type) {
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
@@ -37,6 +48,7 @@ void ReportCurrentException(std::string_view where) {
         text = "unknown exception";
     }
     Log::Exception(where.empty() ? text : fmt::format("{} (in {})", text, where));
+    if (const auto handler = unhandledHandler.load()) handler(std::current_exception());
 }
 
 } // namespace Engine

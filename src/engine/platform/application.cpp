@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,8 @@ void Application::UseUserFolder(const std::string& folder) {
     Facts().cacheFolder = choose("cache", "XDG_CACHE_HOME", ".cache");
     Facts().configFolder = choose("config", "XDG_CONFIG_HOME", ".config");
 }
+
+void Application::OpenAddress(const std::string& address) { Log::Info("not opened: " + address); }
 
 void Application::Quit() { isQuitting = isQuitting || mayQuit; }
 void Application::AllowQuitting(bool isAllowed) { mayQuit = isAllowed; }

@@ -43,6 +43,9 @@ std::string DefaultPackageFolder();
 /// Keeps all the user's files below one folder; with an empty name, in the XDG folders.
 void UseUserFolder(const std::string& folder);
 
+/// Only notes the address in the log: a child must not be led out of the game.
+void OpenAddress(const std::string& address);
+
 /// Asks the program to end after this frame.
 void Quit();
 bool IsQuitting();

@@ -81,13 +81,13 @@ Window::~Window() {
 }
 
 void Window::SetIcon(const Image& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     const std::size_t rowBytes = icon.Width() * std::size_t{4};
     for (int y = 0; y < icon.Height(); ++y) { // Our rows run from the bottom, SDL's from the top.
         std::memcpy(static_cast<char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
-                    icon.Bytes().data() + (icon.Height() - 1 - y) * rowBytes, rowBytes);
+                    &icon.At(0, icon.Height() - 1 - y), rowBytes);
     }
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);

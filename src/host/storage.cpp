@@ -1,0 +1,93 @@
+#include "host/storage.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Host {
+
+namespace fs = std::filesystem;
+using Engine::Application::Facts;
+using Json = nlohmann::json;
+
+namespace {
+
+Json ReadStore(const std::string& path) {
+    const auto text = Engine::ReadFile(path);
+    if (!text) return Json::object();
+    Json stored = Json::parse(*text, nullptr, false);
+    if (stored.is_object() && std::ranges::all_of(stored, &Json::is_string)) return stored;
+    Engine::Log::Error(path + " is damaged");
+    return Json::object();
+}
+
+} // namespace
+
+std::optional<fs::path> Folder::Confine(const std::string& name) const {
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." ||
+        relative == "." || name.find('\0') != name.npos) {
+        return std::nullopt;
+    }
+    return root / relative;
+}
+
+bool Folder::Has(const std::string& name) const {
+    std::error_code error;
+    const auto path = Confine(name);
+    return path && fs::is_regular_file(*path, error);
+}
+
+std::optional<std::string> Folder::Read(const std::string& name) const {
+    const auto path = Confine(name);
+    return path ? Engine::ReadFile(*path) : std::nullopt;
+}
+
+bool Folder::Write(const std::string& name, std::string_view bytes) const {
+    const auto path = Confine(name);
+    return path && Engine::WriteFileAtomically(*path, bytes);
+}
+
+std::vector<std::string> Folder::List() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().lexically_relative(root));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+Folder PackageFolder() { return Folder(Facts().packageFolder); }
+
+Folder FilesFolder() { return Folder(fs::path(Facts().dataFolder) / "files"); }
+
+fs::space_info DiskSpace() {
+    std::error_code error;
+    const fs::space_info space = fs::space(Facts().dataFolder, error);
+    return error ? fs::space_info{} : space;
+}
+
+std::optional<std::string> TextStore::Get(const std::string& key) const {
+    const Json stored = ReadStore(path);
+    return stored.contains(key) ? std::optional(stored[key].get<std::string>()) : std::nullopt;
+}
+
+bool TextStore::Set(const std::string& key, const std::optional<std::string>& value) const {
+    Json stored = ReadStore(path);
+    if (value) {
+        stored[key] = *value;
+    } else {
+        stored.erase(key);
+    }
+    return Engine::WriteFileAtomically(path,
+                                       stored.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+TextStore KeyChain() { return TextStore(Facts().configFolder + "/keychain.json"); }
+
+TextStore SharedPreferences() { return TextStore(Facts().dataFolder + "/shared_preferences.json"); }
+
+} // namespace Host

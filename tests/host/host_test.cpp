@@ -1,0 +1,118 @@
+#include "engine/core/files.h"
+#include "engine/platform/application.h"
+#include "engine/render/frame.h"
+#include "engine/ui/text.h"
+#include "host/host.h"
+#include "product/account/parents.h"
+#include "product/adverts/reward_video.h"
+#include "product/bridge/open_protocol.h"
+#include "product/bridge/quib_android.h"
+#include "product/device.h"
+#include "product/services/social.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Zandrel::Product;
+using namespace testing;
+
+struct DesktopHost : Test {
+    DesktopHost() { Host::Install(); }
+
+    static std::string TextOn(const std::string& path) {
+        return SceneObject::Find(path)->GetComponent<Text>()->text;
+    }
+};
+
+TEST_F(DesktopHost, AnswersEveryMethodThatTheFacadesName) {
+    const JavaClass hostClass("com.zandrel.zanmodule.system.jni.PlatformSystem");
+    int methods = 0;
+    for (const char* file :
+         {"bridge/quib_android.cpp", "analytics/analytics.cpp", "startup/welcome.cpp"}) {
+        const std::string code =
+            ReadFile(fmt::format("{}/src/product/{}", SourceFolder(), file)).value();
+        for (const std::string_view call :
+             {"CallStatic(\"", ">(\"", "CallAndCatch(\"", "Send(\"", "ToZephro(\""}) {
+            for (std::size_t at = 0; (at = code.find(call, at)) != code.npos; ++methods) {
+                at += call.size();
+                try {
+                    hostClass.CallStatic(code.substr(at, code.find('"', at) - at));
+                } catch (const JavaError& error) {
+                    EXPECT_THAT(error.what(), HasSubstr("arguments"));
+                }
+            }
+        }
+    }
+    EXPECT_GT(methods, 100);
+}
+
+TEST_F(DesktopHost, KeepsFileNamesInsideItsFolder) {
+    const std::string outside = Application::Facts().dataFolder + "/private";
+    WriteFileAtomically(outside, "mine");
+    for (const std::string& name :
+         {std::string("../private"), std::string("a/../../private"), outside}) {
+        EXPECT_FALSE(QuibAndroid::IsExistInFilesDir(name));
+        EXPECT_THAT(*QuibAndroid::ReadFromFilesDir(name), IsEmpty());
+        EXPECT_THROW(QuibAndroid::WriteToFilesDir(name, {1}), JavaError);
+    }
+    EXPECT_EQ(ReadFile(outside), "mine");
+}
+
+TEST_F(DesktopHost, KeepsKeyChainTextsAsTextsAndSurvivesDamage) {
+    WriteFileAtomically(Application::Facts().configFolder + "/keychain.json", "[");
+    EXPECT_EQ(KeyChainPrefs::GetKeyChain("first?"), "");
+    KeyChainPrefs::SetKeyChain("first?", "false");
+    EXPECT_EQ(KeyChainPrefs::GetKeyChain("first?"), "false");
+    KeyChainPrefs::DeleteKeyChain("first?");
+    EXPECT_EQ(KeyChainPrefs::GetKeyChain("first?"), "");
+    EXPECT_FALSE(OpenProtocol::Invoke("base/getKeyChain?{"));
+    EXPECT_FALSE(OpenProtocol::Invoke("base/noSuchThing"));
+}
+
+TEST_F(DesktopHost, TheGatePassesOnlyOnTheRightProductAndMayBeReopenedFromItsCallback) {
+    StartUp();
+    std::string outcomes;
+    const Engine::Action passed = Unowned([&] { outcomes += "passed"; });
+    ParentVerification::Ins()->Show(passed, Unowned([&] {
+                                        outcomes += "failed ";
+                                        ParentVerification::Ins()->Show(passed, nullptr);
+                                    }));
+    for (const int error : {1, 0}) {
+        int left = 0, right = 0;
+        ASSERT_EQ(std::sscanf(TextOn("Question").c_str(), "%d × %d", &left, &right), 2);
+        for (const char digit : std::to_string(left * right + error))
+            TapOn(fmt::format("Key{}", digit));
+        RunFrames(3);
+    }
+    EXPECT_EQ(outcomes, "failed passed");
+    EXPECT_FALSE(SceneObject::Find("HostGate"));
+}
+
+TEST_F(DesktopHost, OnADomesticChannelTheBackKeyAsksBeforeQuitting) {
+    Host::TheProfile().metaData["UMENG_CHANNEL"] = "A001";
+    StartUp();
+    const Pixel before = CaptureScreen().At(360, 780);
+    PressBack();
+    PressBack();
+    EXPECT_NE(CaptureScreen().At(360, 780), before);
+    TapOn("Cancel");
+    EXPECT_FALSE(SceneObject::Find("HostAlert") || Application::IsQuitting());
+    PressBack();
+    TapOn("Ok");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(DesktopHost, SharingAndRewardsAreRefusedInALaterFrame) {
+    StartUp();
+    std::optional<bool> isRewarded;
+    PluginRewardVideo::ShowVideoAD("", Unowned([&](bool reward) { isRewarded = reward; }), {},
+                                   false, false);
+    Social::DirectShare(Social::Platform::QQ, "text", "", "", "");
+    EXPECT_FALSE(isRewarded.has_value());
+    RunFrames(2);
+    EXPECT_EQ(isRewarded, false);
+    EXPECT_THAT(TextOn("HostAlert/Panel/Message"), HasSubstr("not available"));
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "engine/platform/application.h"
+#include "engine/tween/tween.h"
+#include "framework/time/date_time.h"
+#include "host/host.h"
+#include "product/account/parents.h"
+#include "product/analytics/analytics.h"
+#include "product/bridge/host_messages.h"
+#include "product/bridge/native_entry.h"
+#include "product/bridge/open_protocol.h"
+#include "product/bridge/quib_android.h"
+#include "product/device.h"
+#include "product/services/social.h"
+#include "product/services/speech_eval.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Zandrel::Product;
+using namespace testing;
+using Zandrel::Orvo::ZanJsonObject;
+
+TEST(OpenProtocol, OnlyAWellFormedSuccessCounts) {
+    ProtocolHost host;
+    const struct {
+        const char* reply;
+        bool succeeds;
+        const char* data;
+    } cases[] = {
+        {R"({"Status":1,"Data":"\"false\""})", true, "false"},
+        {R"({"status":1,"data":"12"})", true, "12"},
+        {R"({"Status":1})", true, nullptr},
+        {R"({"Status":1,"Data":"{oops"})", true, nullptr},
+        {R"({"Status":2,"Data":"1"})", false, nullptr},
+        {R"({"Status":1,"Data":"\uZZ"})", false, nullptr},
+        {"[1]", false, nullptr},
+        {"", false, nullptr},
+    };
+    for (const auto& [reply, succeeds, text] : cases) {
+        host.replies["a/b"] = reply;
+        ZanJsonObject data(true);
+        EXPECT_EQ(OpenProtocol::Invoke("zandrel://a/b", KeyArgs{"k \""}, data), succeeds) << reply;
+        EXPECT_EQ(data ? data.ToString() : "none", text ? text : "none") << reply;
+    }
+    EXPECT_EQ(host.requests.at(0), R"(a/b?{"key":"k \""})");
+    EXPECT_FALSE(QuibAndroid::DeleteKeyChain("refused"));
+}
+
+TEST(HostSwitches, AreOnUnlessTheHostSaysZeroOrIsMissing) {
+    ProtocolHost host;
+    const std::array<const char*, 3> cases[] = {{"", "1", "2"}, {"0", "0", "0"}, {"7", "1", "7"}};
+    for (const auto& [answer, plain, welcome] : cases) {
+        host.Answer("getStringForKey", answer);
+        EXPECT_EQ(NativeEntry::GetStringForKey("banner"), plain);
+        EXPECT_EQ(SharedPreferences::GetWelcomReState(), welcome);
+    }
+    host.Fail("getStringForKey");
+    EXPECT_TRUE(SharedPreferences::GetBannerState());
+    host.missingClasses.insert("com.zandrel.zanmodule.system.jni.PlatformSystem");
+    EXPECT_FALSE(SharedPreferences::GetBannerState());
+    Application::Facts().platform = Platform::Editor;
+    EXPECT_TRUE(SharedPreferences::GetBannerState());
+}
+
+TEST(NativeEntry, ReadsSizesAndPicksTheStartUpAdvert) {
+    const std::array<const char*, 2> sizes[] = {
+        {"1.5 GB", "1572864"}, {"12兆", "12288"}, {"9 KB", "0"}, {"full", ""}};
+    for (const auto& [text, kilobytes] : sizes)
+        EXPECT_EQ(NativeEntry::GetSpaceInKb(text), kilobytes);
+
+    ProtocolHost host;
+    host.Answer("getADData", R"([{"adID":"a","mediaType":"3"},{"adId":"b","mediaType":"2"}])");
+    EXPECT_EQ(NativeEntry::GetAdvertisementData(ADType::BOX).size(), 2u);
+    EXPECT_EQ(NativeEntry::GetAdvertisementData(ADType::STARTUP).at(0)->AdID(), "b");
+    host.Answer("getADData", "no json");
+    EXPECT_THAT(NativeEntry::GetAdvertisementData(ADType::BOX), IsEmpty());
+    EXPECT_THAT(TakeExceptions(), SizeIs(1));
+
+    std::optional<std::string> path;
+    NativeEntry::IsApkExists("key", path);
+    EXPECT_EQ(path, Application::Facts().dataFolder + "/apks/key.apk");
+}
+
+TEST(Analytics, EachFormReachesItsHostMethod) {
+    ProtocolHost host;
+    Analytics::Event("a");
+    Analytics::Event("a", "label");
+    Analytics::Event("a", Analytics::Attributes{{"z", "1"}, {"b", "2"}}, true, true);
+    Analytics::EventBegin("a", "label");
+    Analytics::StartTrackMap("t", "键", "a\"\n");
+    EXPECT_THAT(host.CallsTo("startTrackMap").at(0).args.at(1).As<std::string>(),
+                R"({"键":"a\"\u000a"})");
+    auto calls = host.Trace();
+    calls.pop_back();
+    EXPECT_THAT(
+        calls,
+        ElementsAre(R"(sendEventUMeng("a"))", R"(sendEventUMeng("a", "label", false))",
+                    R"(sendEventWithMap("0CC175B9C0F1B6A831C399E269772661", "z", "1", true))",
+                    R"(sendEventWithMap("0CC175B9C0F1B6A831C399E269772661", "b", "2", true))",
+                    R"(onEventBegin("a", "label", "null"))"));
+    host.Fail("beginPage");
+    Analytics::PageBegin("p");
+    EXPECT_THAT(TakeExceptions(), SizeIs(1));
+}
+
+TEST(ChildProfile, CountsWholeYearsByTheMonthAndOutlivesTheDataFolder) {
+    Host::Install();
+    const std::tuple<const char*, int, int> cases[] = {
+        {"20150801", 8, 5}, {"20150801", 7, 4}, {"19900101", 7, 10}, {"2015-8-1", 7, 0}};
+    for (const auto& [birthday, month, age] : cases) {
+        WallClock::Set([in = month] {
+            return static_cast<double>(Zandrel::Orvo::DateTime(2020, in, 15).ToUnixSeconds());
+        });
+        ParentCenterData::SetBirthday(birthday);
+        std::filesystem::remove_all(Application::Facts().dataFolder);
+        EXPECT_EQ(ParentCenterData::QuibAge(), age) << birthday;
+    }
+    EXPECT_EQ(Analytics::GetAgeString6(), "未设置");
+}
+
+TEST(SpeechEval, WorksOnlyBetweenTheHostsReadyAndDestroy) {
+    using namespace SpeechEvaluation;
+    ProtocolHost host;
+    const auto receiver = Spawn<NativePluginEventHandler>()->Owner();
+    host.Reply("soundevaluation/init", "");
+    EXPECT_THROW(SpeechEval::Stop(), Error);
+    SpeechEval::Initialize();
+    EXPECT_THROW(SpeechEval::Stop(), Error);
+    receiver->SendMessage("SOUNDEVALUATION_CALLBACK_ONREADY", "");
+    SpeechEval::Start(EvalType::ChineseWord, "hi", 100, true, 0.5f, 1, 2, false, false, false, true,
+                      "", true, true, "");
+    EXPECT_EQ(host.requests.back(),
+              R"(soundevaluation/start?{"coreType":"cw","refText":"hi","rank":100,"symbol":1,)"
+              R"("precision":0.5,"rateScale":1.0,"typeThres":2,"phdet":0,"feedback":0,)"
+              R"("syllable":0,"syldet":1,"outputPhones":true})");
+
+    std::vector<std::string> ends;
+    SpeechEval::onEnd.Add(Unowned(
+        [&](int code, const std::string& text) { ends.push_back(std::to_string(code) + text); }));
+    receiver->SendMessage("SOUNDEVALUATION_CALLBACK_ONEND", R"({"code":3,"msg":"ok"})");
+    EXPECT_TRUE(SpeechEval::IsEvaluating());
+    SpeechEval::Destroy();
+    receiver->SendMessage("SOUNDEVALUATION_CALLBACK_ONEND", "junk");
+    EXPECT_THAT(ends, ElementsAre("3ok", "999应用层返回错误的json信息"));
+    EXPECT_THROW(SpeechEval::Stop(), Error);
+}
+
+TEST(Social, PairsUpALopsidedLoginAnswer) {
+    Social::Message message;
+    Social::AndroidAuthListener(Unowned([&](Social::Platform, int, const Social::Message& got) {
+        message = got;
+    })).Call("onAuth", {24, 200, "a,b,a,c", "1,2,3"});
+    EXPECT_THAT(message, ElementsAre(Pair("a", "3"), Pair("b", "2")));
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "product/account/game_center.h"
+#include "product/device.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Zandrel::Product;
+using namespace testing;
+
+struct CloudSave : Test {
+    CloudSave() {
+        host.configuration = "account_center_gameid = 77\naccount_server_url = " + server.Url();
+        host.Answer("getDeviceId", "device");
+        host.Reply("account/getUserInfo", R"("{\"ident\":\"secret-user\"}")");
+        host.Reply("account/getHeaderInfo",
+                   R"("{\"Token\":\"secret-token\",\"Bad\":\"a\\r\\nb: c\"}")");
+    }
+
+    /// "saved", or the failure's text.
+    static std::string Upload() {
+        std::string outcome;
+        PluginGameCenterExt::UploadGameDataBinary(
+            std::vector<std::uint8_t>{255, 254}, Unowned([&] { outcome = "saved"; }),
+            Unowned([&](const std::string& failure) { outcome = failure; }));
+        RunUntil([&] { return !outcome.empty(); });
+        return outcome;
+    }
+
+    LoopbackServer server;
+    ProtocolHost host;
+};
+
+TEST_F(CloudSave, PostsTheFormWithTheHostsHeadersAndLogsNoSecret) {
+    server.On("/sysgamedata", {R"({"status":1,"data":[{"code":1}]})"});
+    EXPECT_EQ(Upload(), "saved");
+    const ServerRequest request = server.Requests().at(0);
+    EXPECT_EQ(request.body, "ident=device&game_data=%2F%2F4%3D&platform_id=77&uident=secret-user");
+    EXPECT_THAT(request.headers,
+                AllOf(Contains(Pair("token", "secret-token")), Not(Contains(Key("bad")))));
+    EXPECT_THAT(Traced(TraceKind::Log), Each(Not(HasSubstr("secret"))));
+
+    server.On("/getgamedata", {R"({"status":"1","data":[{"game_data":"//4="}]})"});
+    std::optional<std::vector<std::uint8_t>> fetched;
+    PluginGameCenterExt::FetchGameDataBinary(Unowned([&](const auto& bytes) { fetched = bytes; }),
+                                             {});
+    ASSERT_TRUE(RunUntil([&] { return fetched.has_value(); }));
+    EXPECT_THAT(*fetched, ElementsAre(255, 254));
+}
+
+TEST_F(CloudSave, EveryBadReplyIsReportedOnce) {
+    const std::pair<ServerReply, const char*> cases[] = {
+        {{"", 503}, "无法连接:"},
+        {{"[1]"}, "服务器返回了一个非json数据"},
+        {{R"({"status":"soon"})"}, "无法获取状态及信息"},
+        {{R"({"status":1,"info":"no data"})"}, "no data"},
+        {{R"({"status":1,"data":{}})"}, "服务器返回的信息无法解析"},
+        {{R"({"status":1,"data":[{"code":"x"}]})"}, "服务器返回的信息无法解析"},
+        {{R"({"status":1,"data":[{"code":2}]})"}, "逻辑执行错误，code:2"},
+    };
+    for (const auto& [reply, failure] : cases) {
+        server.On("/sysgamedata", reply);
+        EXPECT_THAT(Upload(), StartsWith(failure)) << reply.body;
+    }
+    EXPECT_THAT(host.requests, Contains("account/loginOut").Times(1));
+
+    server.Hang("/sysgamedata");
+    const double start = Time::Now();
+    EXPECT_THAT(Upload(), StartsWith("请求超时:"));
+    EXPECT_NEAR(Time::Now() - start, 10, 0.1);
+}
+
+TEST_F(CloudSave, AccountDataThatNeverBecomesAnObjectMeansLoggedOut) {
+    for (const char* data : {R"("5")", R"("\"[]\"")", "true", R"({"ident":"plain"})"}) {
+        host.Reply("account/getUserInfo", data);
+        PluginGameCenterExt::ReadLoginStat();
+        EXPECT_FALSE(PluginGameCenterExt::IsLogedIn()) << data;
+    }
+}
+
+TEST(ServerExchange, WithoutAnAddressFailsAtOnceAndMayBeDroppedInItsCallback) {
+    const ProtocolHost host;
+    std::unique_ptr<ZanServerDataExchange> exchange;
+    const auto drop = [&](const ZanServerDataExchangeFailInfo&) { exchange.reset(); };
+    exchange = std::make_unique<ZanServerDataExchange>("/v4/news", "{}", nullptr, Unowned(drop),
+                                                       std::nullopt, 10);
+    EXPECT_FALSE(exchange->IsWaiting());
+    EXPECT_FALSE(exchange);
+}
+
+} // namespace
