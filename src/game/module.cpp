@@ -2,6 +2,7 @@
 
 #include "engine/reflect/registry.h"
 #include "game/common/effects/module.h"
+#include "game/common/flow/module.h"
 #include "game/common/helpers/module.h"
 #include "game/common/input/module.h"
 #include "game/common/kit/module.h"
@@ -16,6 +17,7 @@ void RegisterGame() {
     Krell::Tween::RegisterTweeners(module);
     Coilkit::RegisterKit(module);
     FeedScene::RegisterFeedScene(module);
+    Common::RegisterFlow(module);
     Common::RegisterInput(module);
     Common::RegisterEffects(module);
     Common::RegisterHelpers(module);

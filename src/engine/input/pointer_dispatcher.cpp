@@ -1,5 +1,6 @@
 #include "engine/input/pointer_dispatcher.h"
 
+#include "engine/input/collider_rays.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -53,6 +54,10 @@ void Send(const Ref<SceneObject>& object, void (Handler::*method)(const PointerE
 /// the first graphic that it hides.
 void AddCameraHits(const Ref<Camera>& camera, Vec2 position, std::vector<PointerHit>& hits) {
     const std::vector<PointerHit> graphics = Canvas::HitsAt(position, camera);
+    if (const auto rays = camera->GetComponent<ColliderRays>(); rays && !rays->IsEnabled()) {
+        hits.insert(hits.end(), graphics.begin(), graphics.end());
+        return;
+    }
     auto graphic = graphics.begin();
     const Ray ray = camera->ScreenToRay(position);
     const LayerMask layers{camera->layerMask.bits & ~LayerMask::Of(Layers::kNoRays).bits};

@@ -1,5 +1,6 @@
 #include "engine/ui/module.h"
 
+#include "engine/input/collider_rays.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/input/pointer_trigger.h"
@@ -15,7 +16,7 @@
 namespace Engine {
 
 void RegisterInterface(Module& module) {
-    module.Add<PointerSwitch, PointerTrigger>();
+    module.Add<ColliderRays, PointerSwitch, PointerTrigger>();
     module.Add<RectTransform, Canvas, CanvasGroup, ClipMask, SpriteImage, RawImage, Text>();
     module.Add<Button, Slider, ScrollList, LayoutGroup, LayoutElement>();
 

@@ -1,0 +1,26 @@
+// A spotted sheet with a hole shaped like Pello's head. The mask's tiling, from 0.2 to 50, says how
+// far it is shut. Taken literally it would shut within three frames, so the hole's size is eased.
+#pragma blend alpha
+#pragma cull none
+uniform vec4 _SheetColor = vec4(0.25, 0.74, 0.96, 1.0);
+uniform vec4 _SpotColor = vec4(0.38, 0.81, 0.99, 1.0);
+uniform vec4 _RimColor = vec4(1.0, 0.83, 0.25, 1.0);
+
+vec4 Shade() {
+    float tiling = _MainTex_ST.x;
+    vec2 place = (vUv - 0.5) / tiling;
+    float open = clamp((50.0 - tiling) / 49.8, 0.0, 1.0);
+    float size = 0.42 * open + 1.5 * open * open * open * open * open + 0.0001;
+
+    // The head wags as it goes.
+    float tilt = 0.3 * sin(open * 9.0);
+    vec2 inMask = mat2(cos(tilt), sin(tilt), -sin(tilt), cos(tilt)) * place / size;
+    float outside = textureLod(_MainTex, inMask + 0.5, 0.0).r;
+    float soft = min(fwidth(place.x) / size * 5.0, 0.1);
+
+    vec2 cell = fract(vec2(place.x + place.y, place.x - place.y) * 13.0) - 0.5;
+    vec3 color = mix(_SpotColor.rgb, _SheetColor.rgb, smoothstep(0.21, 0.225, length(cell)));
+    color = mix(_RimColor.rgb, color, smoothstep(-soft, soft, outside - 0.72));
+    color = mix(vec3(1.0), color, smoothstep(-soft, soft, outside - 0.61));
+    return vec4(color, vColor.a * smoothstep(-soft, soft, outside - 0.5));
+}

@@ -1,0 +1,63 @@
+#include "game/common/analytics/data_collection.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "game/common/analytics/window_debug.h"
+#include "support/fake_java_bridge.h"
+
+namespace Vodevez3::Common {
+namespace {
+
+using enum DataCollectionType;
+using Texts = std::vector<std::string>;
+
+class Reporting : public testing::Test {
+protected:
+    Reporting() {
+        Engine::WallClock::Set([] { return 1718452800.0; }); // 2024-06-15
+    }
+
+    void BornOn(const std::string& date) { host.Answer("getKeyChain", date); }
+
+    Texts TakeSent() {
+        Texts sent = host.Trace();
+        std::erase_if(sent, [](const auto& call) { return call.starts_with("get"); });
+        host.ClearCalls();
+        return sent;
+    }
+
+    Testing::FakeJavaBridge host;
+};
+
+TEST_F(Reporting, EventsCarryTheAgeBucket) {
+    BornOn("2021-01-10");
+    DataCollection::SendEvent(Main_ClickOnPello);
+    EXPECT_EQ(TakeSent(), Texts{R"(sendEventUMeng("tavrim005", "3-4周岁", false))"});
+    BornOn("2017-01-10");
+    DataCollection::SendEvent(Main_ClickOnBoat_SceneName, "种植");
+    EXPECT_EQ(TakeSent(), Texts{R"(sendEventWithMap("tavrim009", "6+周岁", "种植", false))"});
+}
+
+TEST_F(Reporting, ActivityBeginsAndEndsAnEventAndAPageOfOneName) {
+    DataManager::SendDataLoadingScene(SceneName::喂食场景);
+    DataManager::SendDataLoadingSceneEnd(SceneName::喂食场景);
+    DataManager::SendDataLoadingScene(SceneName::主场景);
+    const Texts sent = TakeSent();
+    EXPECT_EQ(std::set(sent.begin(), sent.end()).size(), 4u);
+    for (const auto& call : sent) EXPECT_NE(call.find("\"场景时长-佩洛乐园-涂色页面\""), call.npos) << call;
+}
+
+TEST_F(Reporting, OnlyADebugBuildEchoesAndKeepsElevenLines) {
+    DataCollection::SendEvent(Feed_Color, "unseen");
+    EXPECT_EQ(Engine::SceneObject::FindOfType<WindowDebug>(), nullptr);
+    Engine::Application::Facts().isDebugBuild = true;
+    for (int i = 1; i <= 12; ++i) DataCollection::SendEvent(Feed_Color, std::to_string(i));
+    const std::string shown = WindowDebug::Instance()->m_debug;
+    EXPECT_TRUE(shown.starts_with("tavrim019 0-1周岁 2\n")) << shown;
+    EXPECT_TRUE(shown.ends_with(" 12\n"));
+}
+
+} // namespace
+} // namespace Vodevez3::Common
