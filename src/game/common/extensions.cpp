@@ -26,7 +26,8 @@ Vector ParseVector(std::string_view text) {
     try {
         const auto parts = Zandrel::StringExtension::Split(text, ',');
         Vector vector;
-        for (int i = 0; i < Vector::length(); ++i) vector[i] = Zandrel::Text::ParseFloat(parts.at(i));
+        for (int i = 0; i < Vector::length(); ++i)
+            vector[i] = Zandrel::Text::ParseFloat(parts.at(i));
         return vector;
     } catch (const std::exception& error) {
         Engine::Log::Error(

@@ -150,7 +150,8 @@ void DataCollection::PrintDebug(DataCollectionType type, const std::string& data
 }
 
 void DataManager::SendDataLoadingScene(SceneName scene) {
-    if (const auto* activity = Find(scene)) DataCollection::SendEventSceneBeginRecord(activity->page);
+    if (const auto* activity = Find(scene))
+        DataCollection::SendEventSceneBeginRecord(activity->page);
 }
 
 void DataManager::SendDataLoadingSceneEnd(SceneName scene) {

@@ -54,9 +54,9 @@ void LoadingSceneCanvasController::OnCreate() {
 }
 
 Engine::Routine LoadingSceneCanvasController::ShowTarget() {
-    for (const Object& object : {mainSceneModel, eatSceneModel, plantSceneModel, dressSceneModel,
-                                 magicLabSceneModel, mainSceneShadow, eatSceneShadow,
-                                 plantSceneShadow, dressSceneShadow, magicLabSceneShadow})
+    for (const Object& object :
+         {mainSceneModel, eatSceneModel, plantSceneModel, dressSceneModel, magicLabSceneModel,
+          mainSceneShadow, eatSceneShadow, plantSceneShadow, dressSceneShadow, magicLabSceneShadow})
         object->SetActive(false);
     co_await Engine::NextFrame();
 

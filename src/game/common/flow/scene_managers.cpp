@@ -7,8 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/common/analytics/data_collection.h"
 #include "game/common/flow/persistent.h"
-#include "game/common/language/localization.h"
 #include "game/common/helpers/dax_pool.h"
+#include "game/common/language/localization.h"
 #include "product/adverts/banner_ad.h"
 
 namespace Vodevez3::Common {

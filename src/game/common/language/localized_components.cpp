@@ -94,7 +94,8 @@ void Lyric::Describe(Engine::TypeBuilder<Lyric>& type) {
 }
 
 void LyricBundle::Describe(Engine::TypeBuilder<LyricBundle>& type) {
-    type.Field("simlified", &LyricBundle::simlified).Field("traditional", &LyricBundle::traditional);
+    type.Field("simlified", &LyricBundle::simlified)
+        .Field("traditional", &LyricBundle::traditional);
 }
 
 void ReadXML::Play(std::span<const std::uint8_t> bytes) {

@@ -2,40 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "game/common/analytics/window_debug.h"
-#include "support/fake_java_bridge.h"
+#include "host/host.h"
+#include "product/account/parents.h"
+#include "support/world.h"
 
 namespace Vodevez3::Common {
 namespace {
 
 using enum DataCollectionType;
+using Zandrel::Product::ParentCenterData;
 using Texts = std::vector<std::string>;
 
 class Reporting : public testing::Test {
 protected:
     Reporting() {
         Engine::WallClock::Set([] { return 1718452800.0; }); // 2024-06-15
+        Host::Install();
     }
 
-    void BornOn(const std::string& date) { host.Answer("getKeyChain", date); }
-
+    /// The host calls since the last time, less the questions about the child's birthday.
     Texts TakeSent() {
-        Texts sent = host.Trace();
-        std::erase_if(sent, [](const auto& call) { return call.starts_with("get"); });
-        host.ClearCalls();
+        Texts sent = Testing::Traced(Engine::TraceKind::Host);
+        sent.erase(sent.begin(), sent.begin() + std::exchange(taken, sent.size()));
+        std::erase_if(sent, [](const auto& call) { return call.starts_with("openProtocol"); });
         return sent;
     }
 
-    Testing::FakeJavaBridge host;
+    std::size_t taken = 0;
 };
 
 TEST_F(Reporting, EventsCarryTheAgeBucket) {
-    BornOn("2021-01-10");
+    ParentCenterData::SetBirthday("20210110");
     DataCollection::SendEvent(Main_ClickOnPello);
     EXPECT_EQ(TakeSent(), Texts{R"(sendEventUMeng("tavrim005", "3-4周岁", false))"});
-    BornOn("2017-01-10");
+    ParentCenterData::SetBirthday("20170110");
     DataCollection::SendEvent(Main_ClickOnBoat_SceneName, "种植");
     EXPECT_EQ(TakeSent(), Texts{R"(sendEventWithMap("tavrim009", "6+周岁", "种植", false))"});
 }
@@ -46,7 +51,8 @@ TEST_F(Reporting, ActivityBeginsAndEndsAnEventAndAPageOfOneName) {
     DataManager::SendDataLoadingScene(SceneName::主场景);
     const Texts sent = TakeSent();
     EXPECT_EQ(std::set(sent.begin(), sent.end()).size(), 4u);
-    for (const auto& call : sent) EXPECT_NE(call.find("\"场景时长-佩洛乐园-涂色页面\""), call.npos) << call;
+    for (const auto& call : sent)
+        EXPECT_NE(call.find("\"场景时长-佩洛乐园-涂色页面\""), call.npos) << call;
 }
 
 TEST_F(Reporting, OnlyADebugBuildEchoesAndKeepsElevenLines) {

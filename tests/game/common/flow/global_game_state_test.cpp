@@ -36,7 +36,7 @@ TEST(GlobalGameState, RankingPutsUnplayedActivitiesFirst) {
     const std::pair<const char*, std::vector<int>> cases[] = {{"0|0|0|0", {0, 1, 2, 3}},
                                                               {"10|0|30|0", {3, 1, 0, 2}},
                                                               {"5|3|0|0", {3, 2, 1, 0}},
-                                                              {"1|1|2|9", {3, 2, 1, 0}},
+                                                              {"1|1|2|0", {3, 1, 0, 2}},
                                                               {"4|-7|9|6", {1, 3, 0, 2}}};
     for (const auto& [times, order] : cases) {
         Preferences::SetString(kPlayTimes, times);

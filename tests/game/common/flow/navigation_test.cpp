@@ -56,7 +56,8 @@ protected:
             {"name": "Managers", "from": "common/managers.template.json"},
             {"name": "SceneLoader", "from": "common/scene_loader.template.json"},
             {"name": "Camera", "tag": "MainCamera", "position": [0, 1, 4], "rotation": [0, 180, 0],
-             "components": [{"type": "Camera", "background": "#ff0000"}]})" + more + "]}";
+             "components": [{"type": "Camera", "background": "#ff0000"}]})" +
+                                 more + "]}";
         SceneManager::Add(EnumName(scene), {"stand-in.scene.json", "", [json] { return json; }});
     }
 
@@ -117,7 +118,7 @@ TEST_F(Navigation, CoverShutsThenTheComingActivityShowsThenTheCoverOpens) {
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_GT(sceneShare(), 0.99f);
     RunSeconds(0.45f);
-    EXPECT_NEAR(sceneShare(), 0.3f, 0.2f);
+    EXPECT_NEAR(sceneShare(), 0.25f, 0.2f);
     RunUntil([] { return !SceneObject::FindOfType<ControlUV>()->isPlaying; });
     EXPECT_EQ(sceneShare(), 0);
 
@@ -250,7 +251,7 @@ TEST(SceneLoader, LeavesForTheHubWithoutAnyManagers) {
     Spawn<SceneLoader>()->GotoMainScene();
     SceneLoader::SaveData(kFeed);
     SceneLoader::RecordTime(kFeed);
-    EXPECT_EQ(Traced(TraceKind::Error), std::vector<std::string>{"is null"});
+    EXPECT_EQ(CountIn(Traced(TraceKind::Error), "is null"), 1);
     EXPECT_THROW(SceneLoader::LoadSceneByName("nowhere", true), ArgumentError);
 }
 

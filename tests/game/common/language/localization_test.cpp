@@ -79,8 +79,9 @@ TEST(Localization, MalformedLineEndsTheReadingForTheRun) {
 
 TEST(LocalizedTextLoader, FillsItsLabelAtTheSizeOfTheLanguage) {
     Speak("hi");
-    const auto label = Build(R"({"components": ["Text", {"type": "LocalizedTextLoader", "key": "ok"}]})")
-                           ->GetComponent<Engine::Text>();
+    const auto label =
+        Build(R"({"components": ["Text", {"type": "LocalizedTextLoader", "key": "ok"}]})")
+            ->GetComponent<Engine::Text>();
     RunFrames(1);
     EXPECT_EQ(label->text, "ठीक है");
     EXPECT_EQ(label->fontSize, 45);
@@ -98,9 +99,8 @@ TEST(LocalizedAudioLoader, TraditionalChineseFallsBackAfterTheDelay) {
 }
 
 TEST(LocalizedTextureSwap, PicksByLanguageAndKeepsTheTextureWhenTheListIsShort) {
-    for (const auto& [code, picture, scale] : {std::tuple{"th", "ok", 0.5f},
-                                               {"fr", "back", 1.0f},
-                                               {"ar", "hand", 0.8f}}) {
+    for (const auto& [code, picture, scale] :
+         {std::tuple{"th", "ok", 0.5f}, {"fr", "back", 1.0f}, {"ar", "hand", 0.8f}}) {
         Speak(code);
         const auto sign = Build(R"({"components": [
             {"type": "MeshRenderer", "material": {"_MainTex": {"texture": "common/ui/hand.png"}}},
