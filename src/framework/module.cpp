@@ -10,6 +10,7 @@
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/pointer/clickers.h"
+#include "framework/resources/download/module.h"
 #include "framework/resources/module.h"
 #include "framework/routines/reminder.h"
 #include "framework/routines/thread_helper.h"
@@ -34,6 +35,7 @@ void RegisterFramework() {
     internal.onLoad.push_back(&DisableEngineAnalytics::Boot);
     RegisterConfiguration(module, internal);
     AssetBundleManager::RegisterResources(module);
+    AssetBundleManager::RegisterDownloads(module);
     RegisterAudio(module, internal);
 }
 

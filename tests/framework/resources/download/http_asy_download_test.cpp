@@ -1,0 +1,212 @@
+#include "download_fixture.h"
+#include "engine/platform/application.h"
+#include "framework/resources/common.h"
+#include "framework/resources/download/file_downloader.h"
+#include "framework/resources/resources_manifest.h"
+
+#include <filesystem>
+
+namespace Zandrel::Orvo {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+using namespace Testing;
+using enum HttpAsyDownload::emErrorCode;
+
+class Download : public DownloadFixture {
+protected:
+    void Start(const std::string& name = "a") {
+        calls.clear();
+        download->Start(
+            root, name,
+            [this](auto&, std::int64_t count) { calls.push_back(std::to_string(count)); },
+            [this](auto&) { calls.push_back("error"); },
+            [this](std::int64_t offset) { calls.push_back(fmt::format("begin {}", offset)); });
+    }
+
+    HttpAsyDownload::emErrorCode Finish() {
+        EXPECT_TRUE(Eventually([&] { return download->IsDone(); }));
+        download->ClearCallback(); // Also waits for the last callback.
+        return download->ErrorCode();
+    }
+
+    HttpAsyDownload::emErrorCode Run(const std::string& name = "a") {
+        Start(name);
+        return Finish();
+    }
+
+    void LeaveHalfAFile() {
+        ZanFileUtil::DeleteDirectory(root, true);
+        server.On("/a", CutAfter(500, content));
+        ASSERT_EQ(Run(), DownloadError);
+    }
+
+    const std::string content = Noise(1000);
+    const std::shared_ptr<HttpAsyDownload> download =
+        std::make_shared<HttpAsyDownload>(server.Url());
+    std::vector<std::string> calls;
+};
+
+TEST_F(Download, ResumesWhereTheConnectionWasCut) {
+    LeaveHalfAFile();
+    EXPECT_THAT(calls, ElementsAre("begin 0", "500", "error", "0"));
+    EXPECT_EQ(server.Requests()[0].headers.at("if-modified-since").substr(0, 16),
+              "Mon, 01 Jan 0001");
+    // Noon on that Monday, Berlin time.
+    EXPECT_EQ(Local("a.download"), content.substr(0, 500) + "00000000000000638566416000000000");
+
+    server.On("/a", File(content));
+    EXPECT_EQ(Run(), None);
+    EXPECT_THAT(calls, ElementsAre("begin 500", "500", "0"));
+    EXPECT_EQ(server.Requests()[1].headers.at("if-modified-since"), kMonday);
+    EXPECT_EQ(server.Requests()[2].headers.at("range"), "bytes=500-");
+    EXPECT_EQ(download->Length(), 1000);
+    EXPECT_EQ(Local("a"), content);
+    EXPECT_THAT(LocalNames(), ElementsAre("a"));
+    EXPECT_THAT(Traced(Engine::TraceKind::Log),
+                ElementsAre("a 下载失败,失败Code:DownloadError", "a 下载完成"));
+}
+
+TEST_F(Download, StartsAfreshWhenThePartialFileCannotBeContinued) {
+    const std::string other = Noise(300, 2);
+    LeaveHalfAFile();
+    server.On("/a", File(other, kTuesday));
+    EXPECT_EQ(Run(), None);
+    EXPECT_EQ(Local("a"), other) << "the file changed";
+
+    LeaveHalfAFile();
+    server.On("/a", [&](const ServerRequest& request) {
+        return request.headers.contains("range") ? ServerReply{content}
+                                                 : ServerReply{.status = 304};
+    });
+    EXPECT_EQ(Run(), None);
+    EXPECT_EQ(Local("a"), content) << "the server ignores ranges";
+
+    server.On("/a", File(content));
+    for (const std::string& leftover :
+         {Noise(700, 3), std::string(32, '0'), std::string(99, '9')}) {
+        ZanFileUtil::WriteAllText(root + "/a.download", leftover);
+        EXPECT_EQ(Run(), None);
+        EXPECT_EQ(calls.front(), "begin 0");
+        EXPECT_EQ(Local("a"), content);
+    }
+}
+
+TEST_F(Download, ARangeAnswerThatDoesNotFitFailsAndDropsThePartialFile) {
+    const ServerReply answers[] = {
+        {.status = 416},
+        {content, 206, {{"Content-Range", "bytes 0-999/1000"}}},
+        {Noise(500, 2),
+         206,
+         {{"Content-Range", "bytes 500-999/1000"}, {"Last-Modified", kTuesday}}},
+    };
+    for (const ServerReply& answer : answers) {
+        LeaveHalfAFile();
+        server.On("/a", [answer](const ServerRequest& request) {
+            return request.headers.contains("range") ? answer : ServerReply{.status = 304};
+        });
+        EXPECT_EQ(Run(), NoResponse);
+        EXPECT_THAT(LocalNames(), IsEmpty());
+    }
+}
+
+TEST_F(Download, AsksForRangesBeyondTwoGibibytes) {
+    LeaveHalfAFile();
+    const std::string trailer = Local("a.download").substr(500);
+    std::filesystem::resize_file(root + "/a.download", 5'000'000'000);
+    std::FILE* partial = std::fopen((root + "/a.download").c_str(), "a");
+    std::fputs(trailer.c_str(), partial);
+    std::fclose(partial);
+
+    server.On("/a", {.status = 304});
+    EXPECT_EQ(Run(), Abort);
+    EXPECT_EQ(server.Requests().back().headers.at("range"), "bytes=5000000000-");
+}
+
+TEST_F(Download, SilenceAndAbortEndItAndKeepWhatArrived) {
+    download->timeout = 300ms;
+    server.Hang("/mute");
+    EXPECT_EQ(Run("mute"), TimeOut);
+    EXPECT_THAT(Traced(Engine::TraceKind::Log), Contains("超时响应：" + server.Url("/mute")));
+
+    server.On("/a", CutAfter(500, content, true));
+    EXPECT_EQ(Run(), TimeOut);
+    EXPECT_THAT(Local("a.download"), SizeIs(532));
+
+    download->timeout = 1min;
+    server.On("/b", CutAfter(100, content, true));
+    Start("b");
+    ASSERT_TRUE(Eventually([&] { return download->CompletedLength() == 100; }));
+    download->Abort();
+    EXPECT_EQ(Finish(), Abort);
+    EXPECT_THAT(calls, ElementsAre("begin 0", "100", "error"));
+    EXPECT_THAT(Local("b.download"), SizeIs(132));
+}
+
+TEST_F(Download, RefusesWhatIsNotAFileOfAWebServer) {
+    EXPECT_EQ(Run("absent"), NoResponse);
+    EXPECT_THROW(Start("../outside"), Engine::ArgumentError);
+
+    const auto local = std::make_shared<HttpAsyDownload>("file:///etc/passwd", true);
+    local->Start(root, "passwd");
+    ASSERT_TRUE(Eventually([&] { return local->IsDone(); }));
+    EXPECT_EQ(local->ErrorCode(), NoResponse);
+}
+
+TEST_F(Download, ChecksTheUnpackedBytesAgainstTheManifest) {
+    using AssetBundleManager::Common;
+    Engine::Application::Facts().packageFolder = TempFolder() + "/package";
+    AssetBundleManager::ResourcesManifest manifest;
+    manifest.Data.AssetBundles["toy_box"] = {.AssetBundleName = "toy_box",
+                                             .Md5 = ZanFileUtil::GetMD5Hash(content)};
+    manifest.Save(Common::GetInitialFileFullName("ResourcesManifest.cfg"));
+    HttpAsyDownload::CheckMd5 = true;
+
+    const std::tuple<std::string, std::string, HttpAsyDownload::emErrorCode> cases[] = {
+        {"toy_box_1", content, None},        {"toy_box_2.7z", Packed(content), None},
+        {"unversioned", "anything", None},   {"toy_box_3", "tampered", Md5},
+        {"toy_box_4.7z", "no archive", Md5}, {"stranger_1", content, DownloadError},
+    };
+    for (const auto& [name, body, result] : cases) {
+        server.On("/" + name, {body});
+        EXPECT_EQ(Run(name), result) << name;
+    }
+    EXPECT_THAT(LocalNames(), UnorderedElementsAre("toy_box_1", "toy_box_2.7z", "unversioned"));
+}
+
+TEST_F(Download, AFileDownloaderEndsWithoutAnAnnouncedLength) {
+    const std::string large = Noise(100000);
+    server.On("/icons/图 #1", {.body = large, .announceLength = false});
+    FileDownloader downloader(server.Url("/icons"), root, "图 #1");
+    std::atomic<std::int64_t> largestBlock = 0;
+    downloader.Start(
+        [&](auto&, std::int64_t count) { largestBlock = std::max(count, +largestBlock); });
+    ASSERT_TRUE(Eventually([&] { return downloader.IsDone(); }));
+    EXPECT_FALSE(downloader.IsFailed());
+    EXPECT_EQ(downloader.CompletedSizeTotal(), 100000);
+    EXPECT_EQ(largestBlock, 1024);
+    EXPECT_EQ(Local("图 #1"), large);
+}
+
+TEST_F(Download, PackedFilesAreThoseOfTheXzProgram) {
+    const std::string large = Noise(300000), packed = Packed(large);
+    EXPECT_EQ(packed.substr(0, 13), std::string("\x5D\0\0\x40\0\xE0\x93\x04\0\0\0\0\0", 13));
+    ZanFileUtil::WriteAllText(root + "/ours.7z", packed);
+    ASSERT_EQ(std::system(fmt::format("cd {} && xz --format=lzma -dc ours.7z | tee plain | "
+                                      "xz --format=lzma > theirs.7z",
+                                      root)
+                              .c_str()),
+              0);
+    EXPECT_EQ(Local("plain"), large);
+    EXPECT_TRUE(Compress::DecompressFile(root + "/theirs.7z"));
+    EXPECT_EQ(Local("theirs"), large);
+
+    EXPECT_FALSE(Compress::DecompressFile(root + "/plain"));
+    ZanFileUtil::WriteAllText(root + "/plain.7z", packed.substr(0, packed.size() / 2));
+    EXPECT_FALSE(Compress::DecompressFile(root + "/plain.7z"));
+    EXPECT_EQ(Local("plain"), large);
+}
+
+} // namespace
+} // namespace Zandrel::Orvo
