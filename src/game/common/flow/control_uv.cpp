@@ -1,5 +1,7 @@
 #include "game/common/flow/control_uv.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/reflect/type_builder.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr float kOpenSize = 0.2f;
 constexpr float kShutSize = 50;
 constexpr float kOpeningRush = 10; ///< How much faster the opening starts than it ends.
+/// A new scene's first frames are slow, and at that rush one of them would be the whole opening.
+constexpr float kLongestOpeningStep = 0.2f;
 
 } // namespace
 
@@ -65,7 +69,8 @@ Engine::Routine ControlUV::Animate(UVAnimaType direction) {
     float speed = isOpening ? kOpeningRush : 1;
     for (float progress = 0;;) {
         speed = Engine::Lerp(speed, 1, progress);
-        progress += Engine::Time::Delta() / AnimaTime * speed;
+        const float step = Engine::Time::Delta() / AnimaTime * speed;
+        progress += isOpening ? std::min(step, kLongestOpeningStep) : step;
         Size = Engine::Lerp(from, to, progress);
         if (material) {
             material->SetTextureScale("_MainTex", Engine::Vec2(Size));

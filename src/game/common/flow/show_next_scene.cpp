@@ -5,6 +5,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/sprite_image.h"
@@ -36,7 +37,12 @@ void ShowNextScene::Describe(Engine::TypeBuilder<ShowNextScene>& type) {
         .Field("uiCamera", &ShowNextScene::uiCamera);
 }
 
-void ShowNextScene::OnCreate() { KeepIfFirst(INS, this); }
+void ShowNextScene::OnCreate() {
+    if (!KeepIfFirst(INS, this)) return;
+    // An activity can still announce the next one after the back button has hidden the picture.
+    Engine::SceneManager::OnActiveSceneChanged().Add(
+        this, [this](const std::string&, const std::string&) { HideNextImage(); });
+}
 
 void ShowNextScene::OnFrame() {
     if (Engine::Input::KeyDown(kHideKey)) ShowNextImage(SceneName::主场景, SceneName::主场景);

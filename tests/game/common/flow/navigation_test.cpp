@@ -122,7 +122,9 @@ TEST_F(Navigation, CoverShutsThenTheComingActivityShowsThenTheCoverOpens) {
     RunUntil([] { return !SceneObject::FindOfType<ControlUV>()->isPlaying; });
     EXPECT_EQ(sceneShare(), 0);
 
+    const Pixel shut = CaptureScreen().At(10, 10);
     RunUntilActive("orvo-loading");
+    EXPECT_NEAR(CaptureScreen().At(10, 10).b, shut.b, 8) << "no flash between the scenes";
     RunSeconds(1);
     for (const std::string toy : {"Hub", "Feed", "Plant", "Dress", "Lab"}) {
         EXPECT_EQ(SceneObject::Find("/" + toy) != nullptr, toy == "Dress") << toy;
@@ -243,6 +245,11 @@ TEST_F(Navigation, NextPicturePopsUpOverTheExitPointAndBobs) {
     ShowNextScene::INS->ShowNextImage(kPlant, SceneName::None);
     RunSeconds(0.25f);
     EXPECT_EQ(picture->Owner()->LocalScale(), Vec3(0));
+
+    loader->GotoMainScene();
+    ShowNextScene::INS->ShowNextImage(kPlant, kLab);
+    Arrive();
+    EXPECT_EQ(picture->Owner()->LocalScale(), Vec3(0)) << "it must not follow into the hub";
 }
 
 TEST(SceneLoader, LeavesForTheHubWithoutAnyManagers) {
