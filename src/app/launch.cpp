@@ -8,6 +8,7 @@
 #include "host/host.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace App {
 
@@ -21,6 +22,15 @@ void Launch(const LaunchOptions& options) {
     RegisterModules();
     Host::Install();
     World::Start();
+}
+
+ScratchFolder::ScratchFolder() : path(std::filesystem::temp_directory_path() / "pello-XXXXXX") {
+    if (!mkdtemp(path.data())) throw Error("cannot make " + path);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
 }
 
 Size ParseSize(const std::string& text) {

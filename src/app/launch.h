@@ -16,6 +16,16 @@ struct LaunchOptions {
 /// Throws when the package is missing.
 void Launch(const LaunchOptions& options);
 
+/// The user folder of a fresh install, for tools. It is removed again with this object.
+struct ScratchFolder {
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string path;
+};
+
 struct Size {
     int width = 0, height = 0;
 };

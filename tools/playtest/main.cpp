@@ -123,19 +123,6 @@ std::string RunScript(Player& player, const std::vector<Command>& script) {
     return {};
 }
 
-/// The user folder of a fresh install.
-struct ScratchFolder {
-    std::string path = std::filesystem::temp_directory_path() / "pello-playtest-XXXXXX";
-
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw Error("cannot make " + path);
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -154,7 +141,7 @@ int main(int argc, char** argv) try {
     const auto script =
         ParseScript(scriptPath == "-" ? std::string(std::istreambuf_iterator(std::cin), {})
                                       : ReadOrThrow(scriptPath));
-    std::optional<ScratchFolder> scratch;
+    std::optional<App::ScratchFolder> scratch;
     if (launch.userFolder.empty()) launch.userFolder = scratch.emplace().path;
     const App::Size screen = App::ParseSize(size);
     Screen::SetSize(screen.width, screen.height);
