@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -48,6 +49,8 @@ double WallClock::Now() {
 int WallClock::UtcOffset(double unixSeconds) {
     const auto moment = static_cast<std::time_t>(std::clamp(unixSeconds, -1e12, 1e12));
     std::tm local{};
+    static std::mutex zoneMutex; // Downloads ask too, and `tzset` rewrites the library's state.
+    const std::lock_guard lock(zoneMutex);
     tzset();
     return localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }

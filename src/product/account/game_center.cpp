@@ -4,11 +4,10 @@
 #include "framework/config/orvo_cfg.h"
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
+#include "framework/text/base64.h"
 #include "product/bridge/open_protocol.h"
 #include "product/bridge/quib_android.h"
 #include "product/startup/product_config.h"
-
-#include <openssl/evp.h>
 
 namespace Zandrel::Product {
 
@@ -21,25 +20,6 @@ namespace {
 constexpr float kTimeout = 10;
 
 using ByteList = std::vector<std::uint8_t>;
-
-std::string ToBase64(std::span<const std::uint8_t> bytes) {
-    ByteList text((bytes.size() + 2) / 3 * 4 + 1);
-    const int length = EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size()));
-    return {text.begin(), text.begin() + length};
-}
-
-std::optional<ByteList> FromBase64(std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-    const std::size_t padding = text.size() - std::min(text.find('='), text.size());
-    if (padding > 2 || (padding > 0 && text.back() != '=')) return std::nullopt;
-    ByteList bytes(text.size());
-    const int length =
-        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const std::uint8_t*>(text.data()),
-                        static_cast<int>(text.size()));
-    if (length <= 0) return std::nullopt;
-    bytes.resize(length - padding);
-    return bytes;
-}
 
 /// A member of the reply's first record, or JSON's null.
 ZanJsonObject MemberOfFirst(const ZanJsonObject::List& data, const std::string& name) {
@@ -100,12 +80,12 @@ bool PluginGameCenterExt::EnsureLogin() {
 
 void PluginGameCenterExt::UploadGameDataBinary(std::span<const std::uint8_t> bytes,
                                                Engine::Action onSuccess, OnFailed onFailed) {
-    Upload(ToBase64(bytes), std::move(onSuccess), std::move(onFailed));
+    Upload(Text::ToBase64(bytes), std::move(onSuccess), std::move(onFailed));
 }
 
 void PluginGameCenterExt::FetchGameDataBinary(OnData<ByteList> onData, OnFailed onFailed) {
     const auto decode = [onData](const std::optional<std::string>& text) {
-        const auto bytes = FromBase64(text.value_or(""));
+        const auto bytes = Text::FromBase64(text.value_or(""));
         if (!bytes) Log::Exception("the stored game data is not Base64");
         onData(bytes);
     };
