@@ -1,5 +1,7 @@
 """Clips for Pello in his swim ring, which answers to whatever he does."""
 
+from collections import defaultdict, namedtuple
+
 import numpy as np
 from scipy.spatial.transform import Rotation
 
@@ -13,6 +15,8 @@ RING, RING_HEIGHT, WATER_LEVEL = "SwimRing", 0.2, 0.17
 AFLOAT = Pose(FLOAT, SMILE, head=(-5, 0, 0))
 UNDER_WATER = Pose(pos=(0, -1.3, 0))
 
+_Hold = namedtuple("_Hold", "start end over ease channels")
+
 
 class PoolClip(Clip):
     """Named after the animator state that plays it. A toy's animator plays the same clip as
@@ -21,7 +25,25 @@ class PoolClip(Clip):
     def __init__(self, name, length, *base, **options):
         super().__init__(name, length, AFLOAT, *base, **options)
         self.ring = self.prop(RING)
-        self._worn = []
+        self._worn, self._holds = [], []
+
+    def hold(self, start, end, *poses, over=0.35, ease="overshoot", **channels):
+        self._holds.append(_Hold(start, end, over, ease, self._channels(poses, channels)))
+        return self
+
+    def _chain_holds(self):
+        """A pose that another follows closely lasts until that one has arrived, so that he does not
+        flick back to rest in between."""
+        for held in self._holds:
+            followers = [other for other in self._holds if other.start > held.start
+                         and -0.15 < other.start - held.end < 0.3
+                         and other.end > other.start + other.over]
+            by_end = defaultdict(dict)
+            for name, value in held.channels.items():
+                arrivals = [other.start + other.over for other in followers if name in other.channels]
+                by_end[min(arrivals, default=held.end)][name] = value
+            for end, channels in by_end.items():
+                super().hold(held.start, end, channels, over=held.over, ease=held.ease)
 
     def wear(self, node, start, end, over=0.15):
         """Meanwhile that prop's `pos` and `turn` are taken as on his head at rest, and follow it."""
@@ -48,6 +70,7 @@ class PoolClip(Clip):
         return self
 
     def tracks(self):
+        self._chain_holds()
         tracks = super().tracks()
         channels = self.sample(self._settle)
         self._add_life(channels)

@@ -6,48 +6,52 @@ from hub.toys import BALLOON_STRING
 from lib.acting import save_clips
 from lib.poses import *
 
+FEED_BUTTON, DRESS_BUTTON, MIDDLE_BUTTON, PLANT_BUTTON, LAB_BUTTON = 1, 0.5, 0, -0.5, -1
+
 # Places in his own space.
-CHEST = (-1, 0.5, -0.1)
-FROM_CHEST = (0, 1.3, 0)  # Where the chest's throw ends.
-FEED_BUTTON, DRESS_BUTTON = (0.75, 0.25, 0.8), (0.45, 0.25, 0.8)
-PLANT_BUTTON, LAB_BUTTON = (-0.45, 0.25, 0.8), (-0.75, 0.25, 0.8)
-SPLASHDOWN = (-0.5, 0.12)
+FROM_CHEST = (0, 1.24, 0)  # Where the chest's throw ends.
+SPLASHDOWN = (-0.47, 0.12)
 
 AT_CHEST = Pose(turn=(0, -16, 0), head=(-4, -22, 0), look=(0, -22))
-SHOWING_CHEST = Pose(HAPPY, open=0.15, hand_R=(-0.45, 0.46, -0.02), palm_R=-30, fist_R=0, pinned_R=0,
+POINTING_BACK = Pose(HAPPY, open=0.15, hand_R=(-0.45, 0.46, -0.02), palm_R=-30, fist_R=0, pinned_R=0,
                      turn=(0, -14, 0), lean=(0, 0, -6), head=(-5, 12, -4))
-WITH_MIKE = Pose(HOLD_R, hand_R=(-0.2, 0.37, 0.25))
-MIKE_TO_MOUTH = Pose(HOLD_R, hand_R=(-0.15, 0.37, 0.29))
-MIKE_TO_CHILD = Pose(HOLD_R, hand_R=(-0.15, 0.37, 0.38))
+WITH_MIKE = Pose(HOLD_R, hand_R=(-0.25, 0.38, 0.23))
+MIKE_TO_MOUTH = Pose(HOLD_R, hand_R=(-0.19, 0.35, 0.28))
+MIKE_TO_CHILD = Pose(HOLD_R, hand_R=(-0.2, 0.38, 0.37))
+LISTENING = Pose(CUP_EAR_L, hand_L=(0.33, 0.78, 0.07), palm_L=-75, wrist_L=(0, 30), fist_L=0.6)
 SECRET = Pose(HANDS_BEHIND, hand=(0.19, 0.33, -0.13))
 PRESENTING = Pose(WELCOME, HAPPY, hand=(0.31, 0.39, 0.27), open=0.2)
 
 
-def show_button(c, start, end, place):
-    """Points down at a button, glancing from it to the child."""
-    side, x = ("L", 1) if place[0] >= 0 else ("R", -1)
-    reach = (x * (0.16 + abs(place[0]) * 0.3), 0.35, 0.41 - abs(place[0]) * 0.1)
-    c.hold(start, end, {f"hand_{side}": reach, f"pinned_{side}": 1, f"on_head_{side}": 0,
-                        f"fist_{side}": 0, f"palm_{side}": 70, f"wrist_{side}": (0, 25)}, lean=(9, 0, -x * 5))
-    c.hold(start, (start + end) / 2, head=(2, place[0] * 22, 0), look=(20, place[0] * 22))
-    return c.swing(start + 0.25, end, 2.4, **{f"hand_{side}": (0, 0.035, -0.025)})
+def show_button(c, start, end, across):
+    """Swoops a paw down at the button that lies `across` the foot of the screen (1 is far L),
+    again and again, glancing from it to the child. One in the middle gets both paws."""
+    for side, x in (("L", 1), ("R", -1)):
+        if across * x >= 0:
+            c.hold(start, end, {f"hand_{side}": (x * (0.13 + abs(across) * 0.25), 0.31, 0.45 - abs(across) * 0.15),
+                                f"pinned_{side}": 1, f"on_head_{side}": 0, f"fist_{side}": 0,
+                                f"palm_{side}": 20, f"wrist_{side}": (0, 0)}, over=0.25)
+            c.bounce(start, end, round((end - start) * 1.7), **{f"hand_{side}": (x * (0.2 - abs(across) * 0.17), 0.24, -0.12)})
+    c.hold(start, end, lean=(11, 0, -across * 12), hips=(across * 0.02, 0, 0), head=(-9, 0, 0))
+    c.bounce(start, end, round((end - start) * 1.7), lean=(-8, 0, 0), stretch=0.04)
+    return c.hold(start + 0.1, (start + end) / 2, head=(-2, across * 16, 0), look=(18, across * 16))
 
 
 def paddle(c, start, end, rate):
-    c.hold(start, end, arms(hand=(0.4, 0.29, 0.1), palm=90, fist=0, pinned=1), over=0.2)
+    c.hold(start, end, arms(hand=(0.4, 0.33, 0.1), palm=90, fist=0, pinned=1), over=0.2)
     c.swing(start, end, rate, hand_L=(0, 0, 0.15), hand_R=(0, 0, -0.15), lean=(0, -12, 0), head=(0, 8, 0))
-    return c.swing(start, end, rate, 0.25, hand_L=(0, 0.07, 0), hand_R=(0, -0.07, 0), lean=(0, 0, 6))
+    return c.swing(start, end, rate, 0.25, hand_L=(0, 0.14, 0), hand_R=(0, -0.14, 0), lean=(0, 0, 9))
 
 
 def waiting():
     for name in ("Unavailable", "WelcomeWave"):
         c = PoolClip(name, 6, loop=True).hold(0.2, 2.6, HAPPY).wave(0.3, 2.3).wag(0.3, 2.3)
-        yield show_button(c.hold(3.2, 5, EXCITED, open=0.6), 3.2, 5.1, (0.2, 0, 0)).sway(0, 6, 0.33, 0.6)
+        yield show_button(c.hold(3.2, 5, EXCITED, open=0.6), 3.2, 5.1, MIDDLE_BUTTON).sway(0, 6, 0.33, 0.6)
 
     c = PoolClip("UserGuide_Main_Idle", 8, loop=True).sway(0, 8, 0.25, 0.7).swing(0, 8, 0.5, tail=(0, 14))
     c.look_at(1.4, 2.5, (0.9, 1.2, 0.9)).hold(1.4, 2.5, CURIOUS, smile=0.7)
     c.hold(3.9, 5.5, BLISS).sway(3.9, 5.7, 1.1)  # Drumming on the ring.
-    c.pulse(3.9, 5.5, 4, hand_L=(0, 0.07, 0)).pulse(4.1, 5.7, 4, hand_R=(0, 0.07, 0))
+    c.bounce(3.9, 5.5, 4, hand_L=(0.02, 0.12, 0)).bounce(4.1, 5.7, 4, hand_R=(-0.02, 0.12, 0))
     yield c.hold(6.3, 7.2, HAPPY, head=(-5, 0, 9), open=0.35)
 
     c = PoolClip("UserGuide_FirstEnterScene_Idle", 5, loop=True).sway(0, 5, 0.4, 0.6)
@@ -57,21 +61,23 @@ def waiting():
     c = PoolClip("UserGuide_Main_Standby2", 3.375)  # "Yoo-hoo! Come here!"
     c.hold(0, 1, SING, HANDS_ON_CHEEKS, hand=(0.16, 0.58, 0.25), open=0.3, lean=(8, 0, 0), head=(-14, 0, 0), stretch=0.05, over=0.2)
     c.pulse(0.1, 0.8, open=0.5, head=(0, 0, 9)).pulse(0.75, 1.2, open=0.5, head=(0, 0, -9))
-    yield c.hold(1.15, 2.8, HAPPY, lean=(8, 0, -5), head=(-10, 0, -6)).beckon(1.15, 2.8).beckon(1.15, 2.8, "L").wag(1.2, 3)
+    c.hold(1.15, 2.8, arms(hand=(0.4, 0.44, 0.24), palm=-50, fist=0))
+    c.pulse(1.3, 2.9, 3, hand=(-0.24, 0.04, 0.02), wrist=(0, 50), fist=0.6, lean=(-12, 0, 0))
+    yield c.hold(1.15, 2.8, HAPPY, lean=(8, 0, -5), head=(-10, 0, -6)).wag(1.2, 3)
 
     c = PoolClip("UserGuide_Main_Standby3", 3.677).blow_kiss(0)
     yield c.giggle(1.4, 2.2).hold(2.3, 3.1, LOVE, HANDS_ON_CHEEKS, head=(-5, 0, 10)).sway(2.3, 3.3, 1)
 
     c = PoolClip("UserGuide_Main_TreasureChest", 3.75).hold(0, 1, CURIOUS, THINK_L, AT_CHEST).talk(0, 2.6)
-    c.hold(1.1, 2.5, SHOWING_CHEST).swing(1.3, 2.5, 2.5, hand_R=(0.03, 0, 0))
+    c.hold(1.1, 2.5, POINTING_BACK).swing(1.3, 2.5, 2.5, hand_R=(0.03, 0, 0))
     yield c.hold(2.55, 3.3, GRIN, PAWS_TOGETHER).swing(2.6, 3.4, 5, hand_L=(0, 0, 0.025), hand_R=(0, 0, -0.025))
 
     c = PoolClip("UserGuide_Main_Microphone", 4.333).talk(0, 2.8)
-    show_button(c, 0.1, 1.4, (-0.05, 0, 0)).hold(1.55, 2.6, MIKE_TO_MOUTH, head=(-9, 0, 7)).sway(1.5, 2.7, 1)
-    yield c.hold(2.8, 3.8, ATTENTIVE, CUP_EAR_L)
+    show_button(c, 0.1, 1.4, MIDDLE_BUTTON).hold(1.55, 2.6, HOLD_R, hand_R=(-0.06, 0.49, 0.31), head=(-9, 0, 7)).sway(1.5, 2.7, 1)
+    yield c.hold(2.8, 3.8, ATTENTIVE, LISTENING)
 
-    c = PoolClip("Boat_Talk", 3.2).hold(0, 0.9, SURPRISED, SHADE_EYES_R, head=(-5, -24, 0), open=0.2)
-    yield c.hold(1, 2.6, HAPPY, open=0.15).point(1, 2.6, (-1, 0.5, 0.2)).talk(0.32, 2.8)
+    c = PoolClip("Boat_Talk", 3.2).hold(0, 0.9, EXCITED, SHADE_EYES_R, head=(-5, -24, 0), open=0.2)
+    yield c.hold(1, 2.6, POINTING_BACK).swing(1.2, 2.6, 2.5, hand_R=(0.03, 0, 0)).talk(0.32, 2.8)
 
 
 def invitations():
@@ -116,17 +122,17 @@ def first_visit():
     yield c.hold(1.4, 2.7, EXCITED, ARMS_UP, open=0.25).hop(1.5, 2.5, 2).swing(1.5, 2.7, 2.5, hand_L=(0.04, -0.04, 0), hand_R=(0.04, 0.04, 0))
 
     c = PoolClip("UserGuide_FirstEnterScene_Mic", 3.4).hold(0, 1.6, ATTENTIVE).talk(0, 2.8)
-    show_button(c, 0.05, 1.6, (0.05, 0, 0))
+    show_button(c, 0.05, 1.6, MIDDLE_BUTTON)
     yield c.hold(1.75, 2.9, HAPPY, HANDS_ON_CHEEKS, hand=(0.17, 0.58, 0.24), open=0.15, lean=(9, 0, 0), head=(-13, 0, 0)).nod(2.5, 3.1, 1)
 
     c = PoolClip("TreasureGuide_LookSpinningLight", 4.2, end=AFLOAT | AT_CHEST).startle(0.35)
     c.hold(1.1, 3, SURPRISED, PAWS_UP, pupil=0.7, open=0.5).look_at(1.1, 1.7, (0.7, 1.6, 0.6))
     c.hold(1.6, 2.5, head=(-18, -4, 0), look=(-26, -6), over=0.6, ease="smooth").to(2.3, AT_CHEST, over=0.7, ease="smooth")
     yield c.hold(3.1, 3.9, EXCITED, HANDS_ON_CHEEKS).wobble(3.1, stretch=0.1)
-    yield PoolClip("TreasureGuide_TalkStart", 0.5, AT_CHEST, end=AFLOAT | SHOWING_CHEST).to(0, SHOWING_CHEST).talk(0, 0.5).pulse(0, 0.4, stretch=0.08)
-    c = PoolClip("TreasureGuide_TalkLoop", 2.8, SHOWING_CHEST, loop=True).talk(0, 2.8).wag(0, 2.8)
+    yield PoolClip("TreasureGuide_TalkStart", 0.5, AT_CHEST, end=AFLOAT | POINTING_BACK).to(0, POINTING_BACK).talk(0, 0.5).pulse(0, 0.4, stretch=0.08)
+    c = PoolClip("TreasureGuide_TalkLoop", 2.8, POINTING_BACK, loop=True).talk(0, 2.8).wag(0, 2.8)
     yield c.swing(0, 2.8, 2, hand_R=(0.03, 0, 0)).hold(0.2, 0.9, head=(-4, -20, 0), look=(0, -22)).hop(1.6, 2.4, 2, 0.04)
-    yield PoolClip("TreasureGuide_TalkEnd", 0.8, SHOWING_CHEST, end=AFLOAT).to(0, WINK, over=0.2).nod(0, 0.5, 1)
+    yield PoolClip("TreasureGuide_TalkEnd", 0.8, POINTING_BACK, end=AFLOAT).to(0, WINK, over=0.2).nod(0, 0.5, 1)
 
 
 def touches():
@@ -156,7 +162,7 @@ def touches():
     yield c.pulse(0, 2, 2, stretch=0.04, hand=(0, 0.02, 0)).pulse(1.15, 1.9, 4, open=0.35).wag(0, 2)
 
     c = PoolClip("UserInteraction_PettingHeadEnd", 1.1, BLISS, PAWS_UP, end=AFLOAT).pulse(0, 0.4, stretch=0.09)
-    yield c.hold(0.15, 0.7, LOVE, HANDS_ON_CHEEKS, lid=0.4, open=0.5, stretch=-0.07, head=(-4, 0, 10))
+    yield c.hold(0.15, 0.7, LOVE, HANDS_ON_CHEEKS, lid=1, squint=1, open=0.5, stretch=-0.07, head=(-4, 0, 10))
 
     c = PoolClip("UserInteraction_PettingBody", 2.4, loop=True).squirm(0, 2.4)
     yield c.hold(0.9, 1.5, ARMS_UP * 0.85, lean=(-12, 0, 0), over=0.2).hop(0.9, 1.6, 3, 0.04).wag(0, 2.4, 4)
@@ -175,7 +181,7 @@ def touches():
 def leap(name):
     """Up from the bottom of the pool, and back in the ring at 1.6 s."""
     c = PoolClip(name, 2, HAPPY, ARMS_UP, Pose(pos=(0, -0.85, 0)), end=AFLOAT)
-    c.to(0, pos=(0, 0.3, 0), over=0.35, ease="linear").bounce(0.3, 1.42, pos=(0, 0.2, 0))
+    c.to(0, pos=(0, 0.24, 0), over=0.33, ease="linear").bounce(0.3, 1.42, pos=(0, 0.17, 0))
     c.to(1.35, pos=0, over=0.25, ease="linear").pulse(0, 0.5, stretch=0.25).ring.wobble(0.3, 1, 3, turn=(6, 0, 9))
     c.ring.wobble(1.6, 0.4, 2.5, pos=(0, -0.06, 0), stretch=-0.25)
     return c.wobble(1.6, 0.4, 2.5, pos=(0, -0.1, 0), stretch=-0.25)
@@ -229,15 +235,15 @@ def chest_toys():
 
     c = PoolClip("TreasureChest_Crab", 4).hold(0, 0.3, SURPRISED, PAWS_UP, look=(-20, 0), over=0.15)
     c.hold(0.3, 1.25, LOVE, head=(6, -12, 0), look=(24, -14)).hold(0.8, 1.3, hand_R=(-0.36, 0.52, 0.26), palm_R=70, pinned_R=0)
-    c.hold(1.3, 1.75, SHOCKED, RAISE_R, hand_R=(-0.42, 0.64, 0.2), look=(0, -24), over=0.12).hop(1.3, 1.7, 1, 0.16)
-    c.hold(1.75, 3.05, OUCH, hand_R=(-0.43, 0.6, 0.2), palm_R=0, pinned_R=0, hand_L=(0.36, 0.55, 0.1), pinned_L=0, lean=(0, 0, -9), over=0.15)
+    c.hold(1.3, 1.75, SHOCKED, RAISE_R, hand_R=(-0.39, 0.62, 0.22), look=(0, -24), over=0.12).hop(1.3, 1.7, 1, 0.16)
+    c.hold(1.75, 3.05, OUCH, hand_R=(-0.37, 0.62, 0.24), palm_R=0, pinned_R=0, hand_L=(0.36, 0.55, 0.1), pinned_L=0, lean=(0, 0, -9), over=0.15)
     c.swing(1.8, 3, 4, hand_R=(0, 0.09, 0), lean=(0, 0, 4)).pulse(1.75, 2.8, 3, open=0.6, stretch=0.06).pulse(2.95, 3.4, hand_R=(0.04, 0.16, 0))
     c.hold(3.25, 3.7, BLOW, hand_R=(-0.08, 0.53, 0.35), pinned_R=0, brow_sad=1, cross=14, over=0.2)
     crab = c.prop("Crab").set(0, pos=FROM_CHEST).to(0, pos=(0.16, 0.38, 0.33), over=0.3, ease="in").bounce(0, 0.3, pos=(0.1, 0, 0.25))
     crab.wobble(0.3, stretch=-0.3).to(0.4, pos=(-0.24, 0.38, 0.31), over=0.5, ease="linear").bounce(0.4, 0.9, 5, pos=(0, 0.015, 0))
     crab.pulse(0.92, 1.25, 2, stretch=0.2).to(1.2, turn=(0, 0, 45), over=0.15).swing(1.5, 3.2, 4, -0.2, turn=(0, 0, 24))
     crab.set(3, pos=(-0.44, 0.55, 0.24))
-    yield c.carry("Crab", 1.3, 3.1, "hold_R", (-0.05, -0.19, 0.03), 0.1).toss("Crab", 3.2, 3.9, SPLASHDOWN, 0.85, (0, 0, 720))
+    yield c.carry("Crab", 1.3, 3.1, "hold_R", (-0.02, -0.2, 0.04), 0.1).toss("Crab", 3.2, 3.9, SPLASHDOWN, 0.85, (0, 0, 720))
 
 
 def with_mike(name, length, *base, tilt=(0, 0, -8), **options):
@@ -254,7 +260,7 @@ def microphone():
     c = with_mike("UserGuide_Mic_Idle", 4, ATTENTIVE, loop=True).sway(0, 4, 0.5, 0.6).wag(0, 4, 1)
     yield c.hold(1.4, 2.8, HAPPY, MIKE_TO_CHILD, open=0.25, head=(-8, 0, 9), lean=(8, 0, 0)).pulse(1.8, 2.6, 2, brow_up=0.5, hand_R=(0, 0.02, 0.02))
 
-    c = with_mike("UserGuide_Mic_Listen", 2, ATTENTIVE, CUP_EAR_L, MIKE_TO_CHILD, tilt=(22, 0, 0), loop=True)
+    c = with_mike("UserGuide_Mic_Listen", 2, ATTENTIVE, LISTENING, MIKE_TO_CHILD, tilt=(22, 0, 0), loop=True)
     yield c.set(0, head=(-9, -14, -5), ear_L=34).pulse(0, 2, 2, head=(5, 0, 0)).pulse(0, 2, 4, ear_L=12)
 
     c = with_mike("UserGuide_Mic_Echo", 2, HAPPY, MIKE_TO_MOUTH, tilt=(-6, 0, -16), loop=True)
@@ -294,11 +300,11 @@ def presents():
     yield trumpet(name("Trumpet"), GIFT_PLACE)
 
     c = PoolClip(name("Soccer"), 4).hold(0, 2.1, GRIN, ARMS_OUT, head=(-13, 0, 0), look=(-28, 0), over=0.2)
-    football = c.prop("Soccer").set(0, pos=GIFT_PLACE).to(0, pos=(0, 1.16, 0), over=0.5, ease="out").bounce(0, 0.5, pos=(0, 0.3, 0.1))
+    football = c.prop("Soccer").set(0, pos=GIFT_PLACE).to(0, pos=(0, 1.11, 0), over=0.5, ease="out").bounce(0, 0.5, pos=(0, 0.2, 0.2))
     for time, x in ((0.5, 1), (1.2, -1), (1.9, 1)):
         c.pulse(time - 0.36, time - 0.06, stretch=-0.13).pulse(time - 0.14, time + 0.2, pos=(0, 0.05, 0), head=(0, 0, x * 8), lid=1)
         football.wobble(time - 0.03, 0.3, stretch=-0.25)
-    football.bounce(0.5, 1.9, 2, pos=(0, 0.28, 0)).to(1.9, pos=(-0.14, 0.5, 0.42), over=0.8, ease="in").bounce(1.9, 2.7, pos=(0, 0.2, 0.15))
+    football.bounce(0.5, 1.9, 2, pos=(0, 0.22, 0)).to(1.9, pos=(-0.14, 0.5, 0.42), over=0.8, ease="in").bounce(1.9, 2.7, pos=(0, 0.2, 0.15))
     football.to(2.7, pos=(-1.1, 2.3, 0.2), over=0.5, ease="out").set(3.2, size=0).spin(0, 3.2, (900, 0, 500))
     c.hold(2.2, 2.95, EFFORT, lid=0.2).kick(2.2).bounce(2.35, 3.1, pos=(0, 0.22, 0)).plop(3.1, 0.6)
     yield c.cheer(3.2, 3.7)
@@ -310,13 +316,13 @@ def balloon_ride(name):
     c = PoolClip(name, 13).hold(0, 2, HOLD_TO_MOUTH, hand_R=(-0.1, 0.53, 0.3), over=0.2)
     for time in (0.2, 1.1):
         c.hold(time - 0.2, time + 0.05, AAH, stretch=0.07, over=0.15).hold(time + 0.05, time + 0.7, BLOW, lid=1, head=(-6, -14, 0), stretch=-0.06, over=0.15)
-    c.hold(2.05, 9.5, RAISE_R, hand_R=(-0.36, 0.6, 0.12), fist_R=1).hold(2.1, 2.7, PROUD, lid=0, look=(-22, -20))
-    c.to(2.6, pos=(0.06, 0.36, 0), over=1.4, ease="smooth").pulse(2.5, 3.6, stretch=0.16)
+    c.hold(2.05, 9.5, RAISE_R, hand_R=(-0.37, 0.53, 0.14), fist_R=1).hold(2.1, 2.7, PROUD, lid=0, look=(-22, -20))
+    c.to(2.6, pos=(0.13, 0.3, 0), over=1.4, ease="smooth").pulse(2.5, 3.6, stretch=0.16)
     c.hold(2.7, 4.1, SHOCKED, look=(24, 0), hand_L=(0.38, 0.45, 0.08), pinned_L=0).swing(2.8, 4.2, 4, hand_L=(0, 0.07, 0))
     c.hold(3, 10.2, foot=(0.1, 0.04, 0), foot_turn=(35, 10, 0), hips_turn=(0, 0, 0), turn=(0, 0, -8), over=0.8, ease="smooth")
     c.swing(3.2, 10.2, 1.6, foot_L=(0, 0.02, 0.06), foot_R=(0, -0.02, -0.06)).ring.wobble(3.3, 1.5, 2, turn=(5, 0, 7))
-    c.to(4.2, pos=(0.3, 0.3, -0.7), over=1.8, ease="smooth").to(6, pos=(-0.2, 0.34, -0.9), over=1.7, ease="smooth")
-    c.to(7.7, pos=(0, 0.38, 0), over=1.6, ease="smooth").swing(4, 9.3, 0.55, turn=(0, 12, 7), pos=(0, 0.025, 0))
+    c.to(4.2, pos=(0.38, 0.24, -0.7), over=1.8, ease="smooth").to(6, pos=(-0.12, 0.26, -0.9), over=1.7, ease="smooth")
+    c.to(7.7, pos=(0.07, 0.32, 0), over=1.6, ease="smooth").swing(4, 9.3, 0.55, turn=(0, 12, 7), pos=(0, 0.025, 0))
     c.hold(4.3, 5.8, LAUGH, hand_L=(0.39, 0.46, 0.06), palm_L=20, pinned_L=0).hold(6, 7.3, HAPPY).wave(6, 7.3, "L").swing(6, 7, 5, open=0.25)
     c.hold(7.6, 8.7, EXCITED, SHADE_EYES_L, head=(-4, 20, 0)).hold(8.9, 9.5, WORRIED, look=(-22, -20), over=0.2)
     c.hold(9.55, 10.25, SURPRISED, ARMS_OUT, over=0.15).hold(9.9, 10.3, look=(28, 0), head=(8, 0, 0), over=0.15)
@@ -325,10 +331,10 @@ def balloon_ride(name):
 
     toy = c.prop("Balloon").set(0, pos=GIFT_PLACE - (0, 0.13, 0), size=0.6).to(0, pos=(-0.07, 0.58, 0.29), turn=(0, 25, 86), size=0.4, over=0.2)
     toy.to(0.35, size=0.7, over=0.55).to(1.25, size=1, over=0.55).to(2, turn=(0, 0, 14), over=0.5).swing(2.5, 9.5, 0.55, turn=(0, 0, 5))
-    toy.set(9, pos=(-0.42, 1.3, 0.1)).to(9.5, pos=(0.5, 2.6, -1), size=0.2, over=1.3, ease="in").set(10.8, size=0)
+    toy.set(9, pos=(-0.36, 1.08, 0.14)).to(9.5, pos=(0.5, 2.6, -1), size=0.2, over=1.3, ease="in").set(10.8, size=0)
     toy.swing(9.5, 10.8, 2.5, pos=(0.25, 0, 0)).swing(9.5, 10.8, 2.5, 0.25, pos=(0, 0.15, 0), turn=(0, 0, -60))
     c.prop("string").set(0, size=0).to(2.05, size=1, over=0.3)
-    return c.carry("Balloon", 2.35, 9.4, "hold_R", (-0.07, BALLOON_STRING - 0.02, 0), 0.3)
+    return c.carry("Balloon", 2.35, 9.4, "hold_R", (-0.05, BALLOON_STRING - 0.02, 0), 0.3)
 
 
 def bake(job):

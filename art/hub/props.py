@@ -10,7 +10,7 @@ from lib.shapes import (above, around, ball, below, beyond, box, capsule, cylind
 from lib.space import vec
 
 LID_OPEN = (-100, 0, 0)
-GIFT_PLACE = vec((0, 0.36, 0.56))  # Where the present hovers, in Pello's space.
+GIFT_PLACE = vec((0, 0.42, 0.56))  # Where the present hovers, in Pello's space.
 
 
 def chest():
@@ -87,9 +87,9 @@ def present():
     c = m.clip("start", 2.4)
     c[parcel].set(0, pos=(0, -0.45, 0), size=0).to(0.35, pos=0, size=1, over=0.4).bounce(0.5, 0.9, pos=(0, 0.07, 0))
     c[parcel].wobble(0.85, 0.4, stretch=-0.2).swing(1.1, 1.55, 6, turn=(0, 0, 7)).pulse(1.4, 1.7, stretch=-0.3)
-    c[parcel].to(1.85, pos=(0, -0.25, 0), size=0, over=0.4, ease="in")
-    c[top].to(1.62, pos=(-0.75, 0.45, 0), turn=(0, 0, 160), over=0.55, ease="out")
-    c[gift].set(0, size=0, pos=(0, -0.12, 0)).to(1.62, size=1, pos=0, over=0.5).bounce(1.62, 2.2, pos=(0, 0.12, 0))
+    c[parcel].to(1.85, pos=(0, -0.05, 0), size=0, over=0.4, ease="in")
+    c[top].to(1.62, pos=(-0.75, 0.45, 0), turn=(0, 0, 160), over=0.55, ease="out").to(1.75, size=0, over=0.2, ease="in")
+    c[gift].set(0, size=0, pos=(0, -0.16, 0)).to(1.62, size=1, pos=0, over=0.5).bounce(1.62, 2.2, pos=(0, 0.07, 0))
     c[gift].spin(1.62, 2.4, (0, 360, 0), "out")
     c = m.clip("wait", 2.4, loop=True)
     c[parcel].set(0, size=0)
@@ -105,15 +105,15 @@ def stand_microphone():
     """The child's own. Its pivot is in mid-air; the foot reaches down to the bank."""
     m = Model("Stand_microphone", 2400)
     foot = vec((-0.2, -0.36, -0.04))
-    m.add(lathe([(0.12, 0), (0.11, 0.035), (0.02, 0.06)], foot), BLUE, gloss=0.7)
+    m.add(lathe([(0.12, 0), (0.11, 0.035), (0.02, 0.06)], foot), BLUE, detail=2.5, gloss=0.7)
     m.add(capsule(foot, foot + (0, 0.2, 0), 0.016), WHITE, gloss=0.7)
     head = m.node("capsule", foot + (0, 0.2, 0))
     centre = foot + (0, 0.36, 0)
     m.add(tube([centre + p for p in ((0.105, 0, 0), (0.095, -0.1, 0), (0, -0.155, 0), (-0.095, -0.1, 0), (-0.105, 0, 0))], 0.014), WHITE, head, gloss=0.7)
     m.add([ball(centre + (x, 0, 0), 0.026) for x in (-0.105, 0.105)], YELLOW, head, gloss=0.7)
     pill = capsule(centre - (0, 0.04, 0), centre + (0, 0.07, 0), 0.08)
-    m.add(pill, "FF6F9F", head, 3, gloss=0.7)
-    m.add([ring(centre + (0, y, 0), radius, 0.005) for y, radius in ((0.035, 0.079), (0.06, 0.079), (0.085, 0.078), (0.11, 0.068))], "FFD0E0", head, gloss=0.7)
+    m.add(pill, "DDE4F2", head, 3, gloss=0.7).paint(below(centre[1]), "FF6F9F")
+    m.add([ring(centre + (0, y, 0), radius, 0.005) for y, radius in ((0.035, 0.079), (0.06, 0.079), (0.085, 0.078), (0.11, 0.068))], "8794B3", head, gloss=0.7)
     m.add(ring(centre, 0.078, 0.014), YELLOW, head, gloss=0.7)
     m.add(extrude(star_outline(0.026), 0.016, centre + (0, -0.052, 0.08)), WHITE, head, gloss=0.7)
     m.clip("sway", 2, loop=True)[head].swing(0, 2, 0.5, turn=(0, 0, 5)).swing(0, 2, 1, stretch=0.04)

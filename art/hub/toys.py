@@ -9,7 +9,7 @@ from lib.shapes import (around, ball, below, beyond, capsule, cylinder, extrude,
                         lathe, leaf_outline, pair, ring, star_outline, tube, wedges)
 from lib.space import unit, vec
 
-BALLOON_STRING = 0.3  # From the paw to the knot.
+BALLOON_STRING = 0.22  # From the paw to the knot.
 
 
 def swim_ring():
@@ -109,7 +109,7 @@ def balloon():
     skin = lathe([(0.012, 0), (0.12, 0.09), (0.185, 0.25), (0.13, 0.4), (0, 0.45)], smooth=True)
     m.add(skin, "FF4F6E", detail=3, gloss=0.9).paint(extrude(star_outline(0.085), 0.3, (0, 0.24, 0.15), 0.012), YELLOW)
     m.add(cylinder((0, -0.03, 0), 0.028, 0.04, 0.01), "FF4F6E", gloss=0.9)
-    m.add(tube([(0, 0, 0), (0.01, -0.1, 0), (-0.01, -0.2, 0), (0, -BALLOON_STRING, 0)], 0.007), WHITE, m.node("string"), gloss=0.9)
+    m.add(tube([(0, 0, 0), (0.01, -0.08, 0), (-0.01, -0.15, 0), (0, -BALLOON_STRING, 0)], 0.007), WHITE, m.node("string"), gloss=0.9)
     return m
 
 
@@ -129,14 +129,15 @@ def flower():
 
 def hand_microphone():
     """Gripped at the origin."""
-    m = Model("Hand_microphone", 1300)
+    m = Model("Hand_microphone", 1700)
     node = m.node("mike")
     m.add(lathe([(0.02, -0.09), (0.036, 0.09)], rounding=0.02), PURPLE, node, gloss=0.7)
-    m.add(ring((0, 0.09, 0), 0.042, 0.015), YELLOW, node, gloss=0.7)
+    m.add(ring((0, 0.09, 0), 0.042, 0.015), PINK, node, gloss=0.7)
     m.add(extrude(star_outline(0.018), 0.012, (0, 0.045, 0.033)), WHITE, node, gloss=0.7)
     hoops = [ring((0, 0.155 + y, 0), np.sqrt(0.069**2 - y * y), 0.004) for y in (-0.025, 0, 0.025, 0.048)]
-    m.add(hoops, "FFC6DA", node, gloss=0.7)
-    m.add(ball((0, 0.155, 0), 0.07), "FF6F9F", node, 3, gloss=0.7)
+    ribs = around(ring((0, 0.155, 0), 0.069, 0.004).turned((90, 0, 0)), 5, about=(0, 0.155, 0))
+    m.add(hoops + ribs, "8794B3", node, gloss=0.7)
+    m.add(ball((0, 0.155, 0), 0.07), "DDE4F2", node, 3, gloss=0.7)
     m.clip("appear", 1)[node].set(0, size=0).to(0.3, size=1, over=0.5, ease="elastic")
     return m
 

@@ -58,7 +58,7 @@ def portrait(job, clip, time, held=None):
     """Pello in his ring, on a puddle that hides his legs."""
     clips = gltf.Reader(job.source("../../content/hub/clips.glb"))
     pose = clips.sample(clip, time)
-    puddle = Model("puddle", 600, shade=0)
+    puddle = Model("puddle", 3000, shade=0)
     puddle.add(cylinder((0, 0.13, 0.02), 0.47, 0.035), "6FD6FA")
     surfaces = Stage(job.source("../../content/character/pello.glb"), puddle).posed(pose)
     for node, model in {"SwimRing": toys.swim_ring(), **(held or {})}.items():
@@ -93,7 +93,7 @@ def bake(job):
     portrait(job, "WelcomeWave", 0.95).save(out("cover_pello.png"))
     icon(toys.swim_ring(), out("cover_ring.png"), pitch=89, yaw=0)
     held = {"HandMic": toys.hand_microphone()}
-    Image.alpha_composite(portrait(job, "0PL_maikefeng", 1.0, held), drawn(SOUND_WAVES, 512)).save(out("ask.png"))
+    Image.alpha_composite(portrait(job, "0PL_maikefeng", 1.0, held), drawn(f'<g transform="translate(100 -42) scale(-1 1)">{SOUND_WAVES}</g>', 512)).save(out("ask.png"))
     Image.alpha_composite(portrait(job, "UserGuide_Mic_Listen", 0, held), drawn(DEAF, 512)).save(out("cant_hear.png"))
     valley = Image.open(job.source("../../content/hub/backdrop.jpg"))
     top = round(valley.height * 0.13)
