@@ -1,4 +1,4 @@
-"""Pello's pool and the valley round it: the backdrop, and the surfaces that move in front of it."""
+"""Pello's pool and the valley round it."""
 
 import random
 
@@ -6,13 +6,11 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 from scipy.ndimage import distance_transform_edt, gaussian_filter
 
-from hub.layout import (ASPECT, BLUE, CAMERA, CHEST, CREAM, GREEN, ORANGE, PINK, PURPLE, RAINBOW,
-                        RED, WHITE, WOOD, YELLOW, seen, shore)
+from hub.layout import (ASPECT, CAMERA, CHEST, CREAM, ORANGE, PINK, RAINBOW, RED, WHITE, WOOD, YELLOW, seen, shore)
 from lib import nature, raster
 from lib.scenery import Scenery
-from lib.shapes import (above, around, ball, below, box, capsule, cylinder, extrude, fuse,
-                        heart_outline, lathe, leaf_outline, ring, star_outline, stripes, tube,
-                        wedges)
+from lib.shapes import (above, around, ball, box, capsule, cylinder, extrude, fuse,
+                        heart_outline, lathe, ring, star_outline, tube, wedges)
 from lib.space import euler, matrix, mix, rgb, smoothstep, spline, vec
 
 SKY = ("3F9DF5", "58B3FF", "84CFFF", "BDEBFF", *["E4F8FF"] * 8)
@@ -233,7 +231,7 @@ def foreground(s, dice):
         nature.grass(s, (x, 0, z - x * x * 0.3), dice.uniform(0.035, 0.06), dice.choice(("58C24E", "6FCF4F")))
     for x, z, height in ((0.62, 1.58, 0.17), (0.7, 1.46, 0.13), (0.5, 1.74, 0.12), (-0.6, 1.8, 0.15), (0.55, 1.98, 0.19),
                          (-0.42, 1.9, 0.11), (-0.5, 2.14, 0.18), (0.3, 2.12, 0.12), (-0.2, 2.22, 0.13),
-                         (0.08, 1.9, 0.08), (0.42, 2.3, 0.16), (-0.76, 1.36, 0.14), (0.05, 2.36, 0.12)):
+                         (0.08, 1.9, 0.08), (0.42, 2.3, 0.16), (0.05, 2.36, 0.12)):
         nature.flower(s, (x, 0, z), height, BLOOMS[round(x * 37 + z * 11) % 6])
 
 

@@ -3,10 +3,11 @@
 import numpy as np
 from PIL import Image
 
-from hub.layout import (BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, WHITE, WOOD, YELLOW)
+from common import activities
+from hub.layout import BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW
 from lib.model import Model
-from lib.shapes import (above, around, ball, below, beyond, box, capsule, cylinder, extrude, fuse,
-                        heart_outline, lathe, leaf_outline, pair, ring, star_outline, stripes, tube)
+from lib.shapes import (above, ball, below, beyond, box, capsule, cylinder, extrude, fuse,
+                        heart_outline, lathe, pair, ring, star_outline, stripes, tube)
 from lib.space import vec
 
 LID_OPEN = (-100, 0, 0)
@@ -137,35 +138,11 @@ def boat():
 
 
 def cargo():
-    """One thing for each activity, about 0.3 tall, facing +Z."""
-    feed = Model("Melon", 700)
-    turn = np.radians(np.linspace(180, 360, 15))
-    half = np.stack([np.cos(turn), np.sin(turn)], 1)
-    centre = vec((0, 0.21, 0))
-    feed.add(extrude(half * 0.18, 0.07, centre, 0.02), "FF4F5E", detail=2, gloss=0.6).paint(
-        ~ball(centre, (0.15, 0.15, 9)), "F0FFD9").paint(~ball(centre, (0.172, 0.172, 9)), "35B14F")
-    feed.add([ball(centre + (*spot * 0.095, 0), (0.012, 0.019, 0.047)) for spot in half[2:13:2][:6]], "33201C", gloss=0.6)
-
-    plant = Model("Pot", 800)
-    plant.add([cylinder(0, 0.06, 0.1, 0.08), cylinder((0, 0.085, 0), 0.092, 0.035)], "E8793F", gloss=0.6)
-    plant.add([capsule((0, 0.1, 0), (0, 0.26, 0), 0.012),
-               *(ball((x, 0.16, 0), (0.05, 0.02, 0.02)).turned((0, 0, x * 600)) for x in (-0.05, 0.05))], GREEN, gloss=0.6)
-    plant.add(around(ball((0, 0.365, 0.01), (0.038, 0.045, 0.018)), 7, (0, 0, 1), (0, 0.29, 0)), YELLOW, gloss=0.6)
-    plant.add(ball((0, 0.29, 0.02), (0.048, 0.048, 0.03)), "B5693A", gloss=0.6)
-
-    dress = Model("Shirt", 700)
-    side = [(0.04, 0.28), (0.1, 0.275), (0.19, 0.2), (0.145, 0.145), (0.095, 0.18), (0.1, 0.02)]
-    shirt = extrude([(0, 0.25), *side, *((-x, y) for x, y in side[::-1])], 0.06, rounding=0.02)
-    dress.add(shirt, PINK, detail=2, gloss=0.6).paint(below(0.045), WHITE)
-    dress.add(extrude(star_outline(0.05), 0.02, (0, 0.15, 0.032)), YELLOW, gloss=0.6)
-
-    lab = Model("Flask", 700)
-    flask = lathe([(0.15, 0), (0.04, 0.19), (0.04, 0.28)], rounding=0.06)
-    lab.add(flask, "DDF6FF", detail=2, gloss=0.9).paint(below(0.125), "B04FF0")
-    lab.add(ring((0, 0.275, 0), 0.042, 0.016), WHITE, gloss=0.9)
-    lab.add([ball((0.02, 0.33, 0), 0.028), ball((-0.035, 0.38, 0), 0.02), ball((0.04, 0.06, 0.1), 0.018),
-             ball((-0.025, 0.095, 0.085), 0.013)], "F2A6FF", gloss=0.9)
-    return {"feed": feed, "plant": plant, "dress": dress, "lab": lab}
+    """The toys of the activity buttons, light enough to ride on the boat."""
+    toys = [make() for make in activities.BUTTONS]
+    for toy in toys:
+        toy.triangles = 2600
+    return {f"cargo_{toy.name}": toy for toy in toys}
 
 
 def duck():
@@ -209,7 +186,7 @@ def logo():
         ("l1", 0.05, GREEN, [[(0, 0), (0, 0.37)]]),
         ("l2", 0.21, BLUE, [[(0, 0), (0, 0.37)]]),
     ]
-    m = Model("Lettering", 5200, shade=0.5)
+    m = Model("Lettering", 9000, shade=0.5)
     wave = m.clip("wave", 2.6, loop=True)
     for index, (name, x, colour, strokes) in enumerate([*letters, ("o", 0.46, WHITE, [])]):
         foot = vec((-x, -0.2 - x * x * 0.22, 0))
@@ -224,8 +201,8 @@ def logo():
             bands = beyond(centre, (1, 1, 0)) & beyond(centre, (-1, 1, 0)) | beyond(centre, (1, -1, 0)) & beyond(centre, (-1, -1, 0))
             m.add(ring(centre, 0.105, 0.052).turned((90, 0, 0)), YELLOW, node, 2, gloss=0.8).paint(bands, "FF5A8C")
             rim = [ring(centre, 0.105, 0.082).turned((90, 0, 0))]
-        m.add([s.scaled((1, 1, 0.3), foot).moved((0, 0, -0.03)) for s in rim], WHITE, node, 0.6, unlit=True)
-        m.add([s.scaled((1, 1, 0.3), foot).moved((0, -0.022, -0.06)) for s in rim], "2F7FD6", node, 0.4, unlit=True)
+        m.add([s.scaled((1, 1, 0.3), foot).moved((0, 0, -0.03)) for s in rim], WHITE, node, 1.3, unlit=True)
+        m.add([s.scaled((1, 1, 0.3), foot).moved((0, -0.022, -0.06)) for s in rim], "2F7FD6", node, 0.8, unlit=True)
         start = 0.15 + index * 0.13
         wave[node].set(0, turn=(0, 0, x * 16)).pulse(start - 0.14, start + 0.06, stretch=-0.14)
         wave[node].bounce(start, start + 0.42, pos=(0, 0.06, 0), stretch=0.08).wobble(start + 0.42, stretch=-0.12)
@@ -237,9 +214,9 @@ def logo():
 
 
 def play_button():
-    m = Model("Play_button", 1800, shade=0.6)
+    m = Model("Play_button", 2600, shade=0.6)
     m.add(ball(0, (0.2, 0.2, 0.07)), "45D057", gloss=0.8).blush(above(0.12), "8FEB6B", 0.14)
-    m.add(ring(0, 0.205, 0.03).turned((90, 0, 0)), WHITE, gloss=0.8)
+    m.add(ring(0, 0.205, 0.03).turned((90, 0, 0)), WHITE, detail=2, gloss=0.8)
     m.add(extrude([(0.052, 0.075), (-0.085, 0), (0.052, -0.075)], 0.06, (0, 0, 0.065), 0.026), WHITE, gloss=0.8)
     return m
 
@@ -257,6 +234,6 @@ def water():
 def bake(job):
     models = {"water": water(), "chest": chest(), "present": present(), "stand_microphone": stand_microphone(),
               "boat": boat(), "duck": duck(), "butterfly": butterfly(), "logo": logo(),
-              "play": play_button()} | {f"cargo_{name}": m for name, m in cargo().items()}
+              "play": play_button()} | cargo()
     for name, m in models.items():
         m.save(job.out(f"hub/models/{name}.glb"))

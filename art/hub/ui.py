@@ -2,8 +2,9 @@
 
 from PIL import Image, ImageFilter
 
-from hub import props, toys
-from hub.layout import BLUE, PINK, RED, YELLOW
+from common import activities
+from hub import toys
+from hub.layout import BLUE, GREEN, PINK, RED, YELLOW
 from lib import gltf, nature
 from lib.model import Model
 from lib.pictures import Camera, Stage, button, draw, icon, outlined, points_of, svg
@@ -87,7 +88,7 @@ def bake(job):
     for name, (glyph, colour) in STEPS.items():
         button(drawn(glyph), colour, out(f"step_{name}.png"), 192)
     mike = icon(toys.hand_microphone(), size=512, yaw=0, outline="FFFFFF").rotate(-24, Image.BICUBIC)
-    button(mike.crop((24, 24, 488, 488)), "FFC02E", out("microphone.png"), 320)
+    button(mike.crop((24, 24, 488, 488)), GREEN, out("microphone.png"), 320)
 
     cover().convert("RGB").save(out("cover.jpg"), quality=88)
     portrait(job, "WelcomeWave", 0.95).save(out("cover_pello.png"))
@@ -100,7 +101,7 @@ def bake(job):
     valley.crop((0, top, valley.width, top + valley.width * 4 // 3)).filter(ImageFilter.GaussianBlur(2)).save(out("request.jpg"), quality=82)
 
     thought = drawn(THOUGHT)
-    thought.alpha_composite(icon(props.cargo()["feed"], size=150, outline=None).rotate(14, Image.BICUBIC), (38, 30))
+    thought.alpha_composite(icon(activities.feed(), size=160, outline=None), (36, 24))
     thought.save(job.out("hub/effects/hungry.png"))
     drawn('<circle cx="50" cy="50" r="48" fill="none" stroke="#fff" stroke-width="1.7"/>', 384, job.out("hub/effects/ripple.png"))
     cloud = Model("cloud", 3000)
