@@ -40,21 +40,24 @@ class PoolClip(Clip):
                          and other.end > other.start + other.over]
             by_end = defaultdict(dict)
             for name, value in held.channels.items():
-                arrivals = [other.start + other.over for other in followers if name in other.channels]
+                arrivals = [other.start + other.over
+                            for other in followers if name in other.channels]
                 by_end[min(arrivals, default=held.end)][name] = value
             for end, channels in by_end.items():
                 super().hold(held.start, end, channels, over=held.over, ease=held.ease)
 
     def wear(self, node, start, end, over=0.15):
-        """Meanwhile that prop's `pos` and `turn` are taken as on his head at rest, and follow it."""
+        """Meanwhile that prop follows his head: place it as if the head were at rest."""
         weight = self._progress(start - over, over, "smooth")
-        self._worn.append((node, (weight * (1 - self._progress(end + 1e-3, over, "smooth")))[:, None]))
+        self._worn.append((node,
+                           (weight * (1 - self._progress(end + 1e-3, over, "smooth")))[:, None]))
         return self
 
     def twirl(self, start, end, turns):
         """Round and round, ring and all."""
         self.ring.spin(start, end, (0, 360 * turns, 0), "smooth")
-        self._layers.append((self._progress(start, end - start, "smooth"), {"turn": (0, 360 * turns, 0)}))
+        self._layers.append((self._progress(start, end - start, "smooth"),
+                             {"turn": (0, 360 * turns, 0)}))
         return self
 
     def plop(self, time, amount=1):
@@ -64,9 +67,11 @@ class PoolClip(Clip):
 
     def toss(self, node, start, end, to, height, turn):
         """A toy flies off and sinks at (x, z) = `to`."""
-        toy = self.prop(node).to(start, pos=(to[0], WATER_LEVEL, to[1]), over=end - start, ease="linear")
+        toy = self.prop(node)
+        toy.to(start, pos=(to[0], WATER_LEVEL, to[1]), over=end - start, ease="linear")
         toy.bounce(start, end, pos=(0, height, 0)).spin(start, end, turn)
-        toy.to(end, pos=(to[0], -0.3, to[1]), size=0, over=min(0.3, self.length - end), ease="linear")
+        toy.to(end, pos=(to[0], -0.3, to[1]), size=0, over=min(0.3, self.length - end),
+               ease="linear")
         return self
 
     def tracks(self):
@@ -83,12 +88,15 @@ class PoolClip(Clip):
     def _float_ring(self, tracks, channels):
         place, height = channels["pos"], channels["pos"][:, 1:2]
         inside = 1 - smoothstep(0.08, 0.25, np.abs(height))
-        push = place * (1, 0.35, 1) + channels["hips"] * (0.7, 0.3, 0.7) + channels["stretch"] * (0, 0.08, 0)
-        tilt = (channels["lean"] * 0.22 + (channels["hips_turn"] - AFLOAT["hips_turn"]) * 0.3) * inside
+        push = place * (1, 0.35, 1) + channels["hips"] * (0.7, 0.3, 0.7) + channels["stretch"] * (0,
+            0.08, 0)
+        tilt = (channels["lean"] * 0.22
+                + (channels["hips_turn"] - AFLOAT["hips_turn"]) * 0.3) * inside
         # It stretches to let his head through.
         bulge = 0.45 * np.exp(-(((height + 0.68 - RING_HEIGHT) / 0.2) ** 2))
         tracks[RING, "translation"] += (0, RING_HEIGHT, 0) + push * inside
-        tracks[RING, "rotation"] = (euler(tilt) * Rotation.from_quat(tracks[RING, "rotation"])).as_quat()
+        tracks[RING, "rotation"] = (euler(tilt) * Rotation.from_quat(tracks[RING,
+            "rotation"])).as_quat()
         tracks[RING, "scale"] *= 1 + bulge * vec((1, -0.3, 1))
 
 

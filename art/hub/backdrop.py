@@ -6,7 +6,8 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 from scipy.ndimage import distance_transform_edt, gaussian_filter
 
-from hub.layout import (ASPECT, CAMERA, CHEST, CREAM, ORANGE, PINK, RAINBOW, RED, WHITE, WOOD, YELLOW, seen, shore)
+from hub.layout import (ASPECT, CAMERA, CHEST, CREAM, ORANGE, PINK, RAINBOW, RED, WHITE, WOOD,
+                        YELLOW, seen, shore)
 from lib import nature, raster
 from lib.scenery import Scenery
 from lib.shapes import (above, around, ball, box, capsule, cylinder, extrude, fuse,
@@ -43,7 +44,8 @@ def ground_picture(dice):
     pool, pen = sheet()
     pen.polygon([texel(*point) for point in shore(300)], fill=255)
     wet = np.asarray(pool) > 0
-    depth = (distance_transform_edt(wet) - distance_transform_edt(~wet)) * GROUND_SIZE / GROUND_TEXELS
+    depth = (distance_transform_edt(wet) - distance_transform_edt(
+        ~wet)) * GROUND_SIZE / GROUND_TEXELS
     picture = np.tile(rgb("7FD64F"), (*wet.shape, 1))
     coat("A4E35C", smoothstep(-0.6, 1.2, mottle(9)) * 0.7)
     coat("FFE3A3", smoothstep(-0.33, -0.315, depth + mottle(5) * 0.03))
@@ -76,7 +78,8 @@ def banks(s, dice):
 
 def lily(s, at, size, turn, bloom=None):
     place = placed(at, size, (0, turn, 0))
-    pad = cylinder((0, -0.03, 0), 1, 0.13, rounding=0.06) - capsule((0, 0, 0.2), (0, 0, 1.2), 0.05, 0.3)
+    pad = cylinder((0, -0.03, 0), 1, 0.13, rounding=0.06) - capsule((0, 0, 0.2), (0, 0, 1.2), 0.05,
+        0.3)
     s.add(pad.transformed(place), "5CCB4E", gloss=0.5)
     if bloom:
         for tilt, count, colour in ((62, 8, bloom), (30, 6, "FFE3EF")):
@@ -91,7 +94,8 @@ def reeds(s, at, height, dice):
         s.add(tube([at + tip * (0.3, 0, 1), at + tip * (0.5, 0.55, 1), at + tip],
                    np.array([0.03, 0.025, 0.01]) * height), "4DBB4F")
         if abs(lean) < 0.25:
-            s.add(capsule(at + tip * (0.74, 0.78, 1), at + tip * (0.94, 0.95, 1), height * 0.048), "B5693A")
+            s.add(capsule(at + tip * (0.74, 0.78, 1), at + tip * (0.94, 0.95, 1), height * 0.048),
+                  "B5693A")
 
 
 def toadstool(s, at, size, colour=RED):
@@ -100,14 +104,16 @@ def toadstool(s, at, size, colour=RED):
     spots = [ball(cap.hit((0, 0.55, 0), (np.sin(a), up, np.cos(a))), 0.1)
              for a, up in ((0, 0.4), (1.1, 0.25), (-1, 0.5), (0.5, 2), (-2, 1), (2.2, 1))]
     s.add(cylinder(0, 0.22, 0.58, 0.16).transformed(place), CREAM)
-    s.add(cap.transformed(place), colour, gloss=0.6).paint([p.transformed(place) for p in spots], WHITE)
+    s.add(cap.transformed(place), colour, gloss=0.6).paint([p.transformed(place) for p in spots],
+        WHITE)
 
 
 def leafy_tree(s, at, height, colours, dice, fruit=None):
     """A crown of many puffs, lighter towards the top."""
     place = placed(at, height)
     trunk = fuse(tube([(0, 0, 0), (0.02, 0.25, 0), (0, 0.6, 0)], [0.06, 0.04, 0.035]),
-                 capsule((0.02, 0.3, 0), (0.14, 0.55, 0), 0.025), capsule((0.02, 0.36, 0), (-0.12, 0.56, 0), 0.022),
+                 capsule((0.02, 0.3, 0), (0.14, 0.55, 0), 0.025),
+                 capsule((0.02, 0.36, 0), (-0.12, 0.56, 0), 0.022),
                  ball(0, (0.1, 0.035, 0.1)), melt=0.04)
     s.add(trunk.transformed(place), "B0733F")
     crown = ball((0, 0.72, 0), (0.27, 0.2, 0.22))
@@ -116,10 +122,12 @@ def leafy_tree(s, at, height, colours, dice, fruit=None):
         rise, turn = 1 - 1.7 * index / 46, index * 2.4
         way = vec((np.sin(turn) * np.sqrt(1 - rise**2), rise, np.cos(turn) * np.sqrt(1 - rise**2)))
         spot, size = (0, 0.72, 0) + way * (0.26, 0.19, 0.21), dice.uniform(0.07, 0.1)
-        s.add(ball(spot, size).transformed(place), colours[int(np.clip(rise * 1.4 + dice.uniform(0.9, 1.7), 0, 2))],
+        s.add(ball(spot, size).transformed(place),
+              colours[int(np.clip(rise * 1.4 + dice.uniform(0.9, 1.7), 0, 2))],
               gloss=0.25)
         if fruit and index % 2 and way[2] > 0:
-            s.add(ball(spot + (way + (0, -0.2, 0.3)) * size * 0.92, 0.024).transformed(place), fruit, gloss=0.7)
+            s.add(ball(spot + (way + (0, -0.2, 0.3)) * size * 0.92, 0.024).transformed(place),
+                  fruit, gloss=0.7)
 
 
 def cottage(s, at, size):
@@ -137,8 +145,10 @@ def cottage(s, at, size):
             add(tile, colour, gloss=0.4)
     add(ball((0, 1.39, 0), 0.06), YELLOW, gloss=0.7)
     add(cylinder((-0.33, 0.9, 0), 0.075, 0.36), "F7CF94")
-    add(box((0, 0.17, 0.46), (0.38, 0.62, 0.14), 0.07) | ball((0, 0.36, 0.46), (0.19, 0.19, 0.07)), WHITE)
-    add(box((0, 0.17, 0.5), (0.3, 0.54, 0.1), 0.05) | ball((0, 0.36, 0.5), (0.15, 0.15, 0.05)), "E8913A")
+    add(box((0, 0.17, 0.46), (0.38, 0.62, 0.14), 0.07) | ball((0, 0.36, 0.46), (0.19, 0.19, 0.07)),
+        WHITE)
+    add(box((0, 0.17, 0.5), (0.3, 0.54, 0.1), 0.05) | ball((0, 0.36, 0.5), (0.15, 0.15, 0.05)),
+        "E8913A")
     add(extrude(heart_outline(0.055), 0.04, (0, 0.38, 0.55)), CREAM)
     add(ball((0.09, 0.2, 0.56), 0.025), YELLOW)
     for turn in (-48, 48):
@@ -153,12 +163,15 @@ def waterfall(s, dice):
              ((0.8, 0.55, -4.35), (0.3, 0.34, 0.3)), ((1.35, 0.75, -4.85), (0.62, 0.4, 0.4)),
              ((0.35, 0.1, -4.2), (0.3, 0.26, 0.3)), ((2.3, 0.3, -4.3), (0.4, 0.5, 0.4))]
     for at, size in rocks:
-        rock = box(at, vec(size) * 1.85, min(size) * 0.72).turned((0, dice.uniform(-25, 25), dice.uniform(-8, 8)))
-        moss = [ball(vec(at) + (dice.uniform(-1, 1) * size[0] * 0.6, size[1] * 1.1, dice.uniform(-0.1, 0.25)), 0.2)
+        rock = box(at, vec(size) * 1.85,
+                   min(size) * 0.72).turned((0, dice.uniform(-25, 25), dice.uniform(-8, 8)))
+        moss = [ball(vec(at) + (dice.uniform(-1, 1) * size[0] * 0.6, size[1] * 1.1,
+                                dice.uniform(-0.1, 0.25)), 0.2)
                 for _ in range(5)]
         s.add(rock, dice.choice(("D9BBA6", "E6CBB0", "CDB0A6"))).paint(moss, "86D655")
     for x in np.linspace(-0.2, 0.2, 5):
-        s.add(tube([(1.28 + x * 0.7, 0.84, -4.55), (1.28 + x * 0.85, 0.83, -4.1), (1.26 + x, 0.55, -3.76),
+        s.add(tube([(1.28 + x * 0.7, 0.84, -4.55), (1.28 + x * 0.85, 0.83, -4.1),
+                    (1.26 + x, 0.55, -3.76),
                     (1.24 + x * 1.2, 0, -3.45)], 0.075), "4FD0F7", gloss=0.3)
     s.add([ball((1.24 + x, 0.02, -3.38 + dice.uniform(-0.04, 0.06)), dice.uniform(0.07, 0.11))
            for x in np.linspace(-0.34, 0.34, 8)], WHITE)
@@ -184,8 +197,10 @@ def distance(s, dice):
         hill = ball(seen(right, up, z) - (0, width * 0.5, 0), (width, width * 0.5, width * 0.55))
         s.add(hill, colour, detail=3)
         for _ in range(7 if -15 < z < -10 else 0):
-            foot = hill.hit(seen(right, up, z) + (dice.uniform(-0.7, 0.7) * width, 1, dice.uniform(0, 0.9)), (0, -1, 0))
-            nature.tree(s, tuple(foot - (0, 0.04, 0)), dice.uniform(0.35, 0.55), dice.choice(("6CCB7A", "7ED486", "FFC2D6")))
+            foot = hill.hit(seen(right, up, z) + (dice.uniform(-0.7, 0.7) * width, 1,
+                                                  dice.uniform(0, 0.9)), (0, -1, 0))
+            nature.tree(s, tuple(foot - (0, 0.04, 0)), dice.uniform(0.35, 0.55),
+                        dice.choice(("6CCB7A", "7ED486", "FFC2D6")))
     centre = seen(0, 0.4, -24)
     for index, colour in enumerate(("FF9C9C", "FFC48C", "FFEE9A", "9BE89C", "6CB9FF", "B49CF8")):
         band = ring(centre, 6.3 - index * 0.26, 0.16).turned((90, 0, 0))
@@ -194,7 +209,8 @@ def distance(s, dice):
         nature.cloud(s, seen(right, up, -22.5), size)
     place = placed(seen(0.62, 1.19, -14), 0.62, (0, 0, 5))
     envelope = lathe([(0.2, -0.85), (0.62, -0.3), (0.75, 0.2), (0.5, 0.68), (0, 0.85)], smooth=True)
-    s.add(envelope.transformed(place), CREAM, detail=4).paint(wedges(6).transformed(place), "FF7A7A")
+    s.add(envelope.transformed(place), CREAM, detail=4).paint(wedges(6).transformed(place),
+        "FF7A7A")
     s.add([part.transformed(place) for part in [cylinder((0, -1.32, 0), 0.15, 0.22, 0.19),
            *around(capsule((0.16, -1.15, 0), (0.19, -0.85, 0), 0.015), 4)]], WOOD)
 
@@ -205,17 +221,23 @@ def garden(s, dice):
     cottage(s, (-1.42, 0, -5.6), 1.02)
     bunting(s, (1.75, 1.72, -5.2), (-2, 1.9, -5.9), 0.3)
     for x in np.arange(-0.75, 0.9, 0.21):
-        s.add(box((x, 0.18, -5.9), (0.12, 0.46, 0.04), 0.02) | ball((x, 0.41, -5.9), (0.06, 0.07, 0.02)), WHITE)
+        s.add(box((x, 0.18, -5.9), (0.12, 0.46, 0.04), 0.02)
+              | ball((x, 0.41, -5.9), (0.06, 0.07, 0.02)), WHITE)
     s.add([box((0, y, -5.94), (1.8, 0.05, 0.03)) for y in (0.13, 0.31)], CREAM)
-    for x, z, size in ((-2.2, -4.3, 0.75), (-0.55, -4.75, 0.5), (0.15, -5, 0.6), (-2.5, -5, 0.9), (2.6, -5, 1)):
+    for x, z, size in ((-2.2, -4.3, 0.75), (-0.55, -4.75, 0.5), (0.15, -5, 0.6), (-2.5, -5, 0.9),
+                       (2.6, -5, 1)):
         nature.bush(s, (x, 0, z), size, dice.choice(("4FC65C", "66D15F")))
         s.add([ball((x + dx * size, y * size, z + 0.27 * size), 0.04 * size)
-               for dx, y in ((-0.35, 0.2), (-0.08, 0.38), (0.12, 0.2), (0.38, 0.19))], dice.choice(BLOOMS))
+               for dx, y in ((-0.35, 0.2), (-0.08, 0.38), (0.12, 0.2), (0.38, 0.19))],
+              dice.choice(BLOOMS))
     for _ in range(34):
-        nature.flower(s, (dice.uniform(-2.3, 0.2), 0, dice.uniform(-4.9, -4)), dice.uniform(0.16, 0.26), dice.choice(BLOOMS))
+        nature.flower(s, (dice.uniform(-2.3, 0.2), 0, dice.uniform(-4.9, -4)),
+                      dice.uniform(0.16, 0.26), dice.choice(BLOOMS))
     reeds(s, vec((-1.88, 0, -3.3)), 0.75, dice)
-    for at, size, turn, bloom in (((-0.98, 0, -0.75), 0.17, 40, PINK), ((-1.22, 0, -1.2), 0.13, 200, None),
-                                  ((-0.66, 0, 0.72), 0.11, -60, PINK), ((-0.83, 0, 0.46), 0.075, 100, None),
+    for at, size, turn, bloom in (((-0.98, 0, -0.75), 0.17, 40, PINK),
+                                  ((-1.22, 0, -1.2), 0.13, 200, None),
+                                  ((-0.66, 0, 0.72), 0.11, -60, PINK),
+                                  ((-0.83, 0, 0.46), 0.075, 100, None),
                                   ((0.42, 0, -3.1), 0.16, 10, None)):
         lily(s, at, size, turn, bloom)
 
@@ -225,12 +247,16 @@ def foreground(s, dice):
     reeds(s, vec((0.84, 0, 1.2)), 0.42, dice)
     toadstool(s, (-0.66, 0, 1.5), 0.2)
     toadstool(s, (-0.54, 0, 1.6), 0.12, ORANGE)
-    s.add(extrude(star_outline(0.06), 0.03).transformed(placed((0.36, 0.015, 1.44), 1, (-90, 20, 0))), "FF8468")
+    s.add(extrude(star_outline(0.06),
+                  0.03).transformed(placed((0.36, 0.015, 1.44), 1, (-90, 20, 0))), "FF8468")
     for _ in range(46):
         x, z = dice.uniform(-0.85, 0.85), dice.uniform(1.62, 2.45)
-        nature.grass(s, (x, 0, z - x * x * 0.3), dice.uniform(0.035, 0.06), dice.choice(("58C24E", "6FCF4F")))
-    for x, z, height in ((0.62, 1.58, 0.17), (0.7, 1.46, 0.13), (0.5, 1.74, 0.12), (-0.6, 1.8, 0.15), (0.55, 1.98, 0.19),
-                         (-0.42, 1.9, 0.11), (-0.5, 2.14, 0.18), (0.3, 2.12, 0.12), (-0.2, 2.22, 0.13),
+        nature.grass(s, (x, 0, z - x * x * 0.3), dice.uniform(0.035, 0.06),
+                     dice.choice(("58C24E", "6FCF4F")))
+    for x, z, height in ((0.62, 1.58, 0.17), (0.7, 1.46, 0.13), (0.5, 1.74, 0.12),
+                         (-0.6, 1.8, 0.15), (0.55, 1.98, 0.19),
+                         (-0.42, 1.9, 0.11), (-0.5, 2.14, 0.18), (0.3, 2.12, 0.12),
+                         (-0.2, 2.22, 0.13),
                          (0.08, 1.9, 0.08), (0.42, 2.3, 0.16), (0.05, 2.36, 0.12)):
         nature.flower(s, (x, 0, z), height, BLOOMS[round(x * 37 + z * 11) % 6])
 
@@ -243,4 +269,5 @@ def scenery():
 
 
 def bake(job):
-    scenery().render(job, "hub/backdrop.jpg", height=2300, samples=12, sun=(-0.4, 0.8, 0.75), glow=0.34)
+    scenery().render(job, "hub/backdrop.jpg", height=2300, samples=12, sun=(-0.4, 0.8, 0.75),
+                     glow=0.34)
