@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/reflect/type_builder.h"
 #include "game/common/input/gnotify.h"
+#include "game/hub/character/animator_state_controller.h"
 
 namespace Vodevez3::MainScene {
 
@@ -50,6 +51,7 @@ void CharEchoActivity::StartEcho() {
     audSrc->SetVolume(1);
     audSrc->Play();
     IsEchoing = true;
+    if (const auto pello = PelloQuibAnimatorStateController::instance) pello->OnStartEcho();
     sar->State = RecordState::Echoing;
     audioPlayed = 0;
     Log::Info("play echo");
@@ -60,7 +62,10 @@ void CharEchoActivity::StopEchoing() {
     if (audSrc) audSrc->Stop();
 }
 
-void CharEchoActivity::EndEcho() { StopEchoing(); }
+void CharEchoActivity::EndEcho() {
+    StopEchoing();
+    if (const auto pello = PelloQuibAnimatorStateController::instance) pello->OnStopEcho();
+}
 
 void CharEchoActivity::OnDisable() {
     isRecording = false;
