@@ -33,7 +33,10 @@ void Button::OnPointerDown(const PointerEvent&) { isHeld = IsInteractable(); }
 void Button::OnPointerUp(const PointerEvent&) { isHeld = false; }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (!IsInteractable()) return;
+    if (IsInteractable()) Click();
+}
+
+void Button::Click() {
     InvokeAll(clickCalls);
     onClick();
 }

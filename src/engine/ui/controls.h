@@ -19,6 +19,8 @@ public:
 
     /// Its own flag, and that of every canvas group above it.
     bool IsInteractable() const;
+    /// Runs its handlers, whether or not it is interactable.
+    void Click();
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

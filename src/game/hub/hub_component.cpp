@@ -32,7 +32,8 @@ void Pause(const Tweeners& tweeners) {
 }
 
 void ListenForPress(const Detector& detector, Action onPress) {
-    detector->InitActions({}, {}, Unowned([onPress](const PointerEvent&) { onPress(); }), {}, {}, {});
+    detector->InitActions({}, {}, Unowned([onPress](const PointerEvent&) { onPress(); }), {}, {},
+                          {});
 }
 
 void PlayClickSound() { SoundMaster::Ins()->PlaySound("general_click_sound"); }

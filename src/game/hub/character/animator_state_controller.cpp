@@ -4,7 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 #include "framework/audio/game/sound_master.h"
-#include "framework/platform/basic_entry_internal_ext.h"
+#include "framework/platform/basic_entry.h"
 #include "game/common/flow/global_game_state.h"
 #include "game/hub/character/pello_quib_controller.h"
 #include "game/hub/flow/game_manager.h"

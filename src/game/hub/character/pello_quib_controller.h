@@ -1,4 +1,5 @@
-/// Pello in his pool: when he answers a touch and how, where he looks, and the things that he holds.
+/// Pello in his pool: when he answers a touch and how, where he looks, and the things that he
+/// holds.
 #pragma once
 
 #include "game/common/tween/krell_tween_base.h"

@@ -62,7 +62,8 @@ Controller::Timeline Controller::Enter(PelloState state) {
     if (state >= UserGuide_SecondEnterScene_Idle) return EnterSecondGuide(state);
     if (state >= UserGuide_Mic_Idle) return EnterMicGuide(state);
     if (state >= UserGuide_Main_Idle || state == Boat_Talk) return EnterMainGuide(state);
-    if (state >= UserGuide_FirstEnterScene_Enter || state < Boat_Talk) return EnterFirstGuide(state);
+    if (state >= UserGuide_FirstEnterScene_Enter || state < Boat_Talk)
+        return EnterFirstGuide(state);
     return state >= TreasureChest_Prep ? EnterPropPlay(state) : EnterTouch(state);
 }
 
@@ -146,11 +147,12 @@ Controller::Timeline Controller::EnterMainGuide(PelloState state) {
         animator->Owner()->SetLocalScale({-1, 1, 1});
         pelloQuibController->eyeFollowerScript->LookAtFloatingBoat();
         boatTalkCount = (boatTalkCount + 1) % kBoatLineCount;
-        return {{0.1f, {this, [this] {
-                            const bool isSoft = UserGuideController::IsIn(UserGuideMode::USERGUIDE_MIC);
-                            SoundMaster::Ins()->PlayObjectSound(
-                                "main_boat_" + std::to_string(boatTalkCount), -1, isSoft ? 0.5f : 1);
-                        }}}};
+        return {
+            {0.1f, {this, [this] {
+                        const bool isSoft = UserGuideController::IsIn(UserGuideMode::USERGUIDE_MIC);
+                        SoundMaster::Ins()->PlayObjectSound(
+                            "main_boat_" + std::to_string(boatTalkCount), -1, isSoft ? 0.5f : 1);
+                    }}}};
     default: return {};
     }
 }

@@ -22,7 +22,8 @@ void Begin() {
 
 void ReportDestination(SceneName activity) {
     constexpr std::array kLabels = {"涂色", "换装", "种植", "魔法实验室"};
-    DataCollection::SendEvent(Main_ClickOnBoat_SceneName, kLabels.at(static_cast<size_t>(activity)));
+    DataCollection::SendEvent(Main_ClickOnBoat_SceneName,
+                              kLabels.at(static_cast<size_t>(activity)));
 }
 
 } // namespace Vodevez3::MainScene::Departure

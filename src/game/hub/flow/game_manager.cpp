@@ -9,7 +9,7 @@
 #include "engine/scene/template.h"
 #include "framework/audio/bgm_player.h"
 #include "framework/audio/game/sound_master.h"
-#include "framework/platform/basic_entry_internal_ext.h"
+#include "framework/platform/basic_entry.h"
 #include "game/common/analytics/data_collection.h"
 #include "game/common/flow/global_game_state.h"
 #include "game/common/input/base_input_detector.h"
@@ -125,8 +125,8 @@ void GameManager::SnapFloaterIntoPlace() {
 
 void GameManager::RestartWelcomeAnimation() {
     welcomeAnimationIEnumerator.Stop();
-    welcomeAnimationIEnumerator =
-        StartRoutine(GlobalGameState::isFirstEnteringMainScene ? ShowTitle() : ReturnFromActivity());
+    welcomeAnimationIEnumerator = StartRoutine(
+        GlobalGameState::isFirstEnteringMainScene ? ShowTitle() : ReturnFromActivity());
 }
 
 Routine GameManager::ShowTitle() {
@@ -205,7 +205,8 @@ void GameManager::OnPlayPressed() {
 }
 
 void GameManager::BeginPageRecordOnce() {
-    if (!std::exchange(onlyOneSceneBegin, true)) DataCollection::SendEventSceneBeginRecord(kHubPage);
+    if (!std::exchange(onlyOneSceneBegin, true))
+        DataCollection::SendEventSceneBeginRecord(kHubPage);
 }
 
 void GameManager::RestartMainSceneBGM() {

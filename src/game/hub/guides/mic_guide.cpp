@@ -6,7 +6,6 @@
 #include "framework/audio/game/sound_master.h"
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
-#include "framework/platform/basic_entry_internal_ext.h"
 #include "game/common/flow/global_game_state.h"
 #include "game/hub/character/animator_state_controller.h"
 #include "game/hub/character/pello_quib_controller.h"

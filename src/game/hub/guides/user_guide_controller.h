@@ -41,7 +41,9 @@ class UserGuideController : public HubComponent<UserGuideController> {
 public:
     static void Describe(Engine::TypeBuilder<UserGuideController>& type);
     /// False when there is no controller.
-    static bool IsIn(UserGuideMode mode) { return instance && instance->currentUserGuideMode == mode; }
+    static bool IsIn(UserGuideMode mode) {
+        return instance && instance->currentUserGuideMode == mode;
+    }
 
     void RestartMainUserGuide() { SwitchTo(UserGuideMode::USERGUIDE_MAIN); }
     void RestartMicUserGuide() { SwitchTo(UserGuideMode::USERGUIDE_MIC); }

@@ -39,7 +39,9 @@ void SoundRecordingIndicator3D::Describe(TypeBuilder<SoundRecordingIndicator3D>&
         .Field("textInd", &SoundRecordingIndicator3D::textInd);
 }
 
-void SoundRecordingIndicator3D::OnFirstRun() { material = GetComponent<Renderer>()->SharedMaterial(); }
+void SoundRecordingIndicator3D::OnFirstRun() {
+    material = GetComponent<Renderer>()->SharedMaterial();
+}
 
 void SoundRecordingIndicator3D::OnFrame() {
     textInd->text = Decibels(sar->CurrentDB());
@@ -75,7 +77,8 @@ void RecordSettingPanel::OnCreate() {
 
 void RecordSettingPanel::SetThreshold(float share) {
     if (!sar) {
-        sar = PelloQuibController::instance->soundRecordingGO->GetComponent<SoundActivityRecorder>();
+        sar =
+            PelloQuibController::instance->soundRecordingGO->GetComponent<SoundActivityRecorder>();
     }
     sar->recordDifferDb = maxValue * share;
     thresholdText->text = fmt::to_string(sar->recordDifferDb);
@@ -90,7 +93,8 @@ void DbDetect::Describe(TypeBuilder<DbDetect>& type) { type.Field("text", &DbDet
 
 Routine DbDetect::Measure() {
     co_await NextFrame();
-    const auto clip = Microphone::Start(true, kMeterSeconds, SoundActivityRecorder::SAMPLE_FREQUENCY);
+    const auto clip =
+        Microphone::Start(true, kMeterSeconds, SoundActivityRecorder::SAMPLE_FREQUENCY);
     if (!clip) co_return;
     const auto monitor = GetComponent<AudioSource>();
     monitor->SetClip(clip);

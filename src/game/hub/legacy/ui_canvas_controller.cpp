@@ -31,7 +31,8 @@ void UICanvasController::Switch(const Tweeners& tweeners, bool state) {
 }
 
 void UICanvasController::Reset() {
-    for (const auto& list : {commonPanelTweenList, recordingPanelTweenList, pushIconPanelTweenList}) {
+    for (const auto& list :
+         {commonPanelTweenList, recordingPanelTweenList, pushIconPanelTweenList}) {
         for (const auto& tweener : list) tweener->SetToBeginning();
     }
 }

@@ -89,17 +89,21 @@ void CommonPanelController::SwitchCloseButton(bool state, float duration, float 
 void CommonPanelController::SwitchMicrophoneButton(bool state, float duration, float delay,
                                                    bool isMicGuide) {
     // A press while it shrinks away would take Pello from the chest and leave that open for good.
-    microphoneButton->interactable = state;
+    const bool wasShown = std::exchange(microphoneButton->interactable, state);
     if (!state) {
-        microphoneButtonTurnOnScaleTweener->PauseTweener();
-        return CommonSwitchButton(microphoneButtonScaleTweener, false, duration, delay);
+        const float grown =
+            microphoneButtonTurnOnScaleTweener->PauseTweener()->GetCurrentPercentage();
+        CommonSwitchButton(microphoneButtonScaleTweener, false, duration, delay);
+        if (wasShown) microphoneButtonScaleTweener->PlayReverse(grown);
+        return;
     }
     microphoneButtonScaleTweener->PauseTweener();
     microphoneButtonTurnOnScaleTweener->Play();
     if (!isMicGuide) return;
     isMicGuideState = true;
     CancelCalls(kPulse);
-    CallLater(kPulseInterval, [this] { MicrophoneGuide(); }, kPulse);
+    CallLater(
+        kPulseInterval, [this] { MicrophoneGuide(); }, kPulse);
 }
 
 void CommonPanelController::OnMicrophoneButtonClicked() {

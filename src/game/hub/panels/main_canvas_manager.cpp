@@ -32,8 +32,8 @@ constexpr float kMaskDelay = 1;
 constexpr float kReleaseDelay = 0.1f;
 
 /// By `SceneName`.
-constexpr std::array kEntryPoints = {Main_ClickEnterFeed, Main_ClickEnterDress, Main_ClickEnterPlant,
-                                     Main_ClickEnterMagic};
+constexpr std::array kEntryPoints = {Main_ClickEnterFeed, Main_ClickEnterDress,
+                                     Main_ClickEnterPlant, Main_ClickEnterMagic};
 
 bool IsSceneChanging() {
     const auto cover = SceneObject::FindOfType<ControlUV>();

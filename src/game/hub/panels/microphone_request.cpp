@@ -7,7 +7,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/platform/basic_entry.h"
-#include "framework/platform/basic_entry_internal_ext.h"
 #include "framework/text/string_extension.h"
 #include "game/common/extensions.h"
 #include "game/common/flow/global_game_state.h"
@@ -50,10 +49,10 @@ void Panel::OnFirstRun() {
     const std::string language = Zandrel::Orvo::BasicEntryInternalExt::GetLanguage();
     ReadTexts(language);
     const std::pair<const char*, Label> labels[] = {
-        {"need_mic", askForPermissionText}, {"cannot_record", cantHearText},
-        {"repair", cantHearConfirmText},    {"set", howToFixIOSSettingsText},
+        {"need_mic", askForPermissionText},  {"cannot_record", cantHearText},
+        {"repair", cantHearConfirmText},     {"set", howToFixIOSSettingsText},
         {"privacy", howToFixIOSPrivacyText}, {"microphone", howToFixIOSMicrophoneText},
-        {"ok", howToFixIOSConfirmText},     {"ok", askForPermissionConfirmText}};
+        {"ok", howToFixIOSConfirmText},      {"ok", askForPermissionConfirmText}};
     for (const auto& [key, label] : labels) {
         if (label && textDictionary.contains(key)) label->text = textDictionary.at(key);
     }
@@ -62,7 +61,8 @@ void Panel::OnFirstRun() {
             {"小米/红米", "安全中心-授权管理-应用权限管理-“佩洛乐园”-开启“录音”"},
             {"VIVO", "管家-软件管理-软件权限管理-录音-打开“佩洛乐园”开关"},
             {"OPPO", "手机管家-权限隐私-应用权限管理-录音-打开“佩洛乐园”开关"},
-            {"其他安卓机型", "“设置”或“手机管家”等手机管理软件-应用权限管理-录音-打开“佩洛乐园”开关"}};
+            {"其他安卓机型",
+             "“设置”或“手机管家”等手机管理软件-应用权限管理-录音-打开“佩洛乐园”开关"}};
     }
     SwitchPanel(!initialHide);
     ShowOnly(nullptr);
@@ -155,7 +155,8 @@ void MicrophoneAuthControl::OnFirstRun() {
 }
 
 void MicrophoneAuthControl::LoadNextScene() {
-    GlobalGameState::SetMicrophoneRequestEnterTime(GlobalGameState::GetMicrophoneRequestEnterTime() + 1);
+    GlobalGameState::SetMicrophoneRequestEnterTime(
+        GlobalGameState::GetMicrophoneRequestEnterTime() + 1);
     Log::Info("=============== Load Next Scene");
     sceneLoader->GotoMainScene();
 }

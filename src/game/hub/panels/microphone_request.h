@@ -28,7 +28,9 @@ public:
     void DisplayHowToFixAndroidBackground();
 
     // A button whose action is not set does nothing.
-    void OnAskForPermissiongroundConfirmButtonClicked() { Confirm(onAskPermissionButtonClickedAction); }
+    void OnAskForPermissiongroundConfirmButtonClicked() {
+        Confirm(onAskPermissionButtonClickedAction);
+    }
     void OnCantHearBackgroundConfirmButtonClicked() { Confirm(onCantHearButtonClickedAction); }
     void OnHowToFixBackgroundConfirmButtonClicked() { Confirm(onSettingsButtonClickedAction); }
 

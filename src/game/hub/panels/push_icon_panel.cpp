@@ -43,14 +43,16 @@ void PushIconPanelController::StartPushingIcon() {
     Preferences::SetInt(lastPushIconIndexPlayerPrefsKey, currentIconIndex);
     icon->sprite = subSceneIcons.at(currentIconIndex);
     SwitchIcon(true);
-    uiPositionTweener->Init(startPosition, endPosition, Random::Range(8.0f, 10.0f), kDriftDelay, true)
+    uiPositionTweener
+        ->Init(startPosition, endPosition, Random::Range(8.0f, 10.0f), kDriftDelay, true)
         ->SetTweenerStyle(Krell::Tween::TweenStyle::PingPong)
         ->RandomizeAnimationCurve(kDriftSteps, {1, 0.5f}, false);
 }
 
 void PushIconPanelController::StartPushingIconWithDelay(float delay) {
     CancelCalls(kStart);
-    CallLater(delay, [this] { StartPushingIcon(); }, kStart);
+    CallLater(
+        delay, [this] { StartPushingIcon(); }, kStart);
 }
 
 void PushIconPanelController::StopPushingIcon() {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/particles/particles.h"
 #include "engine/scene/template.h"
 #include "game/common/flow/global_game_state.h"
 #include "game/common/flow/scene_loader.h"
@@ -184,7 +185,8 @@ Routine FloatingBoatController::MoveBoat(float fromAccumulatedTime, float toAccu
         boatCurrentPathProgress = time / duration;
         boatParent->SetPosition(boatPath->Evaluate(boatCurrentPathProgress));
         // At the very start that is where it stands, and it keeps its heading.
-        boatParent->LookAt(boatPath->Evaluate(std::min(1.0f, boatCurrentPathProgress * kLookAhead)));
+        boatParent->LookAt(
+            boatPath->Evaluate(std::min(1.0f, boatCurrentPathProgress * kLookAhead)));
         co_await NextFrame();
     }
     isBoatMoving = false;
@@ -200,7 +202,8 @@ Routine FloatingBoatController::PlayJumpAction() {
     shadowOnDeck->SetParent(icon->Parent());
     ShowWake(false);
     for (int hop = 0; hop < kHopsPerStop; ++hop) {
-        objectJumpTweener->Init(icon->LocalPosition(), icon->LocalPosition() + kHop, kHopTime, 0, true);
+        objectJumpTweener->Init(icon->LocalPosition(), icon->LocalPosition() + kHop, kHopTime, 0,
+                                true);
         co_await Seconds(kHopInterval);
     }
     ReturnShadow();
@@ -259,6 +262,7 @@ void FloatingBoatController::OnPointerDown() {
     (*SceneLoader::instance.*destination.go)();
     PlayClickSound();
     objectScaleTweener->Play();
+    clickEffect->GetComponent<Particles>()->Play();
 }
 
 } // namespace Vodevez3::MainScene

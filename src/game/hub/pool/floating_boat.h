@@ -32,7 +32,8 @@ private:
     Engine::Routine Prepare();
     Engine::Routine Voyages();
     Engine::Routine FirstEnterVoyage();
-    Engine::Routine MoveBoat(float fromAccumulatedTime, float toAccumulatedTime, float timeScale = 1);
+    Engine::Routine MoveBoat(float fromAccumulatedTime, float toAccumulatedTime,
+                             float timeScale = 1);
     Engine::Routine PlayJumpAction();
     void Launch();
     void MoveToStart();

@@ -58,14 +58,15 @@ void FloatingObjectController::OnPointerDown(const PointerEvent&) {
     movingEffect->Play();
     rigidBody->drag = 0;
     if (!soundEffect->IsPlaying()) soundEffect->Play();
-    positionTweener->Init(initialLocalPosition, initialLocalPosition + sinkVector, kSinkTime, 0, true)
+    positionTweener
+        ->Init(initialLocalPosition, initialLocalPosition + sinkVector, kSinkTime, 0, true)
         ->SetCurveStyle(CurveStyle::EasyEnd);
 }
 
 void FloatingObjectController::OnFrame() {
     if (!isDragging) return;
-    const auto hit =
-        waterCollider->Raycast(mainCamera->ScreenToRay(Input::PointerPosition()), mainCamera->farClip);
+    const auto hit = waterCollider->Raycast(mainCamera->ScreenToRay(Input::PointerPosition()),
+                                            mainCamera->farClip);
     if (!hit) return;
     const Vec3 here = Owner()->Position();
     Owner()->SetPosition(Lerp(here, {hit->point.x, here.y, hit->point.z}, positionLerpPercentage));
@@ -80,8 +81,8 @@ void FloatingObjectController::Release() {
     if (!std::exchange(isDragging, false)) return;
     movingEffect->Stop();
     rigidBody->drag = dragFriction;
-    const KrellTweenBase::Keys curveKeyFrames = {{0, 0},        {0.25f, 1.4f},  {0.375f, 0.7f},
-                                                 {0.5f, 1.2f},  {0.625f, 0.8f}, {0.75f, 1.05f},
+    const KrellTweenBase::Keys curveKeyFrames = {{0, 0},          {0.25f, 1.4f},  {0.375f, 0.7f},
+                                                 {0.5f, 1.2f},    {0.625f, 0.8f}, {0.75f, 1.05f},
                                                  {0.875f, 0.95f}, {1, 1}};
     positionTweener->Init(objectParent->LocalPosition(), initialLocalPosition, kBobTime, 0, true)
         ->SetCurve(curveKeyFrames);

@@ -31,10 +31,10 @@ constexpr float kLidTime = 0.2f;
 constexpr float kHandOver = 0.9f;
 
 /// In the order of `Props`.
-constexpr std::array kPropStates = {PelloState::TreasureChest_WaterBalloon,
-                                    PelloState::TreasureChest_WaterBucket,
-                                    PelloState::TreasureChest_Buoy, PelloState::TreasureChest_Trumpet,
-                                    PelloState::TreasureChest_Crab};
+constexpr std::array kPropStates = {
+    PelloState::TreasureChest_WaterBalloon, PelloState::TreasureChest_WaterBucket,
+    PelloState::TreasureChest_Buoy, PelloState::TreasureChest_Trumpet,
+    PelloState::TreasureChest_Crab};
 
 bool IsIdle(PelloState state) {
     return state == PelloState::UserGuide_Main_Idle ||
@@ -95,7 +95,9 @@ void TreasureChestController::OnFirstRun() {
     StopEffectsBelow(Owner());
 }
 
-void TreasureChestController::SwitchTreasureChest(bool state) { ShowByScale(Owner(), state, kScale); }
+void TreasureChestController::SwitchTreasureChest(bool state) {
+    ShowByScale(Owner(), state, kScale);
+}
 
 void TreasureChestController::Drop(std::string_view trigger) {
     SwitchTreasureChest(true);
@@ -159,7 +161,8 @@ Routine TreasureChestController::PlayTreausrePropAnimation() {
     chestPropPlayCount = (chestPropPlayCount + 1) % kOpeningsPerAdvert;
     if (chestPropPlayCount == 0) NativeEntry::ShowAdView(ADPosition::TOP_CENTER);
     int index = lastChestPropIndex;
-    while (index == lastChestPropIndex) index = Random::Range(0, static_cast<int>(kPropStates.size()));
+    while (index == lastChestPropIndex)
+        index = Random::Range(0, static_cast<int>(kPropStates.size()));
     lastChestPropIndex = index;
     const ObjectRef prop = Props().at(index);
     co_await Seconds(kLidTime);

@@ -57,7 +57,9 @@ private:
     void Drop(std::string_view trigger);
     Engine::Routine JumpNowAndAgain();
     Engine::Routine PlayTreausrePropAnimation();
-    std::array<ObjectRef, 5> Props() const { return {waterBalloon, waterBucket, buoy, trumpet, crab}; }
+    std::array<ObjectRef, 5> Props() const {
+        return {waterBalloon, waterBucket, buoy, trumpet, crab};
+    }
 
     Engine::Ref<Engine::Animator> animator;
     Detector animatorInputDetector;
