@@ -16,7 +16,7 @@ STUFFED = Pose(SMILE, HANDS_ON_BELLY, belly=0.3)
 
 def arrival():
     c = Clip("run_in", 2.55, HAPPY, end=Pose(HAPPY, HANDS_BEHIND))
-    c.walk(0, 1.6, (0, 0, 0), run=True, origin=(1.45, 0, -0.1))
+    c.walk(0, 1.6, (0, 0, 0), run=True, origin=(1.45, 0, -0.1)).hold(0, 1.4, head=(0, 32, 0))
     yield c.hold(1.65, 2.2, EXCITED, WELCOME).to(2.15, SMILE, HANDS_BEHIND).talk(1.85, 2.55)
 
     # The painter takes the first food from him 4.5 s after it appears.
@@ -98,7 +98,7 @@ def meals():
     c.hold(0.5, 0.8, GRIN, HOLD_BIG, CROUCH, hand=(0.17, 0.3, 0.3), over=0.2)
     c.hold(0.8, 1.45, AAH, ARMS_OUT, TIPTOE, head=(-24, 0, 0), look=(-24, 0), open=1.2, wide=0.6, over=0.2)
     meal.set(0.6, pos=(0, 0.4, 0.38)).to(0.85, pos=(0, 0.74, 0.3), over=0.65, ease="linear")
-    meal.bounce(0.85, 1.5, pos=(0, 0.42, 0)).spin(0.85, 1.5, (0, 0, -360))
+    meal.bounce(0.85, 1.5, pos=(0, 0.52, 0)).spin(0.85, 1.5, (0, 0, -360))
     meal.to(1.3, size=(0, 0, 0), over=0.24, ease="in")
     c.land(1.5, 1.2).hold(1.5, 3, HANDS_ON_BELLY).chew(1.5, 2.95).pulse(1.5, 2.9, puff=0.7, head_size=0.06)
     c.sway(1.7, 2.9, 1.5, 1.2).swallow(2.9).wag(0.4, 3.3)

@@ -9,7 +9,7 @@ from lib.shapes import star_outline
 
 # The same colours, in the same order, as `paintingColors` in content/feed/feed.scene.json.
 CRAYONS = {"red": "F5342E", "pink": "FF7FB8", "yellow": "FFD91F", "blue": "2FA4FF", "green": "4CCB3A",
-           "orange": "FF8E1C", "purple": "9A4FE0", "brown": "B9763B"}
+           "orange": "FF8E1C", "purple": "9A4FE0", "brown": "8F5426"}
 
 
 def drawing(width, height, body):

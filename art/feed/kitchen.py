@@ -15,9 +15,9 @@ PLATE = np.array([0, TABLE_TOP, 1.63])
 CREAM, WOOD, STEEL = "FFF8EA", "E8AE68", "C9D6E6"
 CANDY = ("FF6B6B", "FFC83D", "4FB8F0", "FF9BC4", "7AD65C")
 GINGHAM = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
-  <pattern id="checks" width="7" height="7" patternUnits="userSpaceOnUse" patternTransform="rotate(45 50 50)">
-    <path d="M0 0h7v7H0z" fill="#FFEFE6"/><path d="M0 0h3.5v7H0z" fill="#FF6F7D" opacity=".4"/>
-    <path d="M0 0h7v3.5H0z" fill="#FF6F7D" opacity=".4"/></pattern>
+  <pattern id="checks" width="8" height="8" patternUnits="userSpaceOnUse" patternTransform="rotate(45 50 50)">
+    <path d="M0 0h8v8H0z" fill="#FFEFE6"/><path d="M0 0h4v8H0z" fill="#FF6F7D" opacity=".4"/>
+    <path d="M0 0h8v4H0z" fill="#FF6F7D" opacity=".4"/></pattern>
   <circle cx="50" cy="50" r="50" fill="url(#checks)"/></svg>"""
 
 
@@ -107,9 +107,9 @@ def shelf(s):
 
 def table(s):
     centre = (0, 0, 1.92)
-    s.add(cylinder(centre, 1.25, TABLE_TOP - 0.002, rounding=0.01), CREAM)
-    s.card(svg(GINGHAM, width=2048), (0, TABLE_TOP, centre[2]), (2.49, 2.49), (-90, 0, 0), unlit=False)
-    s.add(around(ball((0, TABLE_TOP - 0.012, 1.245), (0.034, 0.022, 0.03)).moved(centre), 120, about=centre), "F8606E")
+    s.add(cylinder(centre, 1.08, TABLE_TOP - 0.002, rounding=0.01), CREAM)
+    s.card(svg(GINGHAM, width=2048), (0, TABLE_TOP, centre[2]), (2.15, 2.15), (-90, 0, 0), unlit=False)
+    s.add(around(ball((0, TABLE_TOP - 0.012, 1.075), (0.034, 0.022, 0.03)).moved(centre), 104, about=centre), "F8606E")
 
     s.add(lathe([(0.17, 0), (0.285, 0.028), (0.28, 0.038), (0.2, 0.014), (0, 0.012)], PLATE, rounding=0.015), "3FAEEA", gloss=0.5, detail=4)
     s.add(cylinder(PLATE, 0.195, 0.0145), "8FD8F8", gloss=0.5, detail=4)

@@ -7,7 +7,7 @@
 namespace Engine {
 
 int Layers::Index(std::string_view name) {
-    constexpr int kFirstFree = 8;
+    constexpr int kFirstFree = 10; // Those below are for code that knows a layer by its number.
     static std::array<std::string, kCount> names = {"Default", "", "NoRays", "", "Water", "UI"};
     for (int layer = 0; layer < kCount && !name.empty(); ++layer) {
         if (layer >= kFirstFree && names[layer].empty()) names[layer] = name;
