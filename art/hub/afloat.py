@@ -15,6 +15,7 @@ RING, RING_HEIGHT, WATER_LEVEL = "SwimRing", 0.2, 0.17
 AFLOAT = Pose(FLOAT, SMILE, head=(-5, 0, 0))
 UNDER_WATER = Pose(pos=(0, -1.3, 0))
 
+_LID_TIME = 0.12  # Eyes that linger half shut look sly.
 _Hold = namedtuple("_Hold", "start end over ease channels")
 
 
@@ -42,9 +43,11 @@ class PoolClip(Clip):
             for name, value in held.channels.items():
                 arrivals = [other.start + other.over
                             for other in followers if name in other.channels]
-                by_end[min(arrivals, default=held.end)][name] = value
-            for end, channels in by_end.items():
-                super().hold(held.start, end, channels, over=held.over, ease=held.ease)
+                over = min(held.over,
+                           _LID_TIME) if name.startswith(("lid", "squint")) else held.over
+                by_end[min(arrivals, default=held.end), over][name] = value
+            for (end, over), channels in by_end.items():
+                super().hold(held.start, end, channels, over=over, ease=held.ease)
 
     def wear(self, node, start, end, over=0.15):
         """Meanwhile that prop follows his head: place it as if the head were at rest."""

@@ -37,7 +37,7 @@ def show_button(c, start, end, across):
                      **{f"hand_{side}": (x * (0.2 - abs(across) * 0.17), 0.24, -0.12)})
     c.hold(start, end, lean=(11, 0, -across * 12), hips=(across * 0.02, 0, 0), head=(-9, 0, 0))
     c.bounce(start, end, round((end - start) * 1.7), lean=(-8, 0, 0), stretch=0.04)
-    return c.hold(start + 0.1, (start + end) / 2, head=(-2, across * 16, 0), look=(18, across * 16))
+    return c.hold(start + 0.1, (start + end) / 2, head=(-2, across * 16, 0), look=(13, across * 16))
 
 
 def paddle(c, start, end, rate):

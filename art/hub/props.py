@@ -4,7 +4,7 @@ import numpy as np
 from PIL import Image
 
 from common import activities
-from hub.layout import BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW
+from hub.layout import BLUE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, WHITE, WOOD, YELLOW
 from lib.model import Model
 from lib.shapes import (above, ball, below, beyond, box, capsule, cylinder, extrude, fuse,
                         heart_outline, lathe, pair, ring, star_outline, stripes, tube)
@@ -140,20 +140,27 @@ def stand_microphone():
 
 
 def boat():
-    """A tug, bow to +Z, with a clear foredeck for its cargo."""
-    m = Model("Tug", 1500)
-    hull = ball((0, 0.13, 0), (0.23, 0.24, 0.36)).clipped(below(0.13) & above(-0.03), 0.02)
-    m.add(hull, RED, gloss=0.7).paint(below(0.035), WHITE)
-    m.add(ring((0, 0.13, 0), 0.215, 0.026).scaled((1, 1, 1.58)), WHITE, gloss=0.7)
-    m.add(ball((0, 0.128, 0), (0.21, 0.012, 0.33)), "F2BC77", detail=0.4, gloss=0.7)
-    m.add(box((0, 0.2, -0.2), (0.2, 0.16, 0.15)), CREAM, gloss=0.7)
-    m.add(box((0, 0.285, -0.2), (0.24, 0.035, 0.19)), BLUE, gloss=0.7)
-    m.add([*pair(ball((0.098, 0.215, -0.2), (0.01, 0.036, 0.036))),
-           *pair(ball((0.045, 0.215, -0.127), (0.03, 0.034, 0.01)))], "5FD0FF", gloss=0.7)
-    funnel = m.node("funnel", (0, 0.29, -0.21))
-    m.add(cylinder((0, 0.29, -0.21), 0.04, 0.12, 0.05), YELLOW, funnel,
-          gloss=0.7).paint(above(0.375), RED)
-    m.clip("chug", 0.5, loop=True)[funnel].swing(0, 0.5, 2, stretch=0.18)
+    """Bow to +Z. The sails stand across her, since she is mostly seen from ahead."""
+    m = Model("Sailing_boat", 2200)
+    flanks = [ball((x, 0.16, -0.06), (0.4, 0.3, 0.55)) for x in (-0.16, 0.16)]
+    hull = flanks[0].clipped(flanks[1], 0.03).clipped(beyond((0, 0, -0.32), (0, 0, 1)), 0.06)
+    sheer = beyond((0, 0.13, 0), (0, -1, 0.1))
+    m.add(hull.clipped(sheer & above(-0.04), 0.02), RED, gloss=0.7).paint(~sheer.grown(-0.012),
+        "F2BC77")
+    side = [(0.19, -0.31), (0.235, -0.1), (0.2, 0.17), (0.11, 0.35), (0, 0.45)]
+    m.add([*pair(tube([(x, 0.13 + z * 0.1, z) for x, z in side], 0.024)),
+           capsule((0.19, 0.1, -0.31), (-0.19, 0.1, -0.31), 0.024)], WHITE, gloss=0.7)
+    m.add(capsule((0, 0.1, -0.14), (0, 0.9, -0.14), 0.016), WOOD, gloss=0.7)
+    sails = m.node("sails", (0, 0.2, -0.14))
+    for x, foot, peak, colour in ((1, 0.33, 0.82, WHITE), (-1, 0.26, 0.72, YELLOW)):
+        cloth = extrude([(x * 0.035, 0.27), (x * foot, 0.27), (x * 0.035, peak)], 0.035,
+                        (0, 0, -0.14))
+        m.add(cloth, colour, sails, 0.6)
+    flag = m.node("flag", (0, 0.85, -0.14))
+    m.add(extrude([(-0.02, 0.9), (-0.17, 0.855), (-0.02, 0.81)], 0.025, (0, 0, -0.14)), RED, flag)
+    sail = m.clip("sail", 2, loop=True)
+    sail[sails].swing(0, 2, 0.5, turn=(0, 12, 0))
+    sail[flag].swing(0, 2, 2, turn=(0, 30, 0))
     return m
 
 

@@ -42,7 +42,7 @@ SPRITES = {
           fill="none" stroke-linecap="round"/>
         <path d="M88 62A40 40 0 0 1 66 87" stroke="#FFB9E0" stroke-width="3"
           fill="none" stroke-linecap="round"/>"""),
-    "spotlight": (256, fade((0.3, 0), (0.42, 0.5), colour="14245C")
+    "spotlight": (256, fade((0.3, 0), (0.42, 0.5), colour="0B3A9E")
                   + '<rect width="100" height="100" fill="url(#g)"/>'),
     "glow": (256, fade((0.3, 1), (1, 0), colour="FFF3A0")
              + f'<g fill="url(#g)">{RAYS}<circle cx="50" cy="50" r="50" opacity=".5"/></g>'),
