@@ -207,7 +207,7 @@ def distance(s, dice):
         s.add(band, colour, unlit=True, detail=3)
     for right, up, size in ((-0.72, 0.56, 2.3), (0.74, 0.57, 2.1)):
         nature.cloud(s, seen(right, up, -22.5), size)
-    place = placed(seen(0.62, 1.19, -14), 0.62, (0, 0, 5))
+    place = placed(seen(0.08, 1.17, -14), 0.62, (0, 0, 5))
     envelope = lathe([(0.2, -0.85), (0.62, -0.3), (0.75, 0.2), (0.5, 0.68), (0, 0.85)], smooth=True)
     s.add(envelope.transformed(place), CREAM, detail=4).paint(wedges(6).transformed(place),
         "FF7A7A")
@@ -242,9 +242,30 @@ def garden(s, dice):
         lily(s, at, size, turn, bloom)
 
 
+def snail(s, at, size):
+    place = placed(at, size, (-20, 0, 0))
+    head = ball((0.52, 0.45, 0.05), 0.2)
+    body = fuse(tube([(-0.6, 0.05, 0), (0, 0.12, 0), (0.42, 0.16, 0), (0.5, 0.4, 0.05)],
+                     [0.05, 0.15, 0.16, 0.15]), head, melt=0.08)
+    horns = [capsule((0.52 + x, 0.6, 0.05), (0.52 + x * 1.8, 0.82, 0.05), 0.025, 0.045)
+             for x in (-0.08, 0.08)]
+    s.add([part.transformed(place) for part in (body, *horns)], "FFE39A", gloss=0.5)
+    shell = ball((-0.1, 0.5, 0), (0.4, 0.4, 0.26))
+    turns = np.linspace(0.5, 13, 26)
+    spiral = shell.front(-0.1 + np.cos(turns) * turns * 0.026, 0.5 + np.sin(turns) * turns * 0.026)
+    s.add(shell.transformed(place), "B58CF7", gloss=0.6)
+    s.add(tube(spiral, 0.03).transformed(place), CREAM, gloss=0.6)
+    face = head.transformed(place)
+    x, y, _ = (face.low + face.high) / 2
+    s.eyes(face, [(x - size * 0.08, y + size * 0.05), (x + size * 0.08, y + size * 0.05)],
+           size * 0.035)
+    s.smile(face, (x, y - size * 0.02), size * 0.13)
+
+
 def foreground(s, dice):
     """Kept low and to the sides: the buttons and the microphone stand over the middle."""
-    reeds(s, vec((0.84, 0, 1.2)), 0.42, dice)
+    reeds(s, vec((0.7, 0, 1.24)), 0.3, dice)
+    snail(s, (-0.2, 0, 1.82), 0.12)
     toadstool(s, (-0.66, 0, 1.5), 0.2)
     toadstool(s, (-0.54, 0, 1.6), 0.12, ORANGE)
     s.add(extrude(star_outline(0.06),
@@ -257,7 +278,7 @@ def foreground(s, dice):
                          (-0.6, 1.8, 0.15), (0.55, 1.98, 0.19),
                          (-0.42, 1.9, 0.11), (-0.5, 2.14, 0.18), (0.3, 2.12, 0.12),
                          (-0.2, 2.22, 0.13),
-                         (0.08, 1.9, 0.08), (0.42, 2.3, 0.16), (0.05, 2.36, 0.12)):
+                         (0.24, 1.84, 0.09), (0.42, 2.3, 0.16), (0.05, 2.36, 0.12)):
         nature.flower(s, (x, 0, z), height, BLOOMS[round(x * 37 + z * 11) % 6])
 
 

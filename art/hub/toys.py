@@ -112,9 +112,9 @@ def balloon():
     """Its knot is the origin."""
     m = Model("Balloon", 900, shade=0)
     skin = lathe([(0.012, 0), (0.12, 0.09), (0.185, 0.25), (0.13, 0.4), (0, 0.45)], smooth=True)
-    m.add(skin, "FF4F6E", detail=3,
+    m.add(skin, "B055F7", detail=3,
           gloss=0.9).paint(extrude(star_outline(0.085), 0.3, (0, 0.24, 0.15), 0.012), YELLOW)
-    m.add(cylinder((0, -0.03, 0), 0.028, 0.04, 0.01), "FF4F6E", gloss=0.9)
+    m.add(cylinder((0, -0.03, 0), 0.028, 0.04, 0.01), "B055F7", gloss=0.9)
     m.add(tube([(0, 0, 0), (0.01, -0.08, 0), (-0.01, -0.15, 0), (0, -BALLOON_STRING, 0)], 0.007),
           WHITE, m.node("string"), gloss=0.9)
     return m
