@@ -7,6 +7,7 @@
 #include "game/common/input/module.h"
 #include "game/common/kit/module.h"
 #include "game/common/tween/typed_tweeners.h"
+#include "game/dress/module.h"
 #include "game/feedlab/feed_module.h"
 #include "game/hub/module.h"
 
@@ -16,6 +17,7 @@ void RegisterGame() {
     Engine::Module& module = Engine::Registry::OpenModule("pello");
     Krell::Tween::RegisterTweeners(module);
     Coilkit::RegisterKit(module);
+    DressScene::RegisterDressScene(module);
     FeedScene::RegisterFeedScene(module);
     Common::RegisterFlow(module);
     Common::RegisterInput(module);
