@@ -125,7 +125,7 @@ def leafy_tree(s, at, height, colours, dice, fruit=None):
         s.add(ball(spot, size).transformed(place),
               colours[int(np.clip(rise * 1.4 + dice.uniform(0.9, 1.7), 0, 2))],
               gloss=0.25)
-        if fruit and index % 2 and way[2] > 0:
+        if fruit and index % 2 and way[2] > 0 and rise > -0.45:
             s.add(ball(spot + (way + (0, -0.2, 0.3)) * size * 0.92, 0.024).transformed(place),
                   fruit, gloss=0.7)
 

@@ -26,7 +26,7 @@ def chest():
 
     def arch(x, width, radius):
         drum = cylinder((0, -width / 2, 0), radius, width, rounding=0.02).turned((0, 0, 90), 0)
-        return drum.moved((x, 0.23, 0)).clipped(above(0.225), 0.01)
+        return drum.moved((x, 0.23, 0)).clipped(above(0.24), 0.01)
 
     add([box((0, 0.11, 0), (0.45, 0.22, 0.29), 0.03)], "C46A32",
         body).paint(stripes(0.075, offset=0.075), "D9813F")
@@ -38,6 +38,7 @@ def chest():
     add([arch(0, 0.45, 0.148)], "D9813F", lid)
     add([arch(x, 0.05, 0.162) for x in (-0.15, 0.15)] + [box((0, 0.243, 0), (0.48, 0.036, 0.32))],
         GOLD, lid, detail=0.5)
+    add([box((0, 0.226, 0), (0.41, 0.012, 0.25))], "E8407A", lid, detail=0.4)
     add([ball((0, 0.215, 0.16), (0.062, 0.066, 0.02))], GOLD, lid, detail=2)
     add([extrude(heart_outline(0.034), 0.024, (0, 0.215, 0.18))], "FF3F6C", lid, detail=2)
 
@@ -111,8 +112,8 @@ def present():
     c[gift].pulse(0.2, 1, 2, size=0.14)
     c = m.clip("end", 1.4)
     c[parcel].set(0, size=0)
-    c[gift].to(0.45, pos=(-1.09 / 1.5, 0.15, -2.3), size=0.6, over=0.8, ease="linear")
-    c[gift].bounce(0.45, 1.25, pos=(0, 0.6, 0))
+    c[gift].to(0.45, pos=(-0.73, 0.05, -2.3), size=0.6, over=0.8, ease="linear")
+    c[gift].bounce(0.45, 1.25, pos=(-0.3, 0.5, 0.4))
     c[gift].spin(0.45, 1.25, (0, 0, 360)).to(1.15, size=0, over=0.2, ease="in")
     return m
 
