@@ -49,10 +49,9 @@ def paddle(c, start, end, rate):
 
 
 def waiting():
-    for name in ("Unavailable", "WelcomeWave"):
-        c = PoolClip(name, 6, loop=True).hold(0.2, 2.6, HAPPY).wave(0.3, 2.3).wag(0.3, 2.3)
-        show_button(c.hold(3.2, 5, EXCITED, open=0.6), 3.2, 5.1, MIDDLE_BUTTON)
-        yield c.sway(0, 6, 0.33, 0.6)
+    c = PoolClip("WelcomeWave", 6, loop=True).hold(0.2, 2.6, HAPPY).wave(0.3, 2.3).wag(0.3, 2.3)
+    show_button(c.hold(3.2, 5, EXCITED, open=0.6), 3.2, 5.1, MIDDLE_BUTTON)
+    yield c.sway(0, 6, 0.33, 0.6)
 
     c = PoolClip("UserGuide_Main_Idle", 8, loop=True).sway(0, 8, 0.25, 0.7)
     c.swing(0, 8, 0.5, tail=(0, 14))
