@@ -10,7 +10,7 @@ MEAL_SIZE = 0.58  # The template's scale, which the food takes once more.
 ON_PLATE = (0, 0.36, 1.6)
 NEXT_PICTURE = (-0.45, 0.35, 1.3)  # It shows over the empty plate.
 PEEK = Pose(head=(9, 0, 0), look=(16, 0), lean=(4, 0, 0))
-WAITING = Pose(SMILE, PAWS_UP)
+WAITING = Pose(SMILE, HANDS_ON_BELLY)
 STUFFED = Pose(SMILE, HANDS_ON_BELLY, belly=0.3)
 
 

@@ -7,7 +7,6 @@ modelled about one unit wide and then turned to the pose in which the child sees
 import json
 
 import numpy as np
-from scipy.ndimage import distance_transform_edt
 
 from lib import mesh, raster
 from lib.model import Model
@@ -20,8 +19,7 @@ LEAF, STALK, WOOD, CRUST, COCOA = "55C23F", "3FA33A", "96592A", "E59A3C", "70340
 
 PAINT_SIZE = 128  # CharFoodPainter::SIZE
 TOLERANCE = 0.15  # CharFoodPainter's paintingCoverageTolerance
-BRUSH_RADIUS = 12  # The solid part of feed/ui/brush.png, in pixels.
-SHARE_TO_FINISH = 0.76  # Of all that the brush can reach. Small children leave gaps.
+LEAST_SPILL = 1.05  # No round brush fills a shape without going over its edge.
 
 
 class Food(Model):
@@ -56,14 +54,16 @@ class Food(Model):
     def height(self):
         return np.ptp(self.build()[0][2].points[:, 1])
 
-    def white_area(self, brush_scale):
-        """The white that may stay, less the painter's tolerance."""
+    def white_area(self):
+        """The white that may stay, less the painter's tolerance. A food that looks coloured in is
+        always finished, and wax that spills over its edges makes up for a small child's gaps."""
         surface = mesh.unwrap_front(self.build()[0][2])
-        pixels, _, _ = raster.fragments(surface.uv * PAINT_SIZE, surface.faces, PAINT_SIZE, PAINT_SIZE)
-        unused = np.ones(PAINT_SIZE**2, bool)
-        unused[pixels] = False
-        reach = distance_transform_edt(unused.reshape(PAINT_SIZE, -1)) <= BRUSH_RADIUS * brush_scale
-        return (1 - SHARE_TO_FINISH * reach.mean()) / (1 + TOLERANCE)
+        pixel, face, _ = raster.fragments(surface.uv * PAINT_SIZE, surface.faces, PAINT_SIZE, PAINT_SIZE)
+        corner = surface.faces[face, 0]
+        back_to_front = np.argsort(surface.points[corner, 2])
+        takes_wax = np.zeros(PAINT_SIZE**2, bool)
+        takes_wax[pixel[back_to_front]] = np.ptp(surface.colours[corner[back_to_front]], axis=1) < 0.15
+        return (1 - takes_wax.mean() * LEAST_SPILL) / (1 + TOLERANCE)
 
 
 def bitter_gourd(m):
@@ -275,7 +275,7 @@ def bake(job):
         job.out(f"{path}.template.json").write_text(json.dumps(template) + "\n")
         brush_scale = round(0.38 / size, 2)  # The crayon is equally thick on every food.
         items.append({"foodTemplate": f"{path}.template.json", "completeTemplate": "feed/meal.template.json",
-                      "whiteArea": round(food.white_area(brush_scale), 3), "brushScale": brush_scale,
+                      "whiteArea": round(food.white_area(), 3), "brushScale": brush_scale,
                       "reactionTrigger": taste})
     rows = ",\n".join(f"  {json.dumps(item)}" for item in items)
     job.out("feed/foods.painting.json").write_text(f'{{"items": [\n{rows}\n]}}\n')

@@ -64,13 +64,6 @@ constexpr float kOkButtonSpringTime = 1.5f;
 constexpr float kFreezeTime = 2.1f;
 constexpr float kVeryColdTime = 2;
 
-/// Arabic has no bitter gourd, chilli or dumplings: the food after them comes in their place.
-int ForLanguage(int food) {
-    if (Localization::LangFolder() != "ar") return food;
-    if (food == Food::kBitterGourd || food == Food::kChilli) return Food::kPear;
-    return food == Food::kDumplings ? Food::kBiscuit : food;
-}
-
 std::shared_ptr<Material> MaterialOf(const Ref<SceneObject>& food) {
     return food->GetComponent<Renderer>()->OwnMaterial();
 }
@@ -179,7 +172,7 @@ void CharFoodPainter::CreateNewFood() {
 
     Destroy(itemObj);
     Destroy(itemObjWrapper);
-    nowFoodIndex = ForLanguage(ChooseFood());
+    nowFoodIndex = Food::ForLanguage(ChooseFood(), Localization::LangFolder());
     const CrayonPaintingDataItem& item = data->items.at(nowFoodIndex);
     itemObj = Instantiate(item.foodTemplate);
     itemObj->name = item.foodTemplate->name;

@@ -17,6 +17,14 @@ inline constexpr int kSteamedBun = 13;
 inline constexpr int kDumplings = 16;
 inline constexpr int kBiscuit = 17;
 
+/// The folder "ar" has no bitter gourd, chilli or dumplings, and gets the next food in their place.
+/// The shipped Arabic folder is "arv3", which gets them all.
+constexpr int ForLanguage(int food, std::string_view langFolder) {
+    if (langFolder != "ar") return food;
+    if (food == kBitterGourd || food == kChilli) return kPear;
+    return food == kDumplings ? kBiscuit : food;
+}
+
 } // namespace Food
 
 /// Sits beside the `CharFoodPainter`, whose current food it speaks of.
