@@ -46,7 +46,8 @@ protected:
         RunFrames(2);
         std::vector<std::string> acts;
         for (const std::string& state : Traced(State)) {
-            if (state.starts_with("Otter:") && state != "Otter:idle") acts.push_back(state.substr(6));
+            if (state.starts_with("Otter:") && state != "Otter:idle")
+                acts.push_back(state.substr(6));
         }
         return acts;
     }
@@ -151,7 +152,8 @@ TEST_F(CharInteraction, CannotRecordWaitsForIdleAndHoldsTouchesOff) {
 
 TEST_F(CharInteraction, SecondManagerIsRefusedButALaterOneIsNot) {
     const auto second = SceneObject::Create("Second")->AddComponent<CharInteractManager>();
-    EXPECT_THAT(TakeExceptions(), ElementsAre(testing::HasSubstr("You're breaking the law of Singleton!")));
+    EXPECT_THAT(TakeExceptions(),
+                ElementsAre(testing::HasSubstr("You're breaking the law of Singleton!")));
     EXPECT_EQ(CharInteractManager::Ins(), manager);
     DestroyNow(second);
     DestroyNow(manager);

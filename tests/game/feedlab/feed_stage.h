@@ -40,7 +40,8 @@ protected:
     /// Changes a setting that the scene file gave.
     template <class T>
     static void Set(Engine::Ref<Engine::Component> component, const std::string& field, T value) {
-        component->GetType().FindField(field)->Set(Engine::Value::ViewObject(*component), Engine::Value(std::move(value)));
+        component->GetType().FindField(field)->Set(Engine::Value::ViewObject(*component),
+                                                   Engine::Value(std::move(value)));
     }
 
     static Engine::Vec2 ScreenPointOf(std::string_view name) {
@@ -53,7 +54,8 @@ protected:
 
     /// How many events of that kind have contained the text so far.
     static int Count(Engine::TraceKind kind, std::string_view text) {
-        return std::ranges::count_if(Traced(kind), [&](auto& line) { return line.find(text) != line.npos; });
+        return std::ranges::count_if(Traced(kind),
+                                     [&](auto& line) { return line.find(text) != line.npos; });
     }
 
     /// Runs until one more has; fails the test after a minute of game time.

@@ -22,12 +22,15 @@ using enum TraceKind;
 
 const Color kRed = Color::FromHex("#f5342e"), kBlue = Color::FromHex("#2fa4ff");
 
-MATCHER_P(LooksLike, color, "") { return glm::distance(Vec3(arg.ToVec4()), Vec3(color.ToVec4())) < 0.1f; }
+MATCHER_P(LooksLike, color, "") {
+    return glm::distance(Vec3(arg.ToVec4()), Vec3(color.ToVec4())) < 0.1f;
+}
 
 Image Painting(std::initializer_list<std::pair<Color, int>> patches) {
     Image image(CharFoodPainter::SIZE, CharFoodPainter::SIZE, Pixel::From(kWhite));
     auto pixel = image.Pixels().begin();
-    for (const auto& [color, count] : patches) pixel = std::fill_n(pixel, count, Pixel::From(color));
+    for (const auto& [color, count] : patches)
+        pixel = std::fill_n(pixel, count, Pixel::From(color));
     return image;
 }
 
@@ -45,7 +48,8 @@ TEST(PaintEstimate, RanksColoursAndOverlooksADab) {
     EXPECT_TRUE(PaintEstimate(Painting({{kBlue, 501}, {kRed, 2000}})).IsMultiColor());
 
     // A bucket keeps its first colour, so a slow gradient does not all fall into one.
-    const PaintEstimate gradient(Painting({{{0.2f, 0, 0}, 1}, {{0.27f, 0, 0}, 1}, {{0.34f, 0, 0}, 1}}));
+    const PaintEstimate gradient(
+        Painting({{{0.2f, 0, 0}, 1}, {{0.27f, 0, 0}, 1}, {{0.34f, 0, 0}, 1}}));
     EXPECT_EQ(gradient.colors.size(), 2);
 }
 
@@ -65,7 +69,9 @@ protected:
 
     static void SitOutIntro() { RunSeconds(9); }
     static Ref<SceneObject> Food() { return Object("PaintingSpot")->Child(0); }
-    static const Image& Paint() { return Food()->GetComponent<Renderer>()->SharedMaterial()->MainTexture()->Pixels(); }
+    static const Image& Paint() {
+        return Food()->GetComponent<Renderer>()->SharedMaterial()->MainTexture()->Pixels();
+    }
     static Vec2 Crayon(std::string_view name) { return Object(name)->Position(); }
     static Vec2 Belly() { return ScreenPointOf("pello_body_obj") + Vec2(0, 90); }
 
@@ -129,7 +135,9 @@ TEST_F(Kitchen, ColourLandsUnderTheFingerWithTheCrayonAndSparkles) {
     const auto copy = SceneObject::Find("Canvas/Canvas")->Child(0);
     const auto sparkleCamera = Object("SparkleCamera")->GetComponent<Camera>();
     EXPECT_LT(glm::distance(Vec2(copy->Position()), finger), 1);
-    EXPECT_LT(glm::distance(Vec2(sparkleCamera->WorldToScreen(Object("PaintSparkles")->Position())), finger), 1);
+    EXPECT_LT(glm::distance(Vec2(sparkleCamera->WorldToScreen(Object("PaintSparkles")->Position())),
+                            finger),
+              1);
     EXPECT_TRUE(CharInteractManager::Ins()->DisableInteraction);
 
     Release(finger);
@@ -161,7 +169,9 @@ TEST_F(Kitchen, CrumbsTakeTheTwoMainColours) {
     Stroke(Crayon("Blue"), std::span(points).first(points.size() / 3));
     Stroke(Crayon("Red"), std::span(points).subspan(points.size() / 3));
     ASSERT_EQ(Count(Log, "PaintSuccess!: "), 1);
-    const auto tint = [](const char* path) { return Assets::Load<Material>(path)->GetColor("_TintColor"); };
+    const auto tint = [](const char* path) {
+        return Assets::Load<Material>(path)->GetColor("_TintColor");
+    };
     EXPECT_THAT(tint("feed/effects/crumbs_first.material.json"), LooksLike(kRed));
     EXPECT_THAT(tint("feed/effects/crumbs_second.material.json"), LooksLike(kBlue));
     EXPECT_THAT(host.Trace(), testing::Contains(testing::HasSubstr("多色填充")));
@@ -186,7 +196,9 @@ TEST_F(Kitchen, NothingDisturbsAMealThatAStrokeFromACrayonBegan) {
 
 TEST_F(Kitchen, WildTouchingNeverStrandsTheVisit) {
     RandomStream wild(7);
-    const auto belowBackButton = [&] { return Vec2(wild.Range(0.0f, 720.0f), wild.Range(0.0f, 1100.0f)); };
+    const auto belowBackButton = [&] {
+        return Vec2(wild.Range(0.0f, 720.0f), wild.Range(0.0f, 1100.0f));
+    };
     while (Count(State, "pello:喂食结束动画") == 0) {
         ASSERT_LT(Time::Now(), 600) << "stuck in " << StateOf("pello");
         Vec2 finger = belowBackButton();
@@ -236,9 +248,10 @@ TEST_F(Kitchen, OkButtonPulsesThreeTimesAfterEachShowing) {
 
 TEST_F(Kitchen, NewColourIsAnotherCrayonIfThereIsOne) {
     std::vector<int> chosen;
-    GNotify::Env().Watch(EnvMessage::kCrayonColorChange, Unowned([&](const Zandrel::Orvo::Notifier::Args& args) {
-        chosen.push_back(args.data.As<CrayonSelectionData>().index);
-    }));
+    GNotify::Env().Watch(EnvMessage::kCrayonColorChange,
+                         Unowned([&](const Zandrel::Orvo::Notifier::Args& args) {
+                             chosen.push_back(args.data.As<CrayonSelectionData>().index);
+                         }));
     const auto askWith = [&](std::vector<Ref<SceneObject>> crayons) {
         Set(The<CrayonManager2D>(), "crayons", crayons);
         chosen.clear();
@@ -279,7 +292,9 @@ TEST_F(Kitchen, TestKeysEndTheVisitOnlyOnce) {
 }
 
 TEST_F(Kitchen, SpecialStateStopsTheOneBeforeAndIsNotProlonged) {
-    const auto eat = [](std::string food) { GNotify::Env().Send(EnvMessage::kFoodEaten, {}, food); };
+    const auto eat = [](std::string food) {
+        GNotify::Env().Send(EnvMessage::kFoodEaten, {}, food);
+    };
     const auto fur = Assets::Load<Material>("character/pello.glb#body");
     SitOutIntro();
     eat("watermelon");

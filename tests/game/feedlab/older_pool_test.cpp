@@ -20,8 +20,9 @@ class OlderPool : public FeedStage {
 protected:
     OlderPool() {
         LoadScene("feed/pool.scene.json");
-        GNotify::Player().Watch(PlayerMessage::kRecordingSetting,
-                                Unowned([this](const Args& args) { recording.push_back(args.data.As<std::string>()); }));
+        GNotify::Player().Watch(PlayerMessage::kRecordingSetting, Unowned([this](const Args& args) {
+                                    recording.push_back(args.data.As<std::string>());
+                                }));
     }
 
     static void BringChest() {
@@ -34,7 +35,9 @@ protected:
         RunSeconds(wait);
     }
 
-    static bool IsPlaying(std::string_view name) { return Object(name)->GetComponent<Particles>()->IsPlaying(); }
+    static bool IsPlaying(std::string_view name) {
+        return Object(name)->GetComponent<Particles>()->IsPlaying();
+    }
 
     std::vector<std::string> recording;
 };
@@ -157,7 +160,8 @@ TEST_F(OlderPool, CloudBobsAndWandersNearItsPlace) {
 
 TEST_F(OlderPool, OlderTrayRaisesItsFirstCrayonAndAnnouncesItsColour) {
     Color announced;
-    GNotify::Env().Watch(EnvMessage::kCrayonColorChange, Unowned([&](const Args& args) { announced = args.data.As<Color>(); }));
+    GNotify::Env().Watch(EnvMessage::kCrayonColorChange,
+                         Unowned([&](const Args& args) { announced = args.data.As<Color>(); }));
     Object("OldTray")->SetActive(true);
     RunSeconds(0.5f);
     EXPECT_EQ(announced, (Color{1, 0, 0}));
