@@ -105,11 +105,12 @@ Routine UserGuideMicController::Converse() {
     GameManager::instance->TurnOffBGM();
     co_await NextFrame();
     co_await CheckHearing();
+    co_await Seconds(
+        kPause); // Long enough to learn the room's level before the child's first word.
 
     // The stop makes the recorder skip, when it resumes, what the microphone has kept of Pello.
     sar->StopRecording();
     sar->SetState(RecordState::Unavailable);
-    co_await Seconds(kPause);
 
     Log::Error("microphone guide 2");
     GlobalGameState::SetIsFirstEnteringMainSceneMicrophone(true);

@@ -1,0 +1,186 @@
+// The real hub, on devices and in corners that the playtests cannot set up.
+#include "engine/audio/microphone.h"
+#include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/common/flow/control_uv.h"
+#include "game/common/flow/global_game_state.h"
+#include "game/hub/character/animator_state_controller.h"
+#include "game/hub/guides/user_guide_controller.h"
+#include "game/hub/panels/common_panel_controller.h"
+#include "game/hub/panels/main_canvas_manager.h"
+#include "game/hub/panels/microphone_request.h"
+#include "game/hub/panels/push_icon_panel.h"
+#include "game/hub/pool/floating_boat.h"
+#include "game/hub/pool/treasure_chest.h"
+#include "host/host.h"
+#include "support/pointer.h"
+#include "support/world.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Vodevez3::Common;
+using namespace Vodevez3::MainScene;
+using testing::Contains;
+using testing::HasSubstr;
+
+Ref<SceneObject> Named(const char* path) { return SceneObject::Find(path); }
+
+void TapOn(const char* path) { Tap(Vec2(Named(path)->Position())); }
+
+bool IsHelpShown() { return MicrophoneRequestPanelController::instance->IsShowFixPanel; }
+
+/// As a child who knows the game finds it on coming back from an activity.
+void EnterHub() {
+    GlobalGameState::SetMicrophoneRequestEnterTime(1);
+    GlobalGameState::SetFirstTimeUserGuideToComplete();
+    GlobalGameState::SetIsHasGuide(true);
+    GlobalGameState::isFirstEnteringMainScene = false;
+    Application::UsePackage(Application::DefaultPackageFolder());
+    Host::Install();
+    World::Start();
+    ASSERT_TRUE(
+        RunUntil([] { return UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN); }, 100));
+    RunSeconds(1.6f);
+}
+
+void ReachCannotHear() {
+    EnterHub();
+    TapOn("MicrophoneButton");
+    RunSeconds(5.2f);
+    EXPECT_FALSE(IsHelpShown());
+    RunSeconds(0.4f);
+    ASSERT_TRUE(IsHelpShown());
+    EXPECT_THAT(Traced(TraceKind::Sound), Contains(HasSubstr("05001")));
+}
+
+TEST(Hub, WithoutAMicrophoneThePanelLeadsToTheSettingsAndBackToPlay) {
+    ReachCannotHear();
+    EXPECT_EQ(Named("CannotHear/Confirm/Label")->GetComponent<Text>()->text, "Fix it");
+    TapOn("CannotHear/Confirm");
+    RunSeconds(2);
+    EXPECT_THAT(Traced(TraceKind::Host), Contains(HasSubstr("android.settings.SETTINGS")));
+    EXPECT_FALSE(IsHelpShown());
+    EXPECT_EQ(PelloQuibAnimatorStateController::instance->currentAnimationState,
+              PelloState::UserGuide_Main_Idle);
+}
+
+TEST(Hub, TheCloseButtonTakesThePanelWithIt) {
+    ReachCannotHear();
+    TapOn("CloseRecordingButton");
+    EXPECT_FALSE(IsHelpShown());
+}
+
+TEST(Hub, ADeadMicrophoneThatWakesUpEndsThePanel) {
+    Microphone::SetInput(Microphone::Input::Fed);
+    Microphone::SetRoomNoise(0);
+    ReachCannotHear();
+    Microphone::SetRoomNoise(0.05f);
+    RunSeconds(3);
+    EXPECT_FALSE(IsHelpShown());
+    EXPECT_THAT(Traced(TraceKind::Log), Contains("speak main"));
+}
+
+TEST(Hub, AChineseBuildListsThePhonesOnceAndGivesTheChestBack) {
+    Host::TheProfile().metaData["UMENG_CHANNEL"] = "A001";
+    ReachCannotHear();
+    TapOn("CannotHear/Confirm");
+    MicrophoneRequestPanelController::instance->DisplayHowToFixBackground();
+    ASSERT_EQ(Named("Rows")->ChildCount(), 4);
+    EXPECT_EQ(Named("Rows")->Child(1)->FindChild("DeviceType/Text")->GetComponent<Text>()->text,
+              "VIVO");
+
+    TapOn("FixAndroid/Confirm");
+    EXPECT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_FIRSTENTER));
+    EXPECT_EQ(TreasureChestController::instance->Owner()->LocalScale(), Vec3(1.5f));
+    RunSeconds(27);
+    EXPECT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN));
+    EXPECT_NE(TreasureChestController::instance->currentAnimatorState,
+              TreasureChestAnimatorState::Opened);
+}
+
+TEST(Hub, ClosingLeadsOutOfAMicrophoneModeThatWasOpenedTwice) {
+    EnterHub();
+    for (int press = 0; press < 2; ++press) {
+        CommonPanelController::instance->OnMicrophoneButtonClicked();
+        RunSeconds(1.6f);
+    }
+    TapOn("CloseRecordingButton");
+    EXPECT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN));
+}
+
+TEST(Hub, TheBucketHidesTheFaceOnlyWhileItsStateLasts) {
+    EnterHub();
+    const auto pello = PelloQuibAnimatorStateController::instance;
+    const auto head = Named("pello/head")->GetComponent<Renderer>();
+    for (const auto state : {PelloState::CommonStateDispatch, PelloState::TreasureChest_Prep,
+                             PelloState::TreasureChest_WaterBucket}) {
+        pello->SetTrigger(state);
+    }
+    RunSeconds(1);
+    EXPECT_FALSE(head->IsEnabled());
+    pello->SetTrigger(PelloState::UserGuide_Main_Idle);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(head->IsEnabled());
+}
+
+TEST(Hub, BoatTalkIsMirroredAndStartsWithTheSecondLine) {
+    EnterHub();
+    const auto pello = PelloQuibAnimatorStateController::instance;
+    pello->SetTrigger(PelloState::CommonStateDispatch);
+    pello->SetTrigger(PelloState::Boat_Talk);
+    RunSeconds(1);
+    EXPECT_EQ(Named("pello")->LocalScale().x, -1);
+    EXPECT_THAT(Traced(TraceKind::Sound), Contains(HasSubstr("00012_2")));
+    RunSeconds(3);
+    EXPECT_EQ(Named("pello")->LocalScale().x, 1);
+}
+
+TEST(Hub, AButtonCanBePressedAgainWhenItsRequestWasDropped) {
+    EnterHub();
+    TapOn("FeedButton");
+    RunSeconds(0.5f);
+    ControlUV::Instance()->StartAnima(UVAnimaType::Out);
+    EXPECT_TRUE(MainCanvasManager::Ins()->IsHasClick);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(MainCanvasManager::Ins()->IsHasClick);
+}
+
+TEST(Hub, ABoatStoppedInMidHopIsWholeForItsGuidedVoyage) {
+    EnterHub();
+    const auto icon = Named("Icons/Feed");
+    const Vec3 deck = icon->LocalPosition();
+    ASSERT_TRUE(RunUntil([&] { return icon->LocalPosition().y > deck.y + 0.1f; }));
+    FloatingBoatController::instance->RestartFloatFirstEnterUserGuide();
+    EXPECT_EQ(icon->LocalPosition(), deck);
+    EXPECT_EQ(icon->Child(0)->name, "Shadow");
+
+    RunSeconds(8.5f);
+    EXPECT_TRUE(Named("BoatMask") && Named("Finger"));
+}
+
+TEST(Hub, AnyStoredPushIndexGivesAPicture) {
+    EnterHub();
+    constexpr auto kKey = PushIconPanelController::lastPushIconIndexPlayerPrefsKey;
+    for (const int stored : {3, -1, -7, INT_MAX}) {
+        Preferences::SetInt(kKey, stored);
+        PushIconPanelController::instance->StartPushingIcon();
+        EXPECT_EQ(Preferences::GetInt(kKey), 0) << stored;
+    }
+}
+
+TEST(Hub, ATallScreenSeesMoreAndHasItsOwnButtonHeights) {
+    Screen::SetSize(720, 1280);
+    EnterHub();
+    EXPECT_NEAR(Camera::Main()->fieldOfView, 49.33f, 0.01f);
+    EXPECT_EQ(Named("MicrophoneButton")->GetComponent<RectTransform>()->AnchoredPosition().y, 173);
+    EXPECT_EQ(Named("LabButton")->GetComponent<RectTransform>()->AnchoredPosition().y, -10);
+}
+
+} // namespace

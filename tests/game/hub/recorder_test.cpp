@@ -1,0 +1,176 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/microphone.h"
+#include "engine/core/error.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "game/common/input/gnotify.h"
+#include "game/hub/guides/mic_guide.h"
+#include "game/hub/voice/char_echo_activity.h"
+#include "support/sound.h"
+#include "support/world.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Vodevez3::MainScene;
+using testing::Contains;
+using testing::StartsWith;
+
+class Recorder : public testing::Test {
+protected:
+    Recorder() { Microphone::SetInput(Microphone::Input::Fed); }
+
+    /// A recorder with these components beside it, which has learnt the quiet room.
+    void Listen(const std::string& others = "") {
+        ears =
+            Build(R"({"name": "Ears", "components": [{"type": "AudioSource", "playOnEnable": false},
+            {"type": "SoundActivityRecorder", "recorder": "Monitor", "dbDropSpeed": 90, "maxDbGate": 5,
+             "lingerDuration": 0.3, "recordingSpacing": 0.1})" +
+                  others + R"(],
+            "children": [{"name": "Monitor", "components": ["AudioSource"]},
+                         {"name": "Label", "components": ["Text", "Slider"]},
+                         {"name": "Other", "components": ["Text", "Slider"]}]})");
+        sar = ears->GetComponent<SoundActivityRecorder>();
+        sar->Init();
+        RunSeconds(0.5f);
+    }
+
+    void ListenWithEcho(const std::string& others = "") {
+        Listen(R"(, {"type": "CharEchoActivity", "audSrc": ".", "minAudioLength": 1})" + others);
+        echo = ears->GetComponent<CharEchoActivity>();
+    }
+
+    static void Say(float seconds, float thenWait = 0) {
+        Microphone::Feed(*Tone(300, seconds));
+        RunSeconds(seconds + thenWait);
+    }
+
+    std::string TextOf(const char* child) {
+        return ears->FindChild(child)->GetComponent<Text>()->text;
+    }
+
+    Ref<SceneObject> ears;
+    Ref<SoundActivityRecorder> sar;
+    Ref<CharEchoActivity> echo;
+};
+
+TEST_F(Recorder, HearsNothingWithoutInitOrWithoutAMicrophone) {
+    sar = Spawn<SoundActivityRecorder>();
+    Say(0.5f);
+    EXPECT_EQ(sar->GetMaxDB(), -60);
+
+    Microphone::SetInput(Microphone::Input::Absent);
+    sar->Init();
+    EXPECT_EQ(sar->State, RecordState::Unavailable);
+    EXPECT_THAT(Traced(TraceKind::Error), Contains("No Microphone!"));
+
+    sar->maxRecordingTime = 0.5f;
+    EXPECT_THROW(sar->Init(), ArgumentError);
+}
+
+TEST_F(Recorder, ANoisyRoomRaisesTheThresholdButOnlyUpToTheGate) {
+    Microphone::SetRoomNoise(0.05f); // -6 dB: a voice at 5 dB is not 20 above it.
+    Listen();
+    RunSeconds(3);
+    EXPECT_FALSE(sar->IsRecording());
+    EXPECT_FLOAT_EQ(sar->BaselineDb(), -15);
+
+    sar->maxDbGate = 20;
+    Say(0.5f);
+    EXPECT_FALSE(sar->IsRecording());
+    sar->maxDbGate = 0;
+    Say(0.5f);
+    EXPECT_TRUE(sar->IsRecording());
+}
+
+TEST_F(Recorder, AVoiceAcrossTheLoopsEndIsRecordedWholeAndHigher) {
+    Listen();
+    Say(2, 1);
+    ASSERT_FALSE(sar->IsRecording());
+    const auto middle = std::span(sar->RecordedSamples()).subspan(44100 / 2, 44100 * 3 / 2);
+    for (size_t at = 0; at < middle.size(); at += 4410) {
+        EXPECT_NEAR(Loudness(middle.subspan(at, 4410), 465), 1, 0.15) << at;
+    }
+}
+
+TEST_F(Recorder, AFullBufferEndsTheRecordingAndIsEchoedToItsEnd) {
+    ListenWithEcho();
+    sar->maxRecordingTime = 2;
+    sar->SetState(RecordState::Unavailable);
+    sar->Init();
+    Say(2);
+    EXPECT_THAT(Traced(TraceKind::Log), Contains("force end sound recording."));
+    EXPECT_TRUE(echo->IsEchoing);
+    RunSeconds(2.1f);
+    EXPECT_FALSE(echo->IsEchoing);
+    EXPECT_NE(sar->State, RecordState::Echoing);
+}
+
+TEST_F(Recorder, AShortSoundIsNotEchoedAndAStoppedEchoFreesTheRecorder) {
+    ListenWithEcho();
+    Say(0.02f, 1.5f);
+    EXPECT_THAT(Traced(TraceKind::Log), Contains("sound recording started."));
+    EXPECT_THAT(Traced(TraceKind::Log), testing::Not(Contains("play echo")));
+
+    Say(1, 1);
+    ASSERT_EQ(sar->State, RecordState::Echoing);
+    echo->StopEchoing();
+    RunFrames(1);
+    EXPECT_EQ(sar->State, RecordState::Standby);
+}
+
+TEST_F(Recorder, RunsOnlyInListedStatesAndNeverWhileSwitchedOff) {
+    ListenWithEcho(
+        R"(, {"type": "Animator", "graph": {"fade": 0, "states": {"idle": {}, "busy": {}}}},
+        {"type": "CharRecordInterupt", "recorder": ".", "echoer": ".", "ignoreStateFullPaths": ["Base.idle"]})");
+    const auto isOnIn = [this](const char* state) {
+        ears->GetComponent<Animator>()->Play(state);
+        RunFrames(2);
+        return sar->IsEnabled() && echo->IsEnabled();
+    };
+    const auto set = [](const char* value) {
+        Vodevez3::Common::GNotify::Player().Send("recording_setting", {}, value);
+    };
+    Say(0.5f);
+    EXPECT_FALSE(isOnIn("busy"));
+    EXPECT_FALSE(sar->IsRecording());
+    EXPECT_TRUE(isOnIn("idle"));
+
+    set("off");
+    EXPECT_FALSE(isOnIn("busy"));
+    EXPECT_FALSE(isOnIn("idle"));
+    set("on");
+    EXPECT_TRUE(isOnIn("idle"));
+}
+
+TEST_F(Recorder, TheOlderEchoSwitchesTheRecorderOffUntilAfterItsDelay) {
+    Listen(R"(, {"type": "VoiceEcho", "sar": ".", "minAudioLength": 0.5, "reactivateDelay": 1})");
+    Say(1, 1);
+    EXPECT_GT(Hear(465, 0.2f) + Hear(465, 0.2f), 0.5f);
+    RunSeconds(1.7f);
+    EXPECT_FALSE(ears->GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_FALSE(sar->IsEnabled());
+    RunSeconds(0.8f);
+    EXPECT_TRUE(sar->IsEnabled());
+}
+
+TEST_F(Recorder, TuningAidsShowTheLevelsAndSetThePromptVolume) {
+    Listen(
+        R"(, {"type": "SoundRecordingIndicatorSlider", "sar": ".", "textInd": "Label", "baselineInd": "Other", "slider": "Label"},
+        {"type": "RecordSettingPanel", "thresholdSlider": "Label", "volumeSlider": "Other", "volumeText": "Other"})");
+    EXPECT_NEAR(std::stof(TextOf("Other")), sar->BaselineDb(), 0.5);
+    EXPECT_NEAR(std::stof(TextOf("Label")), sar->CurrentDB(), 2);
+    ears->FindChild("Other")->GetComponent<Slider>()->SetValue(0.25f);
+    EXPECT_EQ(UserGuideMicController::volume, 0.25f);
+}
+
+TEST_F(Recorder, TheStandAloneMeterReadsATonesLevel) {
+    const auto meter =
+        Build(R"({"components": ["AudioSource", "Text", {"type": "DbDetect", "text": "."}]})");
+    Microphone::Feed(*Tone(300, 1));
+    RunSeconds(0.5f);
+    EXPECT_THAT(meter->GetComponent<Text>()->text, StartsWith("cur: 4.9"));
+}
+
+} // namespace
