@@ -212,12 +212,12 @@ class LaterRun(Playtest):
 
     def test_the_toy_bumps_into_the_ring_goes_round_it_and_stays_on_the_screen(self):
         trace = self.play(roads.LATER_HUB + """
-            drag Toy 0.3 0.1 1
+            drag Toy 0.4 0 1
             wait 1
-            drag Toy 0.1 -0.06 1
-            drag Toy 0.9 0 1
+            drag Toy 0 -0.12 1
+            drag Toy 0.9 -0.05 1
             wait 1
-            tap 0.9,0.3
+            tap 0.9,0.27
             count sound toy 4
             """)
         self.assertLess(trace.time("state", "Body:splash") - trace.time("sound", "toy"), 0.8)

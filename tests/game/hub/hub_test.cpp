@@ -138,6 +138,8 @@ TEST(Hub, BoatTalkIsMirroredAndStartsWithTheSecondLine) {
     RunSeconds(1);
     EXPECT_EQ(Named("pello")->LocalScale().x, -1);
     EXPECT_THAT(Traced(TraceKind::Sound), Contains(HasSubstr("00012_2")));
+    const auto eye = Named("eye_L");
+    EXPECT_GT(glm::normalize(eye->ToWorld(-kRight) - eye->Position()).z, 0.9f) << "the pupil";
     RunSeconds(3);
     EXPECT_EQ(Named("pello")->LocalScale().x, 1);
 }

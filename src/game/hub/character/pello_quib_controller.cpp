@@ -53,7 +53,9 @@ void EyeFollowObjectController::OnLateFrame() {
     if (!shouldFollow) return;
     const auto turn = [this](const ObjectRef& eye, Vec3 offset) {
         eye->LookAt(Owner()->Position());
-        eye->SetEuler(eye->Euler() + offset);
+        const Vec3 angles = eye->Euler() + offset;
+        // A rotation knows nothing of a mirror above it, which would swap its left and right.
+        eye->SetEuler(eye->WorldScale().x < 0 ? angles * Vec3(1, -1, -1) : angles);
     };
     turn(leftEyeTransform, leftEyeRotationOffset);
     turn(rightEyeTransform, rightEyeRotationOffset);
