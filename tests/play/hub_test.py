@@ -92,6 +92,14 @@ class FirstRun(Playtest):
         self.assertEqual(len(trace.matching("sound", HELLO)), 1)
         self.assertGreater(trace.time("host", "tavrim004"), trace.time("state", "TreasureChest_Prep") + 4)
 
+    def test_after_the_food_pello_suggests_the_next_activity_of_the_tour(self):
+        trace = self.play(roads.first_run_to_feeding() + "wait 2" + roads.BACK_TO_HUB + """
+            await state PlantSeed_UserGuide_Main 8
+            tap DressButton
+            wait 0.2
+            """)
+        self.assertEqual(["不匹配" in text for text in trace.texts("host", "tavrim036")], [False, True])
+
     def test_the_title_is_sung_in_chinese(self):
         self.play(roads.PERMISSION + roads.TITLE + "count sound 片头曲-含歌词 1", language="zh")
 
