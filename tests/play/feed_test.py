@@ -2,8 +2,8 @@
 import roads
 from playtest import Playtest
 
-FOODS = ("bitter_gourd chilli pear carrot cheese lemon watermelon aubergine apple pumpkin banana broccoli "
-         "ice_lolly steamed_bun toast pudding dumplings biscuit").split()
+FOODS = """bitter_gourd chilli pear carrot cheese lemon watermelon aubergine apple pumpkin banana
+           broccoli ice_lolly steamed_bun toast pudding dumplings biscuit""".split()
 FOOD = "CharFoodPainter.foodTargetCol"
 HEAD = "New_pello_Hub002Bone001Bone001"
 
@@ -19,11 +19,15 @@ def eaten(trace):
 
 
 class Feeding(Playtest):
+
     def assert_gap(self, trace, start, kind, text, seconds):
-        self.assertAlmostEqual(trace.time(kind, text, after=start) - start, seconds, delta=0.1, msg=text)
+        self.assertAlmostEqual(
+            trace.time(kind, text, after=start) - start, seconds, delta=0.1, msg=text)
 
     def test_whole_visit_ends_with_the_next_activity(self):
-        trace = self.play(READY + FIFTEEN_FOODS + "await state pello:goodbye\ntap pello_body_obj\ntap pello_body_obj\nwait 2.5")
+        trace = self.play(
+            READY + FIFTEEN_FOODS +
+            "await state pello:goodbye\ntap pello_body_obj\ntap pello_body_obj\nwait 2.5")
         foods = eaten(trace)
         self.assertIn(foods[0], (4, 7, 8, 9, 11))
         self.assertEqual(foods, [(foods[0] + i) % 18 for i in range(15)])
@@ -35,7 +39,8 @@ class Feeding(Playtest):
         bun = trace.time("sound", "Voice/01009")
         self.assert_gap(trace, bun, "state", "pello:baozi_end", 2.1)
         for taste, line in (("bitter", "01004"), ("hot", "01005")):
-            self.assert_gap(trace, trace.time("state", f"pello:{taste}_talk"), "sound", f"Voice/{line}", 0)
+            self.assert_gap(trace, trace.time("state", f"pello:{taste}_talk"), "sound",
+                            f"Voice/{line}", 0)
 
         full = trace.time("sound", "Voice/00021")
         self.assert_gap(trace, full, "sound", "Voice/00019", 2.64)
@@ -48,7 +53,8 @@ class Feeding(Playtest):
         for seed in range(8):
             self.data = self.folder / f"user{seed}"
             trace = self.play(READY + FIFTEEN_FOODS + "await state 喂食结束动画", seed=seed,
-                              size=("360x800", "600x800")[seed % 2], language=("zh", "en")[seed % 2])
+                              size=("360x800", "600x800")[seed % 2],
+                              language=("zh", "en")[seed % 2])
             seen |= set(eaten(trace))
             if 6 in eaten(trace):
                 grown = trace.time("sound", "佩洛变大")
@@ -82,8 +88,8 @@ class Feeding(Playtest):
                    INTRO + COLOUR_IN + "wait 2.5\n",
                    INTRO + FIFTEEN_FOODS + "await state 喂食结束动画\nwait 1\n")
         again = roads.BACK_TO_HUB + roads.enter(roads.FEED)
-        trace = self.play(roads.first_run_to_feeding() + again.join(moments) + again
-                          + INTRO + COLOUR_IN + NEXT_FOOD + f"tap Back\nawait scene {roads.HUB}")
+        trace = self.play(roads.first_run_to_feeding() + again.join(moments) + again + INTRO +
+                          COLOUR_IN + NEXT_FOOD + f"tap Back\nawait scene {roads.HUB}")
         for first_or_third in ("tavrim023", "tavrim027"):
             self.assertEqual(len(trace.matching("host", first_or_third)), 1)
 

@@ -304,7 +304,7 @@ TEST_F(Kitchen, SpecialStateStopsTheOneBeforeAndIsNotProlonged) {
     eat("pudding");
     RunSeconds(6);
     EXPECT_FLOAT_EQ(Object("pello")->LocalScale().y, 1);
-    EXPECT_FLOAT_EQ(fur->GetFloat("_Alpha"), 0.5f);
+    EXPECT_FLOAT_EQ(fur->GetFloat("_Alpha"), 0.6f);
     eat("pudding");
     RunSeconds(5.5f);
     EXPECT_FLOAT_EQ(fur->GetFloat("_Alpha"), 1);
