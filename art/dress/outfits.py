@@ -1,0 +1,248 @@
+"""The five costumes, and the hats, wings and halo that ride on one bone each."""
+
+import numpy as np
+
+from dress.motifs import *
+from lib import rig
+from lib.costume import Costume
+from lib.model import INK, Model
+from lib.shapes import *
+from lib.space import unit, vec
+
+TRIANGLES = 5200
+COAT = rig.TORSO.grown(0.014)
+FLEECE, FROG_GREEN, FROG_BELLY = "FFFDFB", "62CF4A", "F5F7A8"
+
+
+def sleeve(end, radius=0.064):
+    return tube([(x, 0.43, 0.02) for x in np.linspace(0.11, end - 0.04, 3)], [0.068, radius - 0.006])
+
+
+def cuff(x, radius=0.05, thickness=0.018):
+    return placed(ring(0, radius, thickness), (x, 0.43, 0.02), 1, (0, 0, 90))
+
+
+def hood(c, colour, piping):
+    """It leaves the face bare, inside a rolled edge."""
+    centre, facing = vec((0, 0.7, 0.085)), unit((0, -0.3, 1))
+    cloth, up = rig.SKULL.grown(0.022), np.cross(facing, (1, 0, 0))
+    angles = np.linspace(-np.pi / 2, 1.5 * np.pi, 17)[:, None]
+    rim = cloth.hit(centre, np.cos(angles) * (1, 0, 0) + np.sin(angles) * up)
+    c.add(tube(rim, 0.021), piping, "head", 2.5)
+    return c.add(cloth.clipped(~beyond(centre, facing), 0.01), colour, "head", 1.6)
+
+
+def romper(c, colour, belly, trim):
+    c.add(COAT, colour, "torso", 1.3).paint(ball((0, 0.27, 0.17), (0.125, 0.15, 0.12)), belly)
+    c.add(pair(sleeve(0.32)), colour, "arms")
+    c.add(pair(cuff(0.315)), trim, "arms")
+    c.add(pair(capsule((0.095, 0.165, 0.005), (0.105, 0.085, 0.01), 0.096, 0.072)), colour, "legs")
+
+
+def shoes(c, colour, **finish):
+    c.add(pair(ball((0.109, 0.042, 0.056), (0.082, 0.054, 0.118))), colour, "legs", 1.5, **finish)
+
+
+def christmas():
+    c = Costume("christmas_costume", TRIANGLES)
+    c.add(fuse(COAT, cylinder((0, 0.13, 0.012), 0.222, 0.1, 0.19), melt=0.02), RED, "torso", 1.5)
+    c.add([ring((0, 0.14, 0.012), 0.205, 0.03),
+           tube([COAT.front(0, y) for y in (0.45, 0.38, 0.31, 0.24)] + [(0, 0.15, 0.215)], 0.024)],
+          WHITE, "torso", gloss=0.1)
+    c.add(ring((0, 0.265, 0.012), 0.2, 0.02).scaled((1, 1.5, 0.92)), "3B2F45", "torso")
+    c.add(box((0, 0.265, 0.226), (0.095, 0.075, 0.026)), GOLD, "torso", 2, gloss=0.8)
+    c.add(box((0, 0.265, 0.236), (0.052, 0.034, 0.014)), "3B2F45", "torso")
+    c.add([ring((0, 0.485, 0.012), 0.135, 0.04),
+           capsule((-0.08, 0.46, 0.15), (-0.115, 0.345, 0.175), 0.038).scaled((1, 1, 0.7))],
+          "2FB565", "torso", 1.5).paint(stripes(0.045, (1, 0.5, 0)) & beyond(0, (0, 0, 1)), "A8F0B8")
+    c.add(pair(sleeve(0.31)), RED, "arms")
+    c.add(pair(cuff(0.305, 0.05, 0.024)), WHITE, "arms", gloss=0.1)
+    c.add(pair(rig.ARM.grown(0.007) & beyond((0.31, 0, 0), (1, 0, 0))), "2FB565", "arms", 1.6)
+    c.add(pair(capsule((0.095, 0.165, 0.005), (0.105, 0.085, 0.01), 0.094, 0.07)), RED, "legs")
+    shoes(c, "3B2F45", gloss=0.8)
+    return c
+
+
+def rabbit():
+    c = Costume("rabbit_costume", TRIANGLES)
+    romper(c, FLEECE, ROSE, PINK)
+    hood(c, FLEECE, PINK)
+    for side, x in rig.SIDES.items():
+        spine = [(0.2, 0.85, -0.01), (0.175, 0.99, -0.01), (0.185, 1.13, -0.01), (0.215, 1.26, -0.01)]
+        outer = tube(spine, [0.06, 0.058, 0.078, 0.052]).scaled((x, 1, 0.6), (0, 0, -0.01))
+        inner = tube([(0.175, 1, 0.05), (0.185, 1.13, 0.055), (0.21, 1.25, 0.04)], [0.022, 0.048, 0.028])
+        c.add(outer, FLEECE, f"ear_{side}", 2.2)
+        c.add(inner.scaled((x, 1, 0.5), (0, 0, 0)), PINK, f"ear_{side}", 1.5)
+        c.add(ball((x * 0.228, 0.852, -0.005), (0.085, 0.08, 0.07)), FLEECE, f"ear_{side}")
+    c.add(placed(RIBBON_BOW, (0, 0.455, 0.165), 0.095), "FF5F9A", "torso", 2)
+    carrot(c, (0, 0.26, 0.195), 0.17, (0, 0, 30), "torso", rings=False)
+    shoes(c, FLEECE)
+    c.add(pair(ball((0.109, 0.062, 0.152), (0.022, 0.016, 0.016))), PINK, "legs")
+    c.add(ball((0, 0.165, -0.585), 0.065), FLEECE, "tail4")
+    return c
+
+
+def angel():
+    c = Costume("angel_costume", TRIANGLES)
+    skirt = lathe([(0, 0.12), (0.24, 0.11), (0.25, 0.15), (0.21, 0.27), (0.15, 0.36), (0, 0.38)], (0, 0, 0.012), smooth=True)
+    c.add(fuse(COAT, skirt, melt=0.02), WHITE, "torso", 1.5).blush(below(0.2), "BFE0FF", 0.1)
+    c.add([ball(p + (0, 0, 0.012), (0.05, 0.036, 0.05)) for p in circle(0.228, 16, 0.115)], "A8D5FF", "torso", 0.9)
+    c.add(ring((0, 0.335, 0.012), 0.178, 0.016).scaled((1, 1.2, 0.94)), GOLD, "torso", gloss=0.8)
+    c.add(placed(STAR, (0, 0.335, 0.205), 0.055), GOLD, "torso", 2, gloss=0.8)
+    c.add([ball(p + (0, 0, 0.006), (0.045, 0.03, 0.045)) for p in circle(0.125, 10, 0.475)], "FFE9A8", "torso")
+    c.add([ball(skirt.front(x, y), 0.012) for x, y in ((0.14, 0.2), (0.05, 0.23), (-0.05, 0.19), (-0.14, 0.23))],
+          GOLD, "torso", gloss=0.8)
+    c.add(pair(tube([(x, 0.43, 0.02) for x in (0.11, 0.18, 0.245)], [0.066, 0.072])), WHITE, "arms")
+    c.add(pair(cuff(0.285, 0.056, 0.013)), GOLD, "arms", gloss=0.8)
+    shoes(c, "FFD966", gloss=0.8)
+    return c
+
+
+def birthday():
+    c = Costume("birthday_costume", TRIANGLES)
+    suit = c.add(COAT, "3F9BF0", "torso", 1.5)
+    suit.paint(beyond((0, 0.24, 0), (2, 1, 0)) & beyond((0, 0.24, 0), (-2, 1, 0)) & beyond(0, (0, 0, 1)), WHITE)
+    suit.paint(below(0.185), "8A5CE0")
+    c.add([ball(COAT.front(0, y), (0.018, 0.018, 0.011)) for y in (0.215, 0.285, 0.35)], GOLD, "torso", gloss=0.8)
+    c.add([placed(STAR, COAT.front(x, 0.27), 0.036, (0, x * 280, 0)) for x in (-0.125, 0.125)], GOLD, "torso", gloss=0.8)
+    c.add(placed(RIBBON_BOW, (0, 0.45, 0.17), 0.125), RED, "torso", 2.5)
+    c.add(ring((0, 0.485, 0.008), 0.12, 0.026), WHITE, "torso")
+    c.add(pair(sleeve(0.31)), "3F9BF0", "arms")
+    c.add(pair(cuff(0.305)), WHITE, "arms")
+    c.add(pair(capsule((0.095, 0.165, 0.005), (0.102, 0.12, 0.01), 0.096, 0.08)), "8A5CE0", "legs")
+    shoes(c, RED, gloss=0.8)
+
+    def on_head(shapes):
+        return placed(shapes, (0, 0.915, 0.02), 1, (0, 0, 7))
+
+    c.add(on_head(cylinder(0, 0.135, 0.33, 0.01)), "FF6FA5", "head", 2).paint(stripes(0.045, (0.45, 1, 0)), "FFE066")
+    c.add(on_head([ball(p, 0.032) for p in circle(0.132, 13, 0.012)]), WHITE, "head", 0.9)
+    c.add(on_head(placed(STAR, (0, 0.36, 0), 0.062)), BLUE, "head", 2)
+    return c
+
+
+def frog():
+    c = Costume("frog_costume", TRIANGLES)
+    romper(c, FROG_GREEN, FROG_BELLY, "3FAE3F")
+    hood(c, FROG_GREEN, "3FAE3F").paint(rig.SKULL.grown(0.05) & fuse(
+        [ball(p, 0.05) for p in ((0.29, 0.72, -0.08), (-0.29, 0.72, -0.08), (0, 0.8, -0.24))], melt=0), "3FAE3F")
+    c.add(pair(ball((0.195, 0.915, 0.01), (0.128, 0.135, 0.11))), FROG_GREEN, "head", 1.5)
+    c.add(pair(ball((0.19, 0.955, 0.075), (0.08, 0.08, 0.06))), WHITE, "head", 1.5, gloss=0.8)
+    c.add(pair(ball((0.182, 0.955, 0.118), (0.044, 0.048, 0.025))), INK, "head", 2, gloss=0.8)
+    c.add([ball((x * 0.182 + 0.014, 0.974, 0.138), (0.014, 0.014, 0.008)) for x in (1, -1)], WHITE, "head", gloss=0.8)
+    c.add(ball((0, 0.95, 0.025), (0.17, 0.1, 0.135)), FROG_GREEN, "head")
+    c.add(pair(ball((0.03, 0.975, 0.152), 0.009)), "2E7D32", "head")
+    c.add(pair(ball((0.109, 0.035, 0.06), (0.08, 0.045, 0.115))), "FFA53A", "legs")
+    for x, z in ((-0.055, 0.19), (0.015, 0.215), (0.085, 0.175)):
+        c.add(pair(capsule((0.11, 0.03, 0.08), (0.11 + x, 0.028, z), 0.024, 0.03)), "FFA53A", "legs")
+    return c
+
+
+# Hats are made about the socket on top of his head, and are tall enough to hide his tuft.
+
+def _hat(name, colour, brim):
+    m = Model(f"{name}_hat", 1700)
+    m.add(ring((0, -0.045, 0.012), 0.175, 0.042), brim, detail=1.5, gloss=0.1)
+    return m, m.add(ball((0, -0.01, 0.012), (0.18, 0.135, 0.175)), colour, detail=2)
+
+
+def santa_hat():
+    m, _ = _hat("santa", RED, WHITE)
+    m.add(tube([(0, 0.03, 0.01), (-0.03, 0.14, 0), (-0.13, 0.21, 0), (-0.24, 0.16, 0.02)], [0.145, 0.1, 0.06, 0.028]), RED, detail=2)
+    m.add(ball((-0.275, 0.115, 0.03), 0.058), WHITE, gloss=0.1)
+    m.add([placed(ball((0, 0.04, 0), (0.022, 0.042, 0.008)), (0.1, -0.02, 0.2), 1, (0, 25, a)) for a in (-60, 40)], "2FB565")
+    m.add([ball((0.1 + x, -0.03, 0.21), 0.015) for x in (-0.012, 0.014)], "FF2A2A")
+    return m
+
+
+def reindeer_hat():
+    m, cap = _hat("reindeer", "9A5B32", "FFEFD2")
+    for antler in (tube([(0.09, 0.08, 0), (0.17, 0.2, 0), (0.18, 0.34, 0)], 0.024),
+                   capsule((0.15, 0.17, 0), (0.28, 0.23, 0), 0.021), capsule((0.175, 0.24, 0), (0.1, 0.3, 0), 0.02)):
+        m.add(pair(antler), "FFD98A")
+    m.eyes(cap.shapes[0], (0.062, 0.055), 0.018)
+    m.add(ball((0, 0.015, 0.2), 0.04), RED, gloss=0.8)
+    return m
+
+
+def elf_hat():
+    m, _ = _hat("elf", "2FB565", RED)
+    m.add(tube([(0, 0.03, 0.01), (0, 0.16, 0), (0.05, 0.28, 0), (0.15, 0.3, 0)], [0.14, 0.085, 0.04, 0.015]), "2FB565",
+          detail=2).paint(stripes(0.05) & above(0.13), "B9F5A0")
+    m.add([cylinder(p + (0, 0, 0.012), 0.045, 0.09, 0.004) for p in circle(0.175, 8, -0.03)], RED, detail=0.7)
+    m.add(ball((0.19, 0.27, 0), 0.04), GOLD, gloss=0.8)
+    return m
+
+
+def bobble_hat():
+    m, cap = _hat("bobble", "3F9BF0", "FFE066")
+    cap.paint(above(0.035) & below(0.07), WHITE)
+    m.add([ball((0, 0.18, 0.01), 0.065), *[ball(p + (0, 0, 0.01), 0.036) for p in circle(0.05, 5, 0.2)]], PINK)
+    m.add(pair(ball((0.262, -0.12, 0), (0.06, 0.1, 0.085))), "3F9BF0")
+    m.add(pair(ball((0.315, -0.235, 0), 0.032)), PINK)
+    return m
+
+
+def add_wings(m, node, at=0, size=1, tips="CFE8FF", parent=None):
+    """`at` is the chest. Each wing turns on a mount of its own, so that its node rests at zero."""
+    feathers = [capsule((0.08, 0.03, 0), (0.1 + reach * np.cos(a), reach * np.sin(a), 0), 0.04, width)
+                .scaled((1, 1, 0.4), 0) for a, reach, width in
+                ((0.72, 0.4, 0.06), (0.42, 0.38, 0.056), (0.12, 0.32, 0.052), (-0.2, 0.24, 0.046))]
+    root = vec(at) + (0, 0, -0.17)
+    for side, x in rig.SIDES.items():
+        wing = m.node(f"{node}_{side}", root, m.node(f"{node}_mount_{side}", root, parent))
+        m.add(placed(feathers, root, (x * size, size, size)), WHITE, wing).blush(~ball(root, 0.46 * size), tips, 0.1 * size)
+        m.add(placed(ball((0.17, 0.07, 0.015), (0.13, 0.09, 0.03)).turned((0, 0, 30)), root, (x * size, size, size)), WHITE, wing)
+
+
+def add_halo(m, node, at=0, parent=None):
+    """`at` is the top of his head."""
+    centre = vec(at) + (0, 0.15, 0)
+    m.node(node, centre, m.node(f"{node}_mount", centre, parent))
+    m.add(ring(centre, 0.15, 0.022).turned((10, 0, 0)), "FFD93D", node, 2, gloss=0.9)
+
+
+def flutter(motion, wing, start, end, rate=1, amount=1):
+    """`motion` gives a node's timeline by name."""
+    for side, x in rig.SIDES.items():
+        motion(f"{wing}_{side}").swing(start, end, rate, turn=(0, x * 16 * amount, x * -9 * amount))
+
+
+def wings():
+    m = Model("wings", 1500, shade=0.5)
+    add_wings(m, "wing")
+    return m
+
+
+def halo():
+    m = Model("halo", 450)
+    add_halo(m, "halo_ring")
+    return m
+
+
+def angel_dress():
+    """The grand wings that he first appears in; it rides on his chest."""
+    m = Model("angel_dress", 2400, shade=0.5)
+    add_wings(m, "plume", size=1.22, tips="FFD966")
+    add_halo(m, "crown", (0, 0.57, 0))
+    m.add([placed(STAR, p + (0, 0.76, 0), 0.036) for p in circle(0.15, 5)], "FFF3B0", "crown", 0.8, gloss=0.9)
+    for name, length, beats in (("圈", 11, ((0, 1.4, 1, 1), (1.5, 2.9, 7, 1.3), (4.2, 8.2, 4, 2), (8.4, 11, 1, 1))),
+                                ("点击睡觉", 13, ((0, 13, 0.4, 0.5),)), ("点击飞起", 5.5, ((0.3, 4.8, 4, 2),))):
+        clip = m.clip(name, length)
+        clip["crown"].spin(0, length, (0, 720, 0))
+        for beat in beats:
+            flutter(clip.__getitem__, "plume", *beat)
+    return m
+
+
+COSTUMES = (christmas, rabbit, angel, birthday, frog)
+HATS = {"santa": santa_hat, "reindeer": reindeer_hat, "elf": elf_hat, "bobble": bobble_hat}
+
+
+def bake(job):
+    for costume in COSTUMES:
+        costume().save(job.out(f"dress/costumes/{costume.__name__}.glb"))
+    for name, hat in HATS.items():
+        hat().save(job.out(f"dress/hats/{name}.glb"))
+    for part in (wings, halo, angel_dress):
+        part().save(job.out(f"dress/worn/{part.__name__}.glb"))
