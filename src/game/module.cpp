@@ -10,6 +10,7 @@
 #include "game/dress/module.h"
 #include "game/feedlab/feed_module.h"
 #include "game/hub/module.h"
+#include "game/plant/module.h"
 
 namespace Vodevez3 {
 
@@ -24,6 +25,7 @@ void RegisterGame() {
     Common::RegisterEffects(module);
     Common::RegisterHelpers(module);
     MainScene::RegisterHub(module);
+    FlowerScene::RegisterPlanting(module);
 }
 
 } // namespace Vodevez3
