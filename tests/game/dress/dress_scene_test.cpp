@@ -1,0 +1,315 @@
+// The real scene, in the corners that a child's visit does not reach. tests/play has the visit.
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/sprite_image.h"
+#include "game/common/input/gife_manage.h"
+#include "game/common/language/localization.h"
+#include "game/dress/backgrounds/replace_dress_controller.h"
+#include "game/dress/character/dress_view.h"
+#include "game/dress/character/interactive_control.h"
+#include "game/dress/character/pello_controller.h"
+#include "game/dress/costumes/birthday.h"
+#include "game/dress/costumes/christmas.h"
+#include "game/dress/costumes/frog.h"
+#include "game/dress/flow/game_manager.h"
+#include "game/dress/flow/main_manger.h"
+#include "game/dress/giftbox/giftbox.h"
+#include "game/dress/panel/canvas_manager.h"
+#include "game/dress/panel/panel_parts.h"
+#include "stage.h"
+
+#include <set>
+
+namespace Vodevez3::DressScene {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using namespace Zandrel::Velmar;
+
+class DressUp : public DressStage {
+protected:
+    DressUp() {
+        LoadScene("dress/dress.scene.json");
+        RunSeconds(2.1f);
+    }
+
+    static std::string Worn() {
+        const auto merged = Find("pello")->GetComponent<SkinnedMeshRenderer>();
+        return merged ? merged->mesh->name : "";
+    }
+    static float UnderHat() {
+        return Find("head")->GetComponent<SkinnedMeshRenderer>()->BlendShapeWeight(32);
+    }
+    static bool Shows(std::string_view name) { return Find(name)->IsActive(); }
+};
+
+struct Choices {
+    std::string sides;
+    std::size_t costumesSeen;
+};
+void PrintTo(const Choices& choices, std::ostream* out) { *out << choices.sides; }
+class Choosing : public DressUp, public testing::WithParamInterface<Choices> {};
+
+TEST_P(Choosing, ComesToAnEndWhicheverSideIsTapped) {
+    const Ref<CanvasManager> panel = The<CanvasManager>();
+    std::vector<ClothType> chosen;
+    int endings = 0;
+    panel->OnIntial(Unowned([&](ClothType type) { chosen.push_back(type); }),
+                    Unowned([&] { ++endings; }));
+
+    for (const char side : GetParam().sides) {
+        EXPECT_EQ(endings, 0);
+        TapOn(side == 'L' ? "LeftButton" : "RightButton");
+        TapOn("LeftButton"); // Too soon: ignored.
+        RunSeconds(1.6f);
+        panel->ShowDressUIPanel();
+        RunSeconds(2.1f);
+    }
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(chosen.size(), GetParam().sides.size());
+    EXPECT_EQ(std::set(chosen.begin(), chosen.end()).size(), GetParam().costumesSeen);
+}
+INSTANTIATE_TEST_SUITE_P(DressUp, Choosing,
+                         testing::Values(Choices{"LRLRL", 5}, Choices{"RRRRR", 4},
+                                         Choices{"LLLLLL", 4}));
+
+TEST_F(DressUp, PanelHiddenBeforeAnyChoiceKeepsItsCostumes) {
+    const Ref<CanvasManager> panel = The<CanvasManager>();
+    panel->HideDressUIPanel();
+    RunSeconds(1);
+    EXPECT_EQ(panel->LefrtButton->id, 0);
+    EXPECT_EQ(panel->RightButton->id, 1);
+
+    panel->LefrtButton->SetImage(std::nullopt, 3);
+    EXPECT_EQ(panel->LefrtButton->Owner()->Child(0)->GetComponent<SpriteImage>()->color.a, 0);
+}
+
+TEST_F(DressUp, SecondGameManagerLeavesTheFirstInPlace) {
+    const Ref<GameManager> first = GameManager::Instance;
+    const Ref<GameManager> second = Spawn<GameManager>();
+    RunFrames(2);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first && GameManager::Instance == first);
+}
+
+TEST_F(DressUp, FarewellStartsOnceAndYieldsToTheBackButton) {
+    MainManger::Ins()->OnCompleteAllDressItem();
+    RunSeconds(1);
+    MainManger::Ins()->OnCompleteAllDressItem();
+    RunSeconds(1);
+    EXPECT_EQ(Count(TraceKind::State, "pello:换装"), 1);
+    EXPECT_FALSE(Find("pello")->GetComponent<Collider>()->IsEnabled());
+
+    TapOn("Back");
+    TapOn("Back");
+    EXPECT_EQ(Count(TraceKind::Host, "tavrim020"), 1);
+}
+
+TEST_F(DressUp, FarewellDoesNotLeaveASceneThatIsBeingLeft) {
+    int exits = 0;
+    PelloController::Ins()->PlayEndCurrentSceneAnimator(Unowned([&] { ++exits; }));
+    ASSERT_TRUE(GameManager::Instance->ClaimExit());
+    RunSeconds(13);
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(DressUp, EachCostumeTakesTheLastOneOff) {
+    struct Look {
+        const char* key;
+        const char* clothes;
+        float underHat;
+        bool hasSantaHat, hasWings;
+    };
+    for (const Look look : {Look{"兔子帽", "RabbitClothes", 27, false, false},
+                            Look{"老人帽", "ChristmasClothes", 0, true, false},
+                            Look{"圈", "AngelClothes", 0, false, true},
+                            Look{"青蛙帽", "FrogClothes", 0, false, false},
+                            Look{"生日帽", "BirthdayClothes", 0, false, false}}) {
+        SCOPED_TRACE(look.key);
+        Dress(look.key);
+        RunSeconds(13);
+        EXPECT_EQ(Worn(), look.clothes);
+        EXPECT_EQ(UnderHat(), look.underHat);
+        EXPECT_EQ(Shows("SantaHat"), look.hasSantaHat);
+        EXPECT_EQ(Shows("翅膀"), look.hasWings);
+        EXPECT_EQ(Shows("Halo"), look.hasWings);
+        EXPECT_FALSE(Shows("AngelDress"));
+        EXPECT_EQ(Find("Stage")->ChildCount(), 2);
+        for (const auto& bone : Find("pello")->GetComponent<SkinnedMeshRenderer>()->bones)
+            EXPECT_TRUE(bone->IsBelow(Find("pello")));
+    }
+}
+
+TEST_F(DressUp, CostumeChosenInMidFlightLeavesNoWingsBehind) {
+    Dress("圈");
+    RunSeconds(13);
+    Find("pello")->GetComponent<Animator>()->SetTrigger("点击飞起");
+    RunSeconds(1);
+    Dress("青蛙帽");
+    RunSeconds(1.3f);
+    EXPECT_FALSE(Shows("翅膀"));
+    EXPECT_FALSE(Shows("Halo"));
+}
+
+TEST_F(DressUp, AbandonedCostumeIsNotCountedWithTheNext) {
+    Dress("青蛙帽");
+    RunSeconds(3);
+    Dress("生日帽");
+    RunSeconds(3);
+    The<BirthDressEach>()->OnEached(1);
+    RunSeconds(3);
+    EXPECT_EQ(GameManager::Instance->replaceTimes, 0);
+    The<BirthDressEach>()->OnEached(1);
+    RunSeconds(4);
+    EXPECT_EQ(GameManager::Instance->replaceTimes, 1);
+    EXPECT_EQ(GameManager::Instance->current, -1);
+}
+
+TEST_F(DressUp, CostumeWithoutTemplatesBindsNothing) {
+    The<ReplaceDressController>()->Reset("9", 2);
+    The<ReplaceDressController>()->BeginReplace();
+    RunSeconds(3);
+    ReplaceBgControl::Instance()->AddInteractive();
+    EXPECT_FALSE(Find("pello")->GetComponent<IBgInteractive>());
+
+    // Nor does any costume's touch component need its background.
+    for (const char* name : {"InteractiveOldHat", "InteractivePello", "InteractiveFly",
+                             "InteractiveIcream", "InteractiveFrog"}) {
+        const auto touch = Build(std::string(R"({"components": [")") + name + R"("], "active": false})")
+                               ->Components()
+                               .front();
+        const Ref<Component> added = Find("pello")->AddComponent(touch->GetType());
+        RunSeconds(13);
+        added.As<IBgInteractive>()->OnPointerClick({.pressHit = {Find("pello")}});
+        added.As<IBgInteractive>()->OnPointerClick({});
+        DestroyNow(added);
+    }
+}
+
+TEST_F(DressUp, TakingTheCostumeOffRestoresTheWardrobe) {
+    const auto backdrop = [] {
+        return Find("Backdrop")->GetComponent<Renderer>()->SharedMaterial()->MainTexture();
+    };
+    const auto wardrobe = backdrop();
+    Dress("兔子帽");
+    RunSeconds(3);
+    EXPECT_NE(backdrop(), wardrobe);
+    EXPECT_FALSE(Shows("WardrobeAir"));
+
+    Common::GNotify::Player().Send(Common::PlayerMessage::kRemoveBackground, "待机状态");
+    RunSeconds(1);
+    EXPECT_EQ(backdrop(), wardrobe);
+    EXPECT_TRUE(Shows("WardrobeAir"));
+    EXPECT_EQ(Worn(), "");
+    EXPECT_EQ(StateOf("pello"), "idle");
+    EXPECT_EQ(Find("Stage")->ChildCount(), 0);
+}
+
+TEST_F(DressUp, OpeningStatesOutliveTheTouchComponent) {
+    Dress("青蛙帽");
+    RunSeconds(2);
+    ASSERT_FALSE(The<InteractiveControl>());
+    Find("pello")->GetComponent<Animator>()->Play("开始动画");
+    RunSeconds(6);
+    EXPECT_EQ(StateOf("pello"), "说话");
+}
+
+TEST_F(DressUp, RussianOpeningIsSlowOnlyWhileItLasts) {
+    Common::Localization::langFolder = "ruv3";
+    const Ref<Animator> pello = Find("pello")->GetComponent<Animator>();
+    RunSeconds(3.5f);
+    EXPECT_EQ(pello->speed, 0.75f);
+    RunSeconds(5);
+    EXPECT_EQ(pello->speed, 1);
+
+    pello->Play("开始动画");
+    RunSeconds(1);
+    EXPECT_EQ(pello->speed, 0.85f);
+    Dress("青蛙帽");
+    RunSeconds(1);
+    EXPECT_EQ(pello->speed, 1);
+}
+
+TEST_F(DressUp, EyesAreHeldAfterTheDelayAndThenLetGo) {
+    RunSeconds(8);
+    const Vec3 aside{20, 150, 270};
+    const auto isHeld = [&] {
+        return std::abs(glm::dot(Find("eye_L")->LocalRotation(), FromEuler(aside))) > 0.9999f;
+    };
+    PelloController::Ins()->KeepEye(aside, aside, 2, 1);
+    for (const bool expected : {false, true, true, false}) {
+        RunSeconds(0.9f);
+        EXPECT_EQ(isHeld(), expected);
+    }
+}
+
+TEST_F(DressUp, BoxOpensByItselfAndNotByTap) {
+    const Ref<GiftboxController> box = GiftboxController::Ins();
+    box->DropPropObject();
+    RunSeconds(0.3f);
+    box->OnUpGiftboxObject(nullptr);
+    EXPECT_EQ(Count(TraceKind::Error, "Can not Click"), 1);
+    EXPECT_FALSE(box->isHasClick);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(box->isHasClick);
+    RunSeconds(1);
+    EXPECT_EQ(StateOf("Box"), "open");
+    RunSeconds(2);
+    EXPECT_FALSE(box->isHasClick || Shows("Box"));
+}
+
+TEST_F(DressUp, PinwheelTakesASecondFingerBeforeTheFirstLifts) {
+    Dress("生日帽");
+    RunSeconds(15);
+    TapOn("Balloon");
+    RunSeconds(18);
+    const Vec2 pinwheel = OnScreen(Find("Small")->Child(0));
+    Press(pinwheel, 0);
+    Press(pinwheel, 1);
+    Release(pinwheel, 0);
+    Release(pinwheel, 1);
+    RunSeconds(8);
+    EXPECT_EQ(Count(TraceKind::State, "pello:beginWindmill"), 1);
+    EXPECT_EQ(Count(TraceKind::Host, "tavrim043"), 1);
+}
+
+TEST_F(DressUp, UntappedBirdSparklesAfterFiveSeconds) {
+    Dress("兔子帽");
+    RunSeconds(21);
+    EXPECT_FALSE(Shows("Hint"));
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Hint"));
+}
+
+TEST_F(DressUp, CloudNeverKeepsItsMood) {
+    Dress("青蛙帽");
+    RunSeconds(15);
+    Tap(OnScreen(Find("GiftFrog"), 0.1f * kUp));
+    RunSeconds(19);
+    const Ref<MeshRenderer> mood = Find("Mood")->GetComponent<MeshRenderer>();
+    for (int change = 0; change < 12; ++change) {
+        const auto before = mood->mesh;
+        RunSeconds(5.02f);
+        EXPECT_NE(mood->mesh, before);
+    }
+}
+
+TEST_F(DressUp, NothingCallsIntoTheSceneOnceItIsGone) {
+    Dress("老人帽");
+    RunSeconds(3);
+    // Those that the costume's end reaches go first.
+    for (const Ref<Engine::Object> part : std::initializer_list<Ref<Engine::Object>>{
+             Find("SantaHat"), The<OldHatManager>(), Find("WardrobeAir")})
+        DestroyNow(part);
+    LoadScene("dress/empty.scene.json");
+
+    Common::GifeManage::Ins()->InvokeEnterMachineAction();
+    DressMediators::CallBack();
+    Dress("圈");
+    RunSeconds(2);
+    EXPECT_FALSE(GameManager::Instance);
+}
+
+} // namespace
+} // namespace Vodevez3::DressScene
