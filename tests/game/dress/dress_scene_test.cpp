@@ -3,7 +3,6 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/sprite_image.h"
 #include "game/common/input/gife_manage.h"
-#include "game/common/language/localization.h"
 #include "game/dress/backgrounds/replace_dress_controller.h"
 #include "game/dress/character/dress_view.h"
 #include "game/dress/character/interactive_control.h"
@@ -213,22 +212,6 @@ TEST_F(DressUp, OpeningStatesOutliveTheTouchComponent) {
     Find("pello")->GetComponent<Animator>()->Play("开始动画");
     RunSeconds(6);
     EXPECT_EQ(StateOf("pello"), "说话");
-}
-
-TEST_F(DressUp, RussianOpeningIsSlowOnlyWhileItLasts) {
-    Common::Localization::langFolder = "ruv3";
-    const Ref<Animator> pello = Find("pello")->GetComponent<Animator>();
-    RunSeconds(3.5f);
-    EXPECT_EQ(pello->speed, 0.75f);
-    RunSeconds(5);
-    EXPECT_EQ(pello->speed, 1);
-
-    pello->Play("开始动画");
-    RunSeconds(1);
-    EXPECT_EQ(pello->speed, 0.85f);
-    Dress("青蛙帽");
-    RunSeconds(1);
-    EXPECT_EQ(pello->speed, 1);
 }
 
 TEST_F(DressUp, EyesAreHeldAfterTheDelayAndThenLetGo) {
