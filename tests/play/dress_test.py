@@ -69,7 +69,7 @@ RECORD = "场景时长-佩洛乐园-换装页面"
 
 def choose(turn):
     side = "RightButton" if turn % 2 else "LeftButton"
-    return f"wait 2.2\ntap {side}\nawait sound 背景音乐 1\n"
+    return f"wait 2.2\ntap {side}\nawait sound 佩洛换装 1\nwait 0.1\n"
 
 
 class DressTest(Playtest):

@@ -175,9 +175,10 @@ TEST_F(DressUp, CostumeWithoutTemplatesBindsNothing) {
     // Nor does any costume's touch component need its background.
     for (const char* name : {"InteractiveOldHat", "InteractivePello", "InteractiveFly",
                              "InteractiveIcream", "InteractiveFrog"}) {
-        const auto touch = Build(std::string(R"({"components": [")") + name + R"("], "active": false})")
-                               ->Components()
-                               .front();
+        const auto touch =
+            Build(std::string(R"({"components": [")") + name + R"("], "active": false})")
+                ->Components()
+                .front();
         const Ref<Component> added = Find("pello")->AddComponent(touch->GetType());
         RunSeconds(13);
         added.As<IBgInteractive>()->OnPointerClick({.pressHit = {Find("pello")}});

@@ -44,7 +44,9 @@ void Configue::Describe(TypeBuilder<Configue>& type) {
 }
 
 void DressMediators::Describe(TypeBuilder<DressMediators>& type) {
-    type.Field("configue", &DressMediators::configue).Field("flower", &DressMediators::flower);
+    type.Field("configue", &DressMediators::configue)
+        .Field("flower", &DressMediators::flower)
+        .Method("ShowFlower", &DressMediators::ShowFlower);
 }
 
 void DressMediators::OnEnable() {
