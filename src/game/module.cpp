@@ -9,6 +9,7 @@
 #include "game/common/tween/typed_tweeners.h"
 #include "game/dress/module.h"
 #include "game/feedlab/feed_module.h"
+#include "game/feedlab/lab_module.h"
 #include "game/hub/module.h"
 #include "game/plant/module.h"
 
@@ -20,6 +21,7 @@ void RegisterGame() {
     Coilkit::RegisterKit(module);
     DressScene::RegisterDressScene(module);
     FeedScene::RegisterFeedScene(module);
+    MagicLabScene::RegisterMagicLab(module);
     Common::RegisterFlow(module);
     Common::RegisterInput(module);
     Common::RegisterEffects(module);

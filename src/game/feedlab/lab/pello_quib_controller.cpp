@@ -1,0 +1,98 @@
+#include "game/feedlab/lab/pello_quib_controller.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/render/particles/particles.h"
+#include "framework/audio/game/sound_master.h"
+#include "game/common/analytics/data_collection.h"
+#include "game/common/flow/morrow_push_manager.h"
+#include "game/common/flow/show_next_scene.h"
+#include "game/common/helpers/behaviour_extension.h"
+#include "game/common/input/gife_manage.h"
+#include "game/feedlab/lab/animator_state_controller.h"
+
+#include <algorithm>
+
+namespace Vodevez3::MagicLabScene {
+namespace {
+
+using namespace Engine;
+using namespace Common;
+
+// Seconds.
+constexpr float kReminderPatience = 5;
+constexpr float kReminderLength = 6;
+constexpr float kReminderRetry = 1;
+constexpr float kEndFade = 0.2f;
+constexpr float kInvitationTime = 3.4f;
+constexpr float kEndTimeWithoutInvitation = 5.08f;
+constexpr float kPictureGoneBeforeEnd = 2;
+
+struct Invitation {
+    SceneName activity;
+    int sceneId;
+    const char* voice;
+    float endTime;
+};
+
+constexpr Invitation kInvitations[] = {
+    {SceneName::喂食场景, 3, "main_feed", 9.68f},
+    {SceneName::换装场景, 2, "main_dress", 10.78f},
+    {SceneName::种花场景, 1, "main_plant", 12.28f},
+};
+
+} // namespace
+
+void PelloQuibController::Describe(TypeBuilder<PelloQuibController>& type) {
+    using T = PelloQuibController;
+    type.Field("animator", &T::animator)
+        .Field("headObj", &T::headObj)
+        .Field("bodyObj", &T::bodyObj)
+        .Field("flower", &T::flower)
+        .Field("speakRandomCharacters", &T::speakRandomCharacters)
+        .Field("lightningHit", &T::lightningHit)
+        .Field("tongueSmoke", &T::tongueSmoke);
+}
+
+void PelloQuibController::OnAwake() {
+    GifeManage::Ins()->ResgisterEnterAction({this, &PelloQuibController::ShowFLower});
+}
+
+void PelloQuibController::StartWaitingForSecondContainer() {
+    StopWaitingForSecondContainer();
+    waitingForSecondContainerRoutine = StartRoutine(WaitForSecondContainer());
+}
+
+Routine PelloQuibController::WaitForSecondContainer() {
+    const auto states = PelloQuibAnimatorStateController::instance;
+    for (;;) {
+        co_await Seconds(kReminderPatience);
+        while (!states->IsWaitingForChild()) co_await Seconds(kReminderRetry);
+        states->SetTrigger(MagicScenePelloAnimationState::AddAnotherColor);
+        co_await Seconds(kReminderLength);
+    }
+}
+
+void PelloQuibController::PlayEndSceneAnimator(Action callback) {
+    const auto after = [this](float seconds, std::function<void()> action) {
+        ::BehaviourExtension::InvokeWaitForSeconds(this, std::move(action), seconds);
+    };
+    SoundMaster::Ins()->PlayObjectSound("main_howmagiclab");
+    animator->CrossFadeInFixedTime("魔法实验室", kEndFade);
+    const SceneName next = MorrowPushManager::instance->GetNextSceneName();
+    ShowNextScene::INS->ShowNextImage(SceneName::魔法实验室, next);
+
+    float endTime = kEndTimeWithoutInvitation;
+    const Invitation* invitation = std::ranges::find(kInvitations, next, &Invitation::activity);
+    if (invitation != std::end(kInvitations)) {
+        animator->SetInteger("SceneId", invitation->sceneId);
+        after(kInvitationTime, [invitation] { SoundMaster::Ins()->PlayObjectSound(invitation->voice); });
+        endTime = invitation->endTime;
+    }
+    after(endTime - kPictureGoneBeforeEnd, [] { ShowNextScene::INS->HideNextImage(); });
+    after(endTime, [callback] {
+        callback();
+        DataManager::SendDataLoadingSceneEnd(SceneName::魔法实验室);
+    });
+}
+
+} // namespace Vodevez3::MagicLabScene
