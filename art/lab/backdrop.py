@@ -7,7 +7,7 @@ import numpy as np
 
 from lab.layout import (BEAKER, BLUE, CAMERA, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, TABLE_Y, TEAL, WHITE, WOOD, YELLOW)
 from lib.scenery import Scenery
-from lib.shapes import (above, ball, below, box, capsule, cylinder, extrude, fuse, lathe, ring, star_outline, stripes, tube, wedges)
+from lib.shapes import (above, ball, below, box, capsule, cylinder, extrude, fuse, lathe, ring, star_outline, tube, wedges)
 from lib.space import euler, matrix, vec
 
 WALL, FLOOR = -1.5, -0.55
@@ -66,8 +66,8 @@ def window(s, dice):
     pane = ball(WINDOW, (WINDOW_RADIUS, WINDOW_RADIUS, 0.03))
     s.add(pane, "3C55C8", unlit=True).blush(below(0.62), "6FC3F7", 0.5).blush(below(0.2), "FFC9E0", 0.25)
     s.add(ring(WINDOW + (0, 0, 0.03), WINDOW_RADIUS, 0.05).turned((90, 0, 0)), GOLD, gloss=0.7)
-    s.add(ball(on_pane(0.24, 0.34), (0.14, 0.14, 0.02)) - ball(on_pane(0.17, 0.38), 0.115), "FFF2A6", unlit=True)
-    for x, y, size in ((-0.05, 0.47, 0.035), (-0.27, 0.36, 0.05), (-0.44, 0.16, 0.03), (0.46, 0.12, 0.035), (-0.1, 0.28, 0.022), (0.47, -0.12, 0.02), (-0.48, -0.08, 0.022)):
+    s.add(ball(on_pane(0.21, 0.32), (0.14, 0.14, 0.02)) - ball(on_pane(0.14, 0.36), 0.115), "FFF2A6", unlit=True)
+    for x, y, size in ((-0.07, 0.47, 0.035), (-0.27, 0.36, 0.05), (-0.44, 0.16, 0.03), (0.46, 0.12, 0.035), (-0.1, 0.28, 0.022), (0.47, -0.12, 0.02), (-0.48, -0.08, 0.022)):
         star(s, on_pane(x, y), size, "FFF7CF", (0, 0, dice.uniform(0, 72)), unlit=True)
 
     # A string of lamps above it, and stars on threads.
@@ -129,16 +129,19 @@ def floor_things(s, dice):
 
 
 def drum(s):
-    s.add(cylinder((0, FLOOR, -0.02), 0.47, -FLOOR - 0.02), "F2566E").paint(wedges(10, (0, 0, -0.02)), CREAM)
+    s.add(cylinder((0, FLOOR, -0.02), 0.47, -FLOOR - 0.02), "4653C9").paint(wedges(10, (0, 0, -0.02)), "5E78E6")
     s.add(ring((0, -0.035, -0.02), 0.47, 0.035), GOLD, gloss=0.7)
-    s.add(cylinder((0, -0.05, -0.02), 0.46, 0.05), "59C8E8", gloss=0.2).paint(ring((0, 0, -0.02), 0.37, 0.014), WHITE)
+    s.add(cylinder((0, -0.05, -0.02), 0.46, 0.05), "9FE6DC", gloss=0.2)
+    s.add(ring((0, -0.004, -0.02), 0.38, 0.01), WHITE)
 
 
 def table(s, dice):
-    s.add(box((0, TABLE_Y - 0.04, 0.9), (1.9, 0.08, 0.6), 0.035), "F5C88A", gloss=0.35).paint(stripes(0.1, (0, 0, 1)), "F0BC78")
+    for z, colour in ((0.7, "F5C88A"), (0.9, "F0BC78"), (1.1, "F5C88A")):
+        s.add(box((0, TABLE_Y - 0.04, z), (1.9, 0.08, 0.2), 0.012), colour, gloss=0.35)
     s.add(box((0, TABLE_Y - 0.25, 0.9), (1.8, 0.4, 0.54)), "C07C40")
     # A dark cloth, against which the glass stands out.
-    s.add(box((0, TABLE_Y - 0.05, 0.94), (0.92, 0.104, 0.56), 0.03), "5B4BB8", gloss=0.05).paint(ring(BEAKER, 0.15, 0.008), GOLD)
+    s.add(box((0, TABLE_Y - 0.05, 0.94), (0.92, 0.104, 0.56), 0.03), "5B4BB8", gloss=0.05)
+    s.add(ring(BEAKER, 0.145, 0.007), GOLD)
     for x in np.linspace(-0.39, 0.39, 7):
         star(s, (x, TABLE_Y + 0.002, 1.11), 0.02, turn=(-90, dice.uniform(0, 72), 0))
     tip = vec((-0.56, TABLE_Y + 0.02, 0.78))

@@ -42,9 +42,9 @@ def touches():
 def drink():
     c = Clip("Drink", DRINK_LENGTH, SMILE).hold(0, 0.5, EXCITED, look=(14, 0), over=0.2)
     c.hold(0.15, TOSS, arms(hand=(0.135, 0.33, 0.33), palm=0, fist=0.4, pinned=1))
-    c.hold(0.5, TOSS - 0.1, KISS, lid=0, cross=0.5, look=(14, 0), over=0.15)
+    c.hold(0.5, TOSS - 0.1, KISS, squint=1, over=0.15)
     for gulp in GULPS:
-        c.pulse(gulp - 0.05, gulp + 0.35, puff=1.2, suck=-0.6, lid=1, ear=25).wobble(gulp + 0.2, 0.4, belly=0.2)
+        c.pulse(gulp - 0.05, gulp + 0.35, puff=1.2, suck=-0.6, ear=25).wobble(gulp + 0.2, 0.4, belly=0.2)
     c.hold(TOSS, 2.55, BLISS, RAISE_R, ON_BELLY_L, open=0.7, belly=0.25, lean=(-8, 0, 0), over=0.2)
     return c
 

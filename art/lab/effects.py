@@ -22,7 +22,7 @@ def tornado():
     """Leaves the beaker, wraps itself round Pello and is gone after three seconds."""
     m = Model("tornado", triangles=5000, shade=0)
     coils = m.node("coils")
-    rise = np.linspace(0, 1, 40)
+    rise = np.linspace(0, 1, 19)
     radius = 0.13 + 0.34 * rise**0.8
     for phase, colour in ((0, WHITE), (2.1, "A8E4FF"), (4.2, "D9D2FF")):
         angle = phase + rise * 2 * np.pi * 2.6

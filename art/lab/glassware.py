@@ -24,14 +24,15 @@ def cone_flask(wall):
 
 def heart_flask(wall):
     lobe = capsule((0.048, 0.145, 0), (0, 0.035, 0), 0.066 - wall, 0.036 - wall)
-    return fuse(pair(lobe), _neck(NECK - wall), melt=0.012)
+    foot = ball((0, 0.012, 0), (0.06 - wall, 0.016 - wall, 0.06 - wall))
+    return fuse(pair(lobe), foot, _neck(NECK - wall), melt=0.012)
 
 
 def bottle(flask, colour, eye_height):
     m = Model("bottle", triangles=2000, shade=0)
     body = m.node("tipper", (0, MOUTH, 0))
     glass = flask(0)
-    m.add(glass, WHITE, m.node("glass", 0, body), 2, gloss=0.9, alpha=0.9)
+    m.add(glass, colour, m.node("glass", 0, body), 2, gloss=0.9, alpha=0.9)
     m.add(flask(0.008), colour, m.node("potion", (0, 0.1, 0), body), 2, gloss=0.7)
     m.add(ring((0, MOUTH, 0), NECK + 0.003, 0.012), colour, body, gloss=0.8)
     m.add(cylinder((0, MOUTH - 0.025, 0), 0.024, 0.075, 0.034), "D9A066", m.node("cork", (0, MOUTH, 0), body))
@@ -63,9 +64,9 @@ def beaker():
     for row, height in enumerate(np.linspace(0.06, 0.21, 5)):
         arc = np.linspace(0.35, 0.65 if row % 2 else 0.85, 3)
         m.add(tube([(-0.119 * np.sin(a), height, 0.119 * np.cos(a)) for a in arc], 0.004), WHITE, cup, 0.6, unlit=True)
-    m.add(cylinder((0, 0.014, 0), 0.106, 0.26, rounding=0.012), WHITE, m.node("potion", (0, 0.014, 0), cup), alpha=0.9)
+    m.add(cylinder((0, 0.014, 0), 0.106, 0.26, rounding=0.012), WHITE, m.node("potion", (0, 0.014, 0), cup), 2, alpha=0.9)
     straw = tube([(0.03, 0.03, 0.03), (0.04, 0.26, 0.02), (0.03, 0.42, 0), (0.01, 0.485, -0.05), (0, 0.485, -0.13)], 0.016)
-    m.add(straw, WHITE, m.node("straw", (0.03, 0.03, 0.03), cup), 2).paint(stripes(0.03, (0.4, 1, 0)), RED)
+    m.add(straw, WHITE, m.node("straw", (0.03, 0.03, 0.03), cup)).paint(stripes(0.04), RED)
 
     appear = m.clip("appear", 1)
     appear["cup"].set(0, size=0).to(0.01, size=1, over=0.3).wobble(0.25, stretch=0.16)

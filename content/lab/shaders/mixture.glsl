@@ -14,7 +14,11 @@ vec4 Shade() {
     float bubble = 1.0 - smoothstep(0.12, 0.17, length(fract(place * vec2(1.0, 0.5)) * vec2(1.0, 2.0) - 0.5));
 
     float pale = vNormal.y > 0.8 ? 0.3 : swirl * 0.12 + bubble * 0.5;
-    return Lit(vec4(mix(vColor.rgb, vec3(1.0), pale), mix(0.35, 0.97, potion)));
+    // Deepened, since the glass in front washes it out.
+    vec3 color = mix(vec3(dot(vColor.rgb, vec3(0.25))), vColor.rgb, 1.3);
+    // Blue and red make a dull slate, which is lifted to violet.
+    color += vec3(0.3, 0.0, 0.2) * (1.0 - smoothstep(0.5, 0.7, max(vColor.r, max(vColor.g, vColor.b))));
+    return Lit(vec4(mix(clamp(color, 0.0, 1.0), vec3(1.0), pale), mix(0.35, 0.97, potion)));
 }
 
 #pragma vertex

@@ -10,8 +10,8 @@ using namespace Testing;
 using namespace Vodevez3::MainScene;
 
 TEST(HubCharacter, WithoutAModelHisStatesAndTriggersDoNothing) {
-    const auto object = Build(R"({"components": ["PelloQuibController",
-        {"type": "PelloQuibAnimatorStateController", "pelloQuibController": ".", "presentAnimator": "Present"}],
+    const auto object = Build(R"({"components": ["MainScene.PelloQuibController",
+        {"type": "MainScene.PelloQuibAnimatorStateController", "pelloQuibController": ".", "presentAnimator": "Present"}],
         "children": [{"name": "Present", "components": ["Animator"]}]})");
     const auto pello = object->GetComponent<PelloQuibAnimatorStateController>();
     pello->PetHead();

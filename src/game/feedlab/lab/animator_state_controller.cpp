@@ -27,7 +27,8 @@ constexpr std::array kPets = {State::PetHead, State::PetBody};
 constexpr std::array kWatching = {State::LookAtContainerStdBy, State::LookAtContainerStdBy2};
 constexpr std::array kDrunk = {State::ChangeColor, State::Sing, State::Flower, State::Transform};
 /// Of the potions that are not drunk, all but the one that explodes.
-constexpr std::array kSparingTheBeaker = {State::Lightning, State::WhiteSmoke, State::Tornado, State::Fireworks};
+constexpr std::array kSparingTheBeaker = {State::Lightning, State::WhiteSmoke, State::Tornado,
+                                          State::Fireworks};
 
 bool IsAmong(State state, const auto& states) { return std::ranges::count(states, state) > 0; }
 
@@ -48,10 +49,13 @@ void Controller::Describe(TypeBuilder<Controller>& type) {
 
 void Controller::OnCreate() {
     if (!ClaimInstance(this)) return;
-    for (const Figure& figure : {monkeyAnimator, duckAnimator, squirrelAnimator, flowerAnimator}) Show(figure, false);
+    for (const Figure& figure : {monkeyAnimator, duckAnimator, squirrelAnimator, flowerAnimator})
+        Show(figure, false);
     voiceAudioSource = Owner()->AddComponent<AudioSource>();
-    headInputDetector->InitActions(nullptr, nullptr, nullptr, {this, &Controller::OnPointerUp}, {this, &Controller::HeadOnPointerSlide}, nullptr);
-    bodyInputDetector->InitActions(nullptr, nullptr, nullptr, {this, &Controller::OnPointerUp}, {this, &Controller::BodyOnPointerSlide}, nullptr);
+    headInputDetector->InitActions(nullptr, nullptr, nullptr, {this, &Controller::OnPointerUp},
+                                   {this, &Controller::HeadOnPointerSlide}, nullptr);
+    bodyInputDetector->InitActions(nullptr, nullptr, nullptr, {this, &Controller::OnPointerUp},
+                                   {this, &Controller::BodyOnPointerSlide}, nullptr);
 }
 
 void Controller::OnFirstRun() {
@@ -123,7 +127,8 @@ void Controller::CountIdle(State entered) {
     if (entered == State::Idle && ++idleCount >= kIdlesBeforePrompt) {
         SetTrigger(State::SpeakPlayAgain);
         idleCount = 0;
-    } else if (entered == State::Welcome || IsAmong(entered, kWatching) || IsAmong(entered, kTapCycle) || IsAmong(entered, kPets)) {
+    } else if (entered == State::Welcome || IsAmong(entered, kWatching) ||
+               IsAmong(entered, kTapCycle) || IsAmong(entered, kPets)) {
         idleCount = 0;
     }
 }

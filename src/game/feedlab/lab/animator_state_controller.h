@@ -36,7 +36,8 @@ public:
     void OnPelloQuibAnimationStateExit(State state);
 
     bool IsWaitingForChild() const {
-        return currentAnimationState == State::Idle || currentAnimationState == State::LookAtContainerStdBy2;
+        return currentAnimationState == State::Idle ||
+               currentAnimationState == State::LookAtContainerStdBy2;
     }
     bool CanUserOperation() const;
     void HeadOnPointerSlide(const Engine::PointerEvent&) { Pet(State::PetHead); }
@@ -67,7 +68,8 @@ private:
     Tracker Track(State state, Script script) { return Track(state, animator, std::move(script)); }
     Tracker Track(State state, const Figure& tracked, Script script);
     /// The animal makes its noise and turns into `next`, which `playNext` sets going.
-    Tracker TrackAnimal(State state, Figure animal, const char* sound, Figure next, Engine::Action playNext);
+    Tracker TrackAnimal(State state, Figure animal, const char* sound, Figure next,
+                        Engine::Action playNext);
 
     // Steps for scripts.
     Engine::Action Reveal(Figure figure, bool isShown);

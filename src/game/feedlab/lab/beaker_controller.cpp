@@ -78,11 +78,14 @@ Routine BeakerController::Pour(Ref<GlassContainerController> container) {
 
     if (isSecond) pello->isPlayingAnimation = true;
     pello->StopWaitingForSecondContainer();
-    PelloQuibAnimatorStateController::instance->SetTrigger(MagicScenePelloAnimationState::LookAtContainerStdBy);
+    PelloQuibAnimatorStateController::instance->SetTrigger(
+        MagicScenePelloAnimationState::LookAtContainerStdBy);
     SwitchSelfCollider(false);
     container->SwitchShadow(false);
     container->SwitchSelfCollider(false);
-    container->Owner()->AddComponent<Krell::Tween::KrellTweenPosition>()->Init(container->Owner()->Position(), pourPoint->Position(), kFlightTime, 0, true, {}, /*destroyComponent*/ true);
+    container->Owner()->AddComponent<Krell::Tween::KrellTweenPosition>()->Init(
+        container->Owner()->Position(), pourPoint->Position(), kFlightTime, 0, true, {},
+        /*destroyComponent*/ true);
     container->PlayPourAnimation();
     co_await Seconds(kUntilStream);
 
@@ -94,7 +97,8 @@ Routine BeakerController::Pour(Ref<GlassContainerController> container) {
     splash->Play();
     co_await Seconds(kUntilTint);
 
-    TransformLiquidColor(ColorConfig::GetBeakerColor(isSecond ? ingredient0ColorIndex : color, color), isSecond);
+    TransformLiquidColor(
+        ColorConfig::GetBeakerColor(isSecond ? ingredient0ColorIndex : color, color), isSecond);
     co_await Seconds(kUntilEmpty);
 
     container->SwitchPouringEffect(false);

@@ -19,7 +19,8 @@ bool IsBelow(int index, int count) { return index >= 0 && index < count; }
 } // namespace
 
 Engine::Color ColorConfig::GetBeakerColor(int colorIndex0, int colorIndex1) {
-    if (!IsBelow(colorIndex0, kColorCount) || !IsBelow(colorIndex1, kColorCount)) return Engine::kWhite;
+    if (!IsBelow(colorIndex0, kColorCount) || !IsBelow(colorIndex1, kColorCount))
+        return Engine::kWhite;
     return Common::CommonFunctions::HexToColor(kMixes[colorIndex0][colorIndex1]);
 }
 

@@ -36,9 +36,11 @@ struct Recipe {
 };
 
 constexpr Recipe kRecipes[] = {
-    {kYellow, kYellow, State::Explode}, {kYellow, kBlue, State::Sing}, {kYellow, kRed, State::ChangeColor},
-    {kBlue, kYellow, State::Lightning}, {kBlue, kBlue, State::Fireworks}, {kBlue, kRed, State::WhiteSmoke},
-    {kRed, kYellow, State::Tornado}, {kRed, kBlue, State::Transform}, {kRed, kRed, State::Flower},
+    {kYellow, kYellow, State::Explode},  {kYellow, kBlue, State::Sing},
+    {kYellow, kRed, State::ChangeColor}, {kBlue, kYellow, State::Lightning},
+    {kBlue, kBlue, State::Fireworks},    {kBlue, kRed, State::WhiteSmoke},
+    {kRed, kYellow, State::Tornado},     {kRed, kBlue, State::Transform},
+    {kRed, kRed, State::Flower},
 };
 
 std::string PairText(int first, int second) { return fmt::format("{} {}", first, second); }
@@ -67,7 +69,8 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
 
 void GameManager::OnCreate() {
     if (!ClaimInstance(this)) return;
-    for (const Recipe& recipe : kRecipes) containerCombinationList.push_back(PairText(recipe.first, recipe.second));
+    for (const Recipe& recipe : kRecipes)
+        containerCombinationList.push_back(PairText(recipe.first, recipe.second));
     backButtonEffect->Stop();
     DataManager::SendDataLoadingScene(SceneName::魔法实验室);
     DataManager::SendSecondDataManage(SceneName::魔法实验室);
@@ -79,7 +82,8 @@ void GameManager::OnFrame() {
     LoadTwoContainers(false);
 }
 
-void GameManager::RegisterGlassContainerController(Ref<GlassContainerController> controller, int colorIndex, int containerIndex) {
+void GameManager::RegisterGlassContainerController(Ref<GlassContainerController> controller,
+                                                   int colorIndex, int containerIndex) {
     glassContainerControllerList.at(colorIndex).at(containerIndex) = controller;
 }
 
@@ -88,7 +92,8 @@ void GameManager::LoadTwoContainers(bool shouldLoadNewBeaker) {
     if (containerLoadCount > 0) DataCollection::SendEvent(DataCollectionType::SecondScene_Magic);
     if (containerLoadCount >= kTurnsPerVisit) {
         isEnding = true;
-        PelloQuibController::Ins()->PlayEndSceneAnimator({SceneLoader::instance.Get(), &SceneLoader::GotoTheMainScene});
+        PelloQuibController::Ins()->PlayEndSceneAnimator(
+            {SceneLoader::instance.Get(), &SceneLoader::GotoTheMainScene});
         return;
     }
 
@@ -108,7 +113,8 @@ std::string GameManager::GetContainerIndex() {
         Log::Info("Skip duplicate combination: " + last);
         pair = TakeFromBag();
     }
-    Log::Info(fmt::format("CombinationString = {}, and left count = {}", pair, containerCombinationListRandom.size()));
+    Log::Info(fmt::format("CombinationString = {}, and left count = {}", pair,
+                          containerCombinationListRandom.size()));
     Preferences::SetString(kLastCombinationKey, pair);
     return pair;
 }
@@ -160,8 +166,10 @@ void GameManager::SendDataCollectionEvent() {
     Log::Info("MagicScene over: GameManager.OnDestroy()");
     const std::string label = fmt::format("{}次", mixSuccessCount);
     const int earlierVisits = GlobalGameState::GetSubSceneEnterCount(kActivity);
-    if (earlierVisits == 0) DataCollection::SendEvent(DataCollectionType::Magic_FirstTimeExitScene, label);
-    if (earlierVisits == 2) DataCollection::SendEvent(DataCollectionType::Magic_ThirdTimeExitScene, label);
+    if (earlierVisits == 0)
+        DataCollection::SendEvent(DataCollectionType::Magic_FirstTimeExitScene, label);
+    if (earlierVisits == 2)
+        DataCollection::SendEvent(DataCollectionType::Magic_ThirdTimeExitScene, label);
 }
 
 } // namespace Vodevez3::MagicLabScene

@@ -25,7 +25,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<GameManager>& type);
 
-    void RegisterGlassContainerController(Engine::Ref<GlassContainerController> controller, int colorIndex, int containerIndex);
+    void RegisterGlassContainerController(Engine::Ref<GlassContainerController> controller,
+                                          int colorIndex, int containerIndex);
     /// Starts the next turn or, after the last, the ending.
     void LoadTwoContainers(bool shouldLoadNewBeaker);
     void OnPelloQuibIntroFinished() { LoadTwoContainers(true); }
@@ -59,7 +60,8 @@ private:
     Engine::Ref<Krell::Tween::KrellTweenScale> backButtonScaleTweener2; ///< When it is pressed.
     Engine::Ref<Engine::Particles> backButtonEffect;
 
-    std::array<std::array<Engine::Ref<GlassContainerController>, kContainersPerColor>, kColorCount> glassContainerControllerList;
+    std::array<std::array<Engine::Ref<GlassContainerController>, kContainersPerColor>, kColorCount>
+        glassContainerControllerList;
     std::vector<std::string> containerCombinationList;
     /// The bag: pairs still to be drawn, in order.
     std::vector<std::string> containerCombinationListRandom;

@@ -49,7 +49,9 @@ void GlassContainerController::OnFirstRun() {
 void GlassContainerController::FlyToTablePosition(int positionIndex, float duration, float delay) {
     SwitchShadow(true);
     animator->SetTrigger("reset");
-    positionTweener->Init(Owner()->LocalPosition(), positionIndex == 0 ? tablePosition0 : tablePosition1, duration, delay, true, {this, &GlassContainerController::OnLanded});
+    positionTweener->Init(Owner()->LocalPosition(),
+                          positionIndex == 0 ? tablePosition0 : tablePosition1, duration, delay,
+                          true, {this, &GlassContainerController::OnLanded});
     SoundMaster::Ins()->PlaySound("glass_container_appear");
 }
 
@@ -72,7 +74,8 @@ void GlassContainerController::FlyOff(float duration, float delay) {
     isFlyingOff = true;
     SwitchSelfCollider(false);
     const Vec3 here = Owner()->LocalPosition();
-    positionTweener->Init(here, here + kFlyOffRise, duration, delay, true, {this, &GlassContainerController::OnFlownOff});
+    positionTweener->Init(here, here + kFlyOffRise, duration, delay, true,
+                          {this, &GlassContainerController::OnFlownOff});
 }
 
 void GlassContainerController::OnFlownOff() {

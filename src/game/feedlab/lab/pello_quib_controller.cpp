@@ -85,7 +85,8 @@ void PelloQuibController::PlayEndSceneAnimator(Action callback) {
     const Invitation* invitation = std::ranges::find(kInvitations, next, &Invitation::activity);
     if (invitation != std::end(kInvitations)) {
         animator->SetInteger("SceneId", invitation->sceneId);
-        after(kInvitationTime, [invitation] { SoundMaster::Ins()->PlayObjectSound(invitation->voice); });
+        after(kInvitationTime,
+              [invitation] { SoundMaster::Ins()->PlayObjectSound(invitation->voice); });
         endTime = invitation->endTime;
     }
     after(endTime - kPictureGoneBeforeEnd, [] { ShowNextScene::INS->HideNextImage(); });

@@ -63,7 +63,8 @@ std::string_view MagicSceneGameConfig::GetTriggerString(State state) {
     return row == std::end(kStates) ? "" : row->trigger;
 }
 
-void MagicScenePelloAnimationStateBehaviour::Describe(TypeBuilder<MagicScenePelloAnimationStateBehaviour>& type) {
+void MagicScenePelloAnimationStateBehaviour::Describe(
+    TypeBuilder<MagicScenePelloAnimationStateBehaviour>& type) {
     type.Field("state", &MagicScenePelloAnimationStateBehaviour::state);
 }
 

@@ -15,7 +15,23 @@ using namespace Engine;
 
 void EffectsManager::Describe(TypeBuilder<EffectsManager>& type) {
     using T = EffectsManager;
-    type.Field("tornado", &T::tornado).Field("blackSmoke", &T::blackSmoke).Field("rabbitSmokeEffect", &T::rabbitSmokeEffect).Field("fireworks", &T::fireworks).Field("transformation", &T::transformation).Field("thunderCloud", &T::thunderCloud).Field("lightning", &T::lightning).Field("pourEffect0", &T::pourEffect0).Field("pourEffect1", &T::pourEffect1).Field("pourEffect2", &T::pourEffect2).Field("doubleYellowMix", &T::doubleYellowMix).Field("doubleBlueMix", &T::doubleBlueMix).Field("doubleRedMix", &T::doubleRedMix).Field("yellowBlueMix", &T::yellowBlueMix).Field("yellowRedMix", &T::yellowRedMix).Field("blueRedMix", &T::blueRedMix).Field("beakerAppear", &T::beakerAppear);
+    type.Field("tornado", &T::tornado)
+        .Field("blackSmoke", &T::blackSmoke)
+        .Field("rabbitSmokeEffect", &T::rabbitSmokeEffect)
+        .Field("fireworks", &T::fireworks)
+        .Field("transformation", &T::transformation)
+        .Field("thunderCloud", &T::thunderCloud)
+        .Field("lightning", &T::lightning)
+        .Field("pourEffect0", &T::pourEffect0)
+        .Field("pourEffect1", &T::pourEffect1)
+        .Field("pourEffect2", &T::pourEffect2)
+        .Field("doubleYellowMix", &T::doubleYellowMix)
+        .Field("doubleBlueMix", &T::doubleBlueMix)
+        .Field("doubleRedMix", &T::doubleRedMix)
+        .Field("yellowBlueMix", &T::yellowBlueMix)
+        .Field("yellowRedMix", &T::yellowRedMix)
+        .Field("blueRedMix", &T::blueRedMix)
+        .Field("beakerAppear", &T::beakerAppear);
 }
 
 void EffectsManager::OnCreate() {
