@@ -219,7 +219,8 @@ TEST_F(DressUp, EyesAreHeldAfterTheDelayAndThenLetGo) {
     RunSeconds(8);
     const Vec3 aside{20, 150, 270};
     const auto isHeld = [&] {
-        return std::abs(glm::dot(Find("eye_L")->LocalRotation(), FromEuler(aside))) > 0.9999f;
+        return std::abs(glm::dot(Find("pello")->FindDescendant("eye_L")->LocalRotation(),
+                                 FromEuler(aside))) > 0.9999f;
     };
     PelloController::Ins()->KeepEye(aside, aside, 2, 1);
     for (const bool expected : {false, true, true, false}) {
