@@ -1,4 +1,5 @@
 """The dress-up activity, played by touch."""
+import random
 import shutil
 
 import roads
@@ -23,7 +24,7 @@ PROPS = {
         wait 1
         tap RabbitControl.Bird
         await state Box:open
-        wait 5
+        wait 5.5
         tap pello
         tap RabbitControl.FootballObj
     """,
@@ -122,7 +123,8 @@ class DressTest(Playtest):
         self.assertTrue(10.2 < trace.time(*drop, snowflake) - snowflake < 11.5)
         self.assert_follows(trace, start[RABBIT], (1.3, "state", "pello:兔子帽"), (12.75, *drop),
                             (None, "state", "pello:birdFlyIn"), (7.44, "host", "tavrim016"),
-                            (4.3, *drop), (None, "state", "pello:beginFootball"), (10.3, *panel))
+                            (4.3, *drop), (None, "state", "pello:1_boyin_说话循环"),
+                            (None, "state", "pello:beginFootball"), (10.3, *panel))
         self.assert_follows(trace, start[ANGEL], (1.3, "state", "pello:圈"), (11.35, *drop),
                             (None, "state", "pello:点击睡觉"), (13.3, *drop),
                             (None, "state", "pello:beginCupid"), (6, *panel))
@@ -132,6 +134,8 @@ class DressTest(Playtest):
         self.assert_follows(trace, start[FROG], (10.5, *drop), (None, "host", "tavrim017"),
                             (1.3, "host", "tavrim018"), (0, "sound", "青蛙大合唱2"), (9.3, *drop),
                             (None, "state", "pello:beginRain"), (11, *panel))
+        croaks = [event.time for event in trace.matching("sound", "01001青蛙")]
+        self.assertAlmostEqual(croaks[1] - croaks[0], 2.64, delta=0.05)
         self.assertEqual(len(trace.matching(*panel)), 5)
         self.assertEqual(len(trace.matching("state", "pello:beginCupid")), 1)
 
@@ -208,6 +212,15 @@ class DressTest(Playtest):
             script += roads.enter(roads.DRESS) + f"wait 2.2\ntap LeftButton\nwait {seconds}\n" + roads.BACK_TO_HUB
         trace = self.play(script)
         self.assertGreaterEqual(sum(bool(trace.matching("sound", music)) for music in MUSIC), 4)
+
+    def test_blind_taps_come_to_the_end(self):
+        for seed, size in enumerate(("360x640", "600x800", "360x800")):
+            with self.subTest(size=size):
+                draw = random.Random(seed).uniform
+                taps = "".join(f"tap {draw(0.2, 0.95):.2f},{draw(0.02, 0.6):.2f}\nwait {draw(0, 0.3):.2f}\n"
+                               for _ in range(2000))
+                trace = self.play(roads.to(roads.DRESS) + taps, seed=seed, size=size)
+                self.assertEqual(trace.texts("state").count("pello:换装"), 1)
 
     def test_monkeys(self):
         for seed in range(3):

@@ -1,6 +1,8 @@
 // The real scene, in the corners that a child's visit does not reach. tests/play has the visit.
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/sprite_image.h"
 #include "game/common/input/gife_manage.h"
 #include "game/dress/backgrounds/replace_dress_controller.h"
@@ -259,12 +261,43 @@ TEST_F(DressUp, PinwheelTakesASecondFingerBeforeTheFirstLifts) {
     EXPECT_EQ(Count(TraceKind::Host, "tavrim043"), 1);
 }
 
-TEST_F(DressUp, UntappedBirdSparklesAfterFiveSeconds) {
-    Dress("兔子帽");
-    RunSeconds(21);
-    EXPECT_FALSE(Shows("Hint"));
+TEST_F(DressUp, UntappedBirdSparklesAndIsReportedOnlyOnce) {
+    for (int meadow = 0; meadow < 2; ++meadow) {
+        Dress("兔子帽");
+        RunSeconds(21);
+        EXPECT_FALSE(Shows("Hint"));
+        RunSeconds(1);
+        EXPECT_TRUE(Shows("Hint"));
+        EXPECT_EQ(Count(TraceKind::Host, "tavrim015"), 1);
+    }
+}
+
+TEST_F(DressUp, TeethAreHiddenForTheFootballOnly) {
+    PelloController::Ins()->PlayFootBallEach();
     RunSeconds(1);
-    EXPECT_TRUE(Shows("Hint"));
+    EXPECT_FALSE(Shows("upper_teeth") || Shows("lower_teeth"));
+    RunSeconds(10);
+    EXPECT_TRUE(Shows("upper_teeth") && Shows("lower_teeth"));
+}
+
+TEST_F(DressUp, MusicEndsWithItsCostumeAndWithTheVisit) {
+    const auto playing = [](std::string_view music) {
+        return std::ranges::any_of(AudioSource::All(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip()->name.find(music) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(playing("换装初始场景背景音乐"));
+    GameManager::Instance->NextDress(0);
+    RunSeconds(3);
+    EXPECT_TRUE(playing("圣诞场景背景音乐"));
+    EXPECT_FALSE(playing("换装初始场景背景音乐"));
+
+    GameManager::Instance->NextDress(2);
+    EXPECT_FALSE(playing("圣诞场景背景音乐"));
+    TapOn("Back"); // The angel's music starts while he is on his way out.
+    ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveScene() == "主场景"; }));
+    EXPECT_EQ(Count(TraceKind::Sound, "翅膀场景背景音乐"), 1);
+    EXPECT_FALSE(playing("翅膀场景背景音乐"));
 }
 
 TEST_F(DressUp, CloudNeverKeepsItsMood) {

@@ -19,6 +19,7 @@ protected:
     DressStage() {
         Host::Install();
         Zandrel::Orvo::AppInitializer::Initialize();
+        EXPECT_TRUE(RunUntil(Zandrel::Orvo::AppInitializer::Initialized));
     }
 
     /// By name, active or not.
