@@ -7,7 +7,6 @@
 #include "framework/effects/scene_object_look_at.h"
 #include "framework/effects/smart_particle_fx.h"
 #include "framework/log/screen_debug.h"
-#include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/pointer/clickers.h"
 #include "framework/resources/download/module.h"
@@ -17,7 +16,7 @@
 #include "framework/routines/timer_system.h"
 #include "framework/scenes/orvo_scene_loader.h"
 #include "framework/startup/native_message_registration.h"
-#include "framework/uni_api/uni_api_targets.h"
+#include "framework/uni_api/module.h"
 #include "framework/windows/ui_screen_boundary.h"
 
 namespace Zandrel::Orvo {
@@ -31,7 +30,7 @@ void RegisterFramework() {
     module.Add<OrvoLoading, Reminder, ScreenDebug, SimpleTimerMono, ThreadHelper>();
     module.Add<AntiSpamClicker, AntiSpamClicker3D, ButtonEvent, UIScreenBoundary>();
     module.Add<AnimationLock, SceneObjectLookAt, SmartParticleFx>();
-    module.Add<GlobalModule, OrvoLoadingUniApi, ToolsUniApi, ULogUniApi, UtilUniApi>();
+    RegisterFacadeTargets(module, internal);
     internal.onLoad.push_back(&DisableEngineAnalytics::Boot);
     RegisterConfiguration(module, internal);
     AssetBundleManager::RegisterResources(module);

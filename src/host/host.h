@@ -16,6 +16,10 @@ struct Profile {
     std::map<std::string, std::string> switches;
     /// The version codes of other installed apps, by their key.
     std::map<std::string, int> installedApps;
+    /// Whether the game is told that the device has an app store.
+    bool hasMarket = false;
+    /// The JSON that another app passed along when it opened this one.
+    std::string launchParams;
     std::set<std::string> missingClasses;
     /// The age that the app is meant for.
     int appAge = 3;

@@ -38,9 +38,8 @@ constexpr const char* kOnlyNoted[] = {
 };
 
 constexpr const char* kAnswerNo[] = {
-    "isUpdate",       "checkDownloadMarket", "showNative4Ly",
-    "adIsReady",      "vungleIsReady",       "hasAd",
-    "isOpenLocalBox", "getSDCardPermission", "checkFileInSdcardDir",
+    "isUpdate",  "showNative4Ly",  "adIsReady",           "vungleIsReady",
+    "hasAd",     "isOpenLocalBox", "getSDCardPermission", "checkFileInSdcardDir",
     "existsApk",
 };
 
@@ -76,6 +75,7 @@ void AddDeviceFacts(Methods& methods) {
         const auto found = TheProfile().switches.find(TextAt(args, 0));
         return found == TheProfile().switches.end() ? std::string() : found->second;
     };
+    methods["checkDownloadMarket"] = [](const JavaArgs&) { return TheProfile().hasMarket; };
     methods["getDeviceModel"] = Always("Desktop");
     methods["getDeviceManufacturer"] = Always("Linux");
     methods["getScreenSizeOfDevice"] = [](const JavaArgs&) {

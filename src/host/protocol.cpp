@@ -1,5 +1,6 @@
 #include "host/protocol.h"
 
+#include "engine/core/thread_pool.h"
 #include "engine/platform/application.h"
 #include "host/host.h"
 #include "host/storage.h"
@@ -60,6 +61,16 @@ Answer RefuseRewardVideo(const Json&) {
     return Done(false);
 }
 
+/// No store, link or other app is ever opened. The game waits to come back from one all the same,
+/// so it is sent to the background and straight back.
+Answer RefuseToLeave(const Json&) {
+    Engine::ThreadPool::PostToMainThread([] {
+        SetInBackground(true);
+        SetInBackground(false);
+    });
+    return Done(false);
+}
+
 const std::map<std::string_view, Handler> kHandlers = {
     {"base/getKeyChain", Get<KeyChain>},
     {"base/setKeyChain", Set<KeyChain>},
@@ -73,6 +84,9 @@ const std::map<std::string_view, Handler> kHandlers = {
     {"util/getSDAvailableSizeByte", [](const Json&) { return Answer(DiskSpace().available); }},
     {"file/assetsPathFiles", [](const Json&) { return Answer(PackageFolder().List()); }},
     {"apk/getApkVersionCode", GetVersionCode},
+    {"apk/openLink", RefuseToLeave},
+    {"apk/openMarketOrTip", RefuseToLeave},
+    {"apk/openOtherMarket", RefuseToLeave},
     {"analysis/caughtu3dError", Noted},
     {"business/getSoundPath", Noted},
     {"business/addWelcomeUI", Noted},
@@ -85,7 +99,8 @@ const std::map<std::string_view, Handler> kHandlers = {
     {"account/isLogin", No},
     {"account/loginOut", Noted},
     {"soundevaluation/isEnable", No},
-    {"super_app/getLaunchAppParams", Noted},
+    {"super_app/getLaunchAppParams", [](const Json&) { return Answer(TheProfile().launchParams); }},
+    {"super_app/launchAppWithParams", RefuseToLeave},
 };
 
 std::string Dump(const Json& json) {

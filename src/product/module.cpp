@@ -12,6 +12,9 @@
 #include "product/startup/init_scene.h"
 #include "product/startup/voice_bundles.h"
 #include "product/startup/welcome.h"
+#include "product/superapp/escape_window.h"
+#include "product/superapp/self_ad_services.h"
+#include "product/superapp/sub_packages.h"
 #include "product/widgets/widgets.h"
 
 namespace Zandrel::Product {
@@ -27,6 +30,9 @@ void RegisterProduct() {
     module.Add<Brigo::GameManagerEntery, MVButton>();
     module.Add<QuibEscapeModuleBase, QuibEscapeInternationalModuleBase, QuibEscapeAndroid,
                QuibEscapeEmpty>();
+    module.Add<SuperApp::SelfADInitializer, SubPackageHandler, SubPackagePathGetterExample>();
+    module.Add<SuperAppEscape, SuperAppEscapeNotZh, SuperAppEscapeWindow, SuperAppEscapeClicker,
+               GoogleChannelBackExample>();
 
     using namespace Orvo::LogCat;
     module.Add<LogCat, AutoAddLogMessage, AutoScrollController, ManualScrollController,

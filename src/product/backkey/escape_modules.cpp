@@ -102,6 +102,10 @@ void QuibEscapeInternationalModuleBase::OnEscapeClick() {
     const std::string scene = SceneManager::ActiveScene();
     if (SceneManager::IndexOf(scene) != kFirstGameScene)
         return OnEscape(scene.substr(scene.rfind('/') + 1));
+    DoublePressEscapeModule::OnEscapeClick();
+}
+
+void DoublePressEscapeModule::OnEscapeClick() {
     m_IsClicked = !m_IsClicked;
     if (m_IsClicked) {
         QuibAndroid::ShowToast(EscapeTipManager::GetTip());
@@ -110,7 +114,7 @@ void QuibEscapeInternationalModuleBase::OnEscapeClick() {
     }
 }
 
-void QuibEscapeInternationalModuleBase::PollEscapeKey() {
+void DoublePressEscapeModule::PollEscapeKey() {
     QuibEscapeModuleBase::PollEscapeKey();
     if (!m_IsClicked) return;
     m_EscTime += Time::Delta();

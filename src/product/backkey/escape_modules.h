@@ -45,18 +45,24 @@ private:
     std::vector<std::shared_ptr<QuibEscapeExtraObject>> extraObjs;
 };
 
-/// In the first scene, a second press within 2 s quits; elsewhere the game decides.
-class QuibEscapeInternationalModuleBase : public QuibEscapeModuleBase {
+/// The first press shows a tip, and a second one within 2 s quits.
+class DoublePressEscapeModule : public QuibEscapeModuleBase {
+protected:
+    void OnEscapeClick() override;
+    void PollEscapeKey() override;
+
+    float m_EscTime = 0;
+    bool m_IsClicked = false;
+};
+
+/// In the first scene a double press quits; elsewhere the game decides.
+class QuibEscapeInternationalModuleBase : public DoublePressEscapeModule {
 public:
     static void Describe(Engine::TypeBuilder<QuibEscapeInternationalModuleBase>& type);
 
 protected:
     void OnEscapeClick() override;
-    void PollEscapeKey() override;
     virtual void OnEscape(const std::string& sceneName) = 0;
-
-    float m_EscTime = 0;
-    bool m_IsClicked = false;
 };
 
 /// Asks the host for its exit dialog.
