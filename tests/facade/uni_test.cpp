@@ -79,7 +79,8 @@ TEST_F(Facade, ReachesEachFrameworkTarget) {
     EXPECT_FALSE(UNI::Loading::IsLoading());
     EXPECT_TRUE(UNI::AssetBundle::IsReady());
     EXPECT_TRUE(UNI::AssetBundle::CheckPackageExists("unlisted, so nothing is lacking"));
-    EXPECT_TRUE(UNI::AssetBundle::LoadAsset<AudioClip>("01001青蛙.ogg"));
+    const auto sounds = UNI::AssetBundle::FindAllAssetNames("audio_master/morrow/sound").value();
+    EXPECT_TRUE(UNI::AssetBundle::LoadAsset<AudioClip>(sounds.at(0)));
 
     EXPECT_EQ(UNI::Global::Channel(), UNI::Global::QuibChannel::A005);
     EXPECT_THAT(UNI::Global::FromJson<std::vector<int>>("[1,2]"), ElementsAre(1, 2));
