@@ -207,7 +207,7 @@ class DressTest(Playtest):
         self.assertIn('"0次"', trace.texts("host", "tavrim024")[0])
 
     def test_leaving_at_any_moment(self):
-        script = roads.LATER_HUB
+        script = roads.to(roads.DRESS) + "back\nwait 1\n" + roads.BACK_TO_HUB  # under the cover, and again
         for seconds in (0, 0.4, 1.1, 1.9, 6, 10.4, 11.7, 12.9, 14, 16):
             script += roads.enter(roads.DRESS) + f"wait 2.2\ntap LeftButton\nwait {seconds}\n" + roads.BACK_TO_HUB
         trace = self.play(script)

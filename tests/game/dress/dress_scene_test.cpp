@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/sprite_image.h"
+#include "game/common/flow/morrow_push_manager.h"
 #include "game/common/input/gife_manage.h"
 #include "game/dress/backgrounds/replace_dress_controller.h"
 #include "game/dress/character/dress_view.h"
@@ -106,6 +107,33 @@ TEST_F(DressUp, FarewellStartsOnceAndYieldsToTheBackButton) {
     TapOn("Back");
     EXPECT_EQ(Count(TraceKind::Host, "tavrim020"), 1);
 }
+
+struct Ending {
+    Common::SceneName next;
+    const char* state;
+    float seconds;
+};
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.state; }
+class Farewell : public DressUp, public testing::WithParamInterface<Ending> {};
+
+TEST_P(Farewell, PointsAtTheNextActivityAndLeavesInItsTime) {
+    const auto [next, state, seconds] = GetParam();
+    Common::MorrowPushManager::instance->SetIsGuideState(true);
+    Common::MorrowPushManager::instance->guideSceneList = {Common::SceneName::换装场景, next};
+    int exits = 0;
+    PelloController::Ins()->PlayEndCurrentSceneAnimator(Unowned([&] { ++exits; }));
+    RunSeconds(4.5f);
+    EXPECT_EQ(StateOf("pello"), state);
+    EXPECT_EQ(Shows("Flower"), next == Common::SceneName::种花场景);
+    RunSeconds(seconds - 4.6f);
+    EXPECT_EQ(exits, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(exits, 1);
+}
+INSTANTIATE_TEST_SUITE_P(DressUp, Farewell,
+                         testing::Values(Ending{Common::SceneName::种花场景, "end_plant", 12.74f},
+                                         Ending{Common::SceneName::魔法实验室, "end_lab", 9.3f},
+                                         Ending{Common::SceneName::None, "欢呼", 5.58f}));
 
 TEST_F(DressUp, FarewellDoesNotLeaveASceneThatIsBeingLeft) {
     int exits = 0;

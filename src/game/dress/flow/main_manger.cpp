@@ -55,7 +55,10 @@ void DressBtnComponent::Describe(TypeBuilder<DressBtnComponent>& type) {
 }
 
 void DressBtnComponent::OnBackBtnClick() {
-    if (!GameManager::Instance->ClaimExit()) return;
+    // Any sooner the loader would find the cover still opening and drop the change, and the visit's
+    // one exit would be spent.
+    constexpr double kEarliestExit = 0.2;
+    if (Time::SinceSceneLoad() < kEarliestExit || !GameManager::Instance->ClaimExit()) return;
     PlaySound(Sfx::kClick);
     GameManager::Instance->OnBackScene();
     SceneLoader::instance->GotoMainScene();
