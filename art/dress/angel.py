@@ -41,7 +41,7 @@ def first_flight():
     yield winged(c, 0.3, 4.8)
     m = Act("sky", 1300)
     clip = m.clip("翅膀", 16, loop=True)
-    for index, (at, size) in enumerate((((0.7, 1.5, -1.2), 0.26), ((-0.7, 1.1, -1), 0.2))):
+    for index, (at, size) in enumerate((((0.75, 1.05, -1.2), 0.2), ((-0.8, 1.2, -1), 0.16))):
         node = m.node(f"drift_{index}")
         m.add(placed(PUFF, at, size), WHITE, node, unlit=True).blush(below(at[1] - size * 0.4), "E6D9FF", size * 0.4)
         clip[node].swing(0, 16, 1 / 16, index * 0.4, pos=(0.22, 0, 0)).swing(0, 16, 0.25, pos=(0, 0.02, 0))
@@ -67,9 +67,9 @@ def lullaby():
     yield winged(c.hold(0.8, 1.7, YAWN, ARMS_UP, TIPTOE, stretch=0.1).to(1.7, SMILE), 0.8, 1.7)
     m = Act("night_star", 3000)
     _star(m, m.node("twinkle"))
-    m.add([placed(PUFF, (0.02, 0.16, -0.08), (0.6, 0.36, 0.85)), placed(PUFF, (-0.3, 0.33, -0.1), (0.3, 0.3, 0.5))], "D9E6FF", m.node("bed"), gloss=0.1)
+    m.add([placed(PUFF, (0.02, 0.16, -0.08), (0.6, 0.36, 0.85)), placed(PUFF, (-0.3, 0.33, -0.1), (0.3, 0.3, 0.5))], WHITE, m.node("bed"), unlit=True).blush(below(0.06), "A8C8FF", 0.2)
     clip = m.clip("begin", 13)
-    star = glide(appear(clip["twinkle"], None, 11, pos=HOVER), (0.1, None), (0.9, (0, 1.48, 0.1)), (3, (0, 1.48, 0.1)), (4, (0.1, 1.3, 0.1)))
+    star = glide(appear(clip["twinkle"], None, 11, pos=HOVER), (0.1, None), (0.45, (-0.42, 0.95, 0.6)), (0.9, (0, 1.42, 0.1)), (3, (0, 1.42, 0.1)), (4, (0.1, 1.3, 0.1)))
     star.spin(0.1, 0.9, (0, 0, 720), "out").swing(1, 10.6, 0.48, pos=(0.2, 0, 0), turn=(0, 0, 16))
     appear(clip["bed"], 2.8, 11.1).swing(4, 10.5, 0.31, pos=(0.025, 0, 0))
     yield m

@@ -150,7 +150,7 @@ def wardrobe():
            *[cylinder(p + (-0.73, 0.79, -1.48), 0.035, 0.09, 0.008) for p in circle(0.065, 6)]],
           GOLD, gloss=0.8)
     s.add([ball(p + (-0.73, 0.885, -1.48), 0.016) for p in circle(0.065, 6)], RED)
-    s.add([ball((-0.95, 0.76, -1.46), (0.07, 0.09, 0.07)), ball((-0.95, 0.75, -1.44), (0.11, 0.012, 0.11))], MINT)
+    s.add([cylinder((-0.95, 0.74, -1.46), 0.07, 0.1, 0.06, 0.05), ball((-0.95, 0.75, -1.44), (0.11, 0.012, 0.11))], MINT)
     s.add(placed(HEART, (-0.96, 1.21, -1.46), 0.07), RED, gloss=0.7)
     for y, radius, colour in ((0, 0.2, BLUE), (0.21, 0.16, GOLD), (0.42, 0.115, MINT)):
         at = (-0.76, y, -0.85)
@@ -165,7 +165,7 @@ def wardrobe():
     s.add(ball((-0.86, 0.175, 0.5), (0.025, 0.012, 0.025)), WHITE)
     s.add([ball((0.72 + 0.11 * np.sin(a), 0.008, 0.85 + 0.13 * np.cos(a) + 0.03 * np.sin(2 * a)), 0.02)
            for a in np.linspace(0, 6, 19)], "FF6FA5", gloss=0.9)
-    return s, {"glow": 0.36}
+    return s, {"glow": 0.38, "sun": (-0.3, 0.62, 0.75)}
 
 
 def fir(s, at, height, colour="2FA86A", lights=False):
@@ -184,7 +184,7 @@ def fir(s, at, height, colour="2FA86A", lights=False):
 
 def christmas():
     s = Scenery(CAMERA, ("27358F", "5F7FE0", "D9C8FF", "D9C8FF", "D9C8FF"), ASPECT)
-    s.add(HILL, "F4F8FF", detail=9)
+    s.add(HILL, "E4EDFF", detail=9)
     s.add([ball(seen(0.7, 0.36, -8), (3, 1.75, 2)), ball(seen(-0.6, 0.36, -9), (3.2, 2.1, 2))], "D5E0FF")
     s.add(ball(seen(-0.33, 0.89, -12), 0.58), "FFF6C8", unlit=True).paint(
         [ball(seen(-0.33, 0.89, -12) + p, r) for p, r in (((0.2, 0.2, 0.5), 0.12), ((-0.2, -0.1, 0.52), 0.16))], "F7E6A8")
@@ -211,7 +211,7 @@ def christmas():
         s.add(cottage(ball(p, 0.028)), CANDY[index % 6], unlit=True)
 
     def snowman(shapes):
-        return placed(shapes, ground(-0.66, -0.85), 0.66, (0, 18, 0))
+        return placed(shapes, ground(-0.74, -0.75), 0.58, (0, 18, 0))
 
     s.add(snowman([ball((0, 0.22, 0), 0.29), ball((0, 0.62, 0), 0.21)]), WHITE)
     s.add(snowman([*pair(ball((0.075, 0.68, 0.185), 0.024)), *[ball((0, y, 0.28), 0.026) for y in (0.2, 0.31)],
@@ -312,16 +312,17 @@ def angel():
     s.add(placed(PUFF, harp - (0, 0.17, 0), (0.48, 0.28, 0.4)), WHITE)
 
     dice = random.Random(5)
-    for z, up, size, colour in ((-9, 0.47, 1.1, "FFD9EC"), (-6, 0.42, 0.9, "F3DCFF"), (-3.5, 0.35, 0.7, "FFE9F3"),
-                                (-1.5, 0.23, 0.55, "DDE4FF"), (-0.3, 0.08, 0.5, "F0DDFF"), (0.6, -0.03, 0.42, "FFE0F0")):
+    for z, up, size, colour in ((-9, 0.47, 1.1, "FFD9EC"), (-6, 0.42, 0.9, "E8C8F7"), (-3.5, 0.35, 0.7, "D3CCFA"),
+                                (-1.5, 0.23, 0.55, "B9CBFA"), (-0.3, 0.08, 0.5, "CDBEF7"), (0.6, -0.03, 0.42, "BFD4FA")):
         for left in np.linspace(-1.1, 1.1, 6):
             s.add(placed(PUFF, seen(left + dice.uniform(-0.1, 0.1), up + dice.uniform(-0.02, 0.025), z), size), colour)
-    s.add(ball((0, -0.15, 0.2), (0.75, 0.15, 0.95)), WHITE)
-    s.add([ball(p * (0.72, 1, 0.92) + (0, -0.13, 0.2), vec((0.2, 0.14, 0.2)) * dice.uniform(0.8, 1.15))
-           for p in circle(1, 17)], WHITE)
-    for x, z, colour in ((0.62, 0.6, GOLD), (-0.7, 0.2, PINK), (0.3, 1.08, BLUE), (0.66, -0.3, PINK)):
-        s.add(placed(STAR, (x, 0.04, z), 0.06, (-35, 0, x * 40)), colour, gloss=0.7)
-    return s, {"ambient": "F0DCFF", "glow": 0.33}
+    s.add(ball((0, -0.1, 0.2), (0.66, 0.1, 0.85)), "F7BCDC", detail=3).blush(ball((0, 0, 0.1), 0.35), "E0B4F2", 0.3)
+    for reach, y, count, colour in ((0.86, -0.06, 19, "FAD0E6"), (1.06, -0.15, 17, "EEE6FA")):
+        s.add([ball(p * (0.72, 1, 0.92) + (0, y, 0.2), vec((0.15, 0.105, 0.15)) * dice.uniform(0.85, 1.2) * reach)
+               for p in circle(reach, count)], colour)
+    for x, z, colour in ((0.55, 0.6, GOLD), (-0.62, 0.2, MINT), (0.3, 0.95, BLUE), (0.55, -0.15, PINK)):
+        s.add(placed(STAR, (x, 0.07, z), 0.06, (-35, 0, x * 40)), colour, gloss=0.7)
+    return s, {"ambient": "F0DCFF", "glow": 0.28}
 
 
 def birthday():
@@ -335,8 +336,8 @@ def birthday():
         x, y = 0.62 * np.cos(np.clip(angle, 0, np.pi)), 0.78 + 0.6 * (np.sin(angle) if 0 < angle < np.pi else -min(abs(angle), abs(angle - np.pi)) * 1.5)
         for turn in (0, 1):
             s.add(ball((x + dice.uniform(-0.06, 0.06), y + dice.uniform(-0.05, 0.05), -1.5 + turn * 0.1),
-                       0.095 - turn * 0.03), (PINK, GOLD, WHITE, LILAC, ORANGE)[(index + turn * 2) % 5], gloss=0.85)
-    s.add([placed(STAR, (x, y, -1.63), 0.05, (0, 0, x * 90)) for x, y in ((0.25, 1.05), (-0.28, 0.95), (0, 1.18), (0.35, 0.7), (-0.36, 0.62))], "FFF3B0")
+                       0.095 - turn * 0.03), (ROSE, "FFE9A8", WHITE, "D9C8FA", "BFE4FF")[(index + turn * 2) % 5], gloss=0.85)
+    s.add([placed(STAR, (x, y, -1.63), 0.05, (0, 0, x * 90)) for x, y in ((0.8, 1.45), (-0.72, 1.42), (0.85, 0.72), (-0.8, 0.9))], "FFF3B0")
     for knot, colours in (((1.02, 0.2, -0.9), (RED, BLUE, GOLD)), ((-1.1, 0.4, -1.2), (LILAC, ORANGE, PINK))):
         for offset, colour in zip(((-0.14, 0.78, 0.05), (0.12, 0.86, 0), (-0.04, 1.05, -0.08)), colours):
             at = vec(knot) + offset
@@ -360,14 +361,14 @@ def birthday():
     balloon(s, (0.76, 0.1, 0.7), 0.1, BLUE)
     for index, place in enumerate(scatter(7, 70, far=-1.2)):
         s.add(ball(place * (1, 0, 1), (0.02, 0.004, 0.02)), CANDY[index % 6])
-    return s, {"glow": 0.35}
+    return s, {"glow": 0.36, "sun": (-0.3, 0.62, 0.75)}
 
 
-def lily_pad(s, at, radius, notch, colour="4FC25A"):
+def lily_pad(s, at, radius, notch, colour="1F9E78"):
     pad = cylinder((0, -0.04, 0), 1, 0.06, rounding=0.03).carved(extrude([(0, 0.55), (0.16, 1.1), (-0.16, 1.1)], 1, rounding=0.01).turned((90, 0, 0), 0), melt=0.03)
     turn = (0, notch, 0)
     s.add(placed(pad, at, radius, turn), colour, gloss=0.45)
-    s.add(placed([capsule((0, 0.014, 0), p, 0.014, 0.008) for p in circle(0.85, 9, 0.014, 0.5)], at, radius, turn), "9BE27A")
+    s.add(placed([capsule((0, 0.014, 0), p, 0.014, 0.008) for p in circle(0.85, 9, 0.014, 0.5)], at, radius, turn), "6FD4A0")
     s.add(placed(ring((0, -0.02, 0), 1.12, 0.014), at, radius), "C4F5F5")
 
 
@@ -380,12 +381,12 @@ def lotus(s, at, size, colour=PINK):
 
 def frog():
     s = Scenery(CAMERA, ("6FCBF5", "C8F2F0", "F6FFD6", "F6FFD6", "F6FFD6"), ASPECT)
-    s.add(ball((0, -0.13, 0), (6, 0.1, 3.4)), "3FC0DC", detail=9, gloss=0.45).blush(beyond((0, 0, -1.4), (0, 0, -1)), "8FE6E6", 1.4)
-    s.add([ball((1.3, -0.2, -2.8), (1.7, 0.42, 0.9)), ball((-1.3, -0.2, -2.9), (1.8, 0.45, 0.9))], "84D65A")
-    s.add([ball(seen(0.5, 0.42, -8), (3, 1.6, 2)), ball(seen(-0.75, 0.42, -9), (3, 1.9, 2))], "8FDC9A")
-    for left, up, size in ((-0.3, 0.92, 1.1), (-0.9, 0.82, 0.8), (0.1, 0.78, 0.7)):
+    s.add(ball((0, -0.13, 0), (6, 0.1, 5.5)), "3FC0DC", detail=9, gloss=0.45).blush(beyond((0, 0, -1.4), (0, 0, -1)), "8FE6E6", 1.4)
+    s.add([ball((1.7, -0.2, -2.8), (1.45, 0.42, 0.9)), ball((-1.6, -0.2, -2.9), (1.4, 0.45, 0.9))], "A5DE6A")
+    s.add([ball(seen(0.5, 0.42, -8), (3, 1.6, 2)), ball(seen(-0.75, 0.42, -9), (3, 1.9, 2))], "9ADCC4")
+    for left, up, size in ((-0.62, 0.95, 0.9), (-0.92, 0.8, 0.8)):
         nature.cloud(s, seen(left, up, -12), size)
-    for x, size, colour in ((-1.5, 0.9, "46B86A"), (-0.75, 0.65, "62CC62"), (0.1, 0.6, "46B86A"), (0.65, 0.7, "62CC62")):
+    for x, size, colour in ((-1.5, 0.9, "2FA07A"), (-0.85, 0.6, "46B88A"), (0.85, 0.6, "46B88A")):
         nature.bush(s, (x, 0.15, -3), size, colour)
     dice = random.Random(8)
     s.add(tube([(1.3, 0, -2.5), (1.2, 0.7, -2.5), (1.28, 1.3, -2.5), (1, 1.8, -2.5)], [0.17, 0.12, 0.1]), "A06A3E")
@@ -395,7 +396,7 @@ def frog():
         for i in range(count):
             s.add(placed(ball(0, (0.028, 0.06, 0.015)), (x + 0.022 * (-1) ** i, 1.85 - i * 0.065, z), 1, (0, 0, 25 * (-1) ** i)),
                   ("8FE070", "6FD45F")[i % 2])
-    for x in np.arange(-1.5, 1.6, 0.23):
+    for x in (*np.arange(0.58, 1.6, 0.23), *np.arange(-1.5, -0.5, 0.23)):
         nature.stone(s, (x, -0.04, -2.12 + x * x * 0.04), dice.uniform(0.2, 0.3), dice.choice(("D8D2C4", "BFC4C9", "E9D6B0")))
     toadstool(s, (-0.72, 0.12, -2.35), 0.5)
     toadstool(s, (-1.08, 0.12, -2.3), 0.3, ORANGE)
@@ -406,11 +407,11 @@ def frog():
                      (x, 0, z), height), "3FAE52")
         s.add(placed(capsule((lean * 0.72, 0.7, 0), (lean * 0.9, 0.88, 0), 0.038), (x, 0, z), height), "96552E")
     lily_pad(s, (0, -0.012, -0.02), 0.62, 140)
-    lily_pad(s, (-0.28, -0.008, 0.84), 0.27, -50, "62CE5C")
-    for x, z, radius in ((0.45, 0.95, 0.2), (0.85, 0.3, 0.17), (-0.85, 0.2, 0.19), (0.45, -1.45, 0.22), (-0.25, -1.5, 0.17),
+    lily_pad(s, (-0.28, -0.008, 0.84), 0.25, -50, "2FAE80")
+    for x, z, radius in ((0.3, 0.88, 0.21), (0.62, 1.2, 0.15), (0.85, 0.3, 0.17), (-0.85, 0.2, 0.19), (0.45, -1.45, 0.22), (-0.25, -1.5, 0.17),
                          (-0.68, 1.3, 0.15), (0.1, 1.42, 0.14), (-0.52, -0.85, 0.16)):
         lily_pad(s, (x, -0.02, z), radius, x * 400)
-    for x, z, size in ((0.48, 0.95, 0.15), (-0.85, 0.2, 0.15), (0.48, -1.45, 0.17), (-0.52, -0.85, 0.12)):
+    for x, z, size in ((0.62, 1.2, 0.13), (-0.85, 0.2, 0.15), (0.48, -1.45, 0.17), (-0.52, -0.85, 0.12)):
         lotus(s, (x, 0, z), size)
     return s, {}
 
@@ -421,4 +422,4 @@ WORLDS = (wardrobe, christmas, rabbit, angel, birthday, frog)
 def bake(job):
     for number, world in enumerate(WORLDS):
         scenery, light = world()
-        scenery.render(job, f"dress/resources/DressBG/Background/{number}.jpg", 1440, **light)
+        scenery.render(job, f"dress/resources/DressBG/Background/{number}.jpg", 1360, **light)

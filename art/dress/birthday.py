@@ -31,10 +31,10 @@ def party():
     c.hold(4.5, 5.9, HAPPY, ARMS_UP, look=(-30, 0), head=(-14, 0, 0)).swing(4.9, 5.9, 1.1, pos=(0.08, 0, 0)).step(4.9, 5.9, 3).hold(5.6, 6, SCARED, over=0.15)
     c.hold(6, 6.5, OUCH, ARMS_OUT, over=0.08).land(6, 1.6).hold(6.5, 7.1, YUMMY, lid=0, squint=0, look=(-28, 0)).shake_off(7.15, 7.85).giggle(8, 8.6)
     yield c
-    pello, m = Rider(c), Act("party", 4200)
+    pello, m = Rider(c), Act("party", 3400)
     _cake(m, m.node("gateau"))
     horn = m.node("horn")
-    m.add(capsule((0, 0, 0), (-0.24, 0.03, 0.1), 0.012, 0.036), GOLD, horn, 2).paint(stripes(0.035, (1, 0, 0)), "FF4F86")
+    banded(m, (0, 0, 0), (-0.25, 0.03, 0.1), (0.012, 0.045), (GOLD, "FF4F86"), 5, horn)
     m.add([capsule((-0.25, 0.03, 0.1), (-0.33, 0.03 + y, 0.13), 0.01) for y in (-0.05, 0, 0.05)], BLUE, horn)
     drips = [capsule(p, p * (1.22, 1, 1.12) - (0, 0.04 + i % 3 * 0.035, 0), 0.04, 0.028) for i, p in enumerate(circle(0.185, 9, -0.035, 0.5))]
     m.add(fuse(ball((0, 0, 0), (0.21, 0.09, 0.2)), drips, melt=0.03), CREAM, m.node("mess"), 2)
@@ -60,7 +60,7 @@ def balloon_ride():
     yield toy
     c = Clip("beginBalloon", 13, SMILE).hold(0, 2, TO_MOUTH_R, turn=(0, -25, 0)).blow(-0.2, 0.9).blow(0.8, 1.9)
     c.hold(2, 9.5, HAPPY, hand_R=(-0.39, 0.68, 0.08), fist_R=1, shoulder_R=1, palm_R=0).hold(2.6, 4, SURPRISED, TIPTOE, look=(20, 0))
-    glide(c, (2.6, None), (4.2, (0.16, 0.26, -0.1)), (5.8, (-0.05, 0.36, -0.9)), (7.4, (0.36, 0.3, -0.6)), (9, (0.12, 0.34, 0)))
+    glide(c, (2.6, None), (4.2, (0.16, 0.22, -0.2)), (5.8, (-0.02, 0.3, -0.9)), (7.4, (0.28, 0.26, -0.7)), (9, (0.12, 0.26, -0.1)))
     c.hold(3, 9.5, turn=(0, 0, -10), foot_turn=(40, 10, 0)).swing(3, 9.4, 0.6, turn=(0, 12, 8)).step(2.9, 4.2, 3).wave(4.4, 5.8, "L")
     c.hold(6, 7.3, LAUGH).step(6, 7.3, 2.2).hold(7.5, 8.7, EXCITED, SHADE_EYES_L).hold(8.9, 9.5, WORRIED, look=(-26, -18))
     c.hold(9.5, 10.2, PUZZLED, look=(25, 0)).hold(10.2, 11.4, SHOCKED, over=0.15).flap(10.2, 11.3, 6).step(10.2, 11.2, 4)
@@ -68,12 +68,12 @@ def balloon_ride():
     yield c.bounce(11.55, 11.9, pos=(0, 0.08, 0)).giggle(11.95, 12.6)
     pello, m = Rider(c), Act("balloon", 1400)
     _balloon(m, 0.2, m.node("skin"))
-    m.add(capsule((0, 0, 0), (0, 0.26, 0), 0.005), WHITE, m.node("string"))
+    m.add(capsule((0, 0, 0), (-0.02, 0.21, 0), 0.005), WHITE, m.node("string"))
     clip = m.clip("begin", 13)
     skin = appear(clip["skin"], 0, 11, 0.25, pos=pello.at("lips", (-0.06, 0, 0.05)), turn=(0, 0, 80))
     for time, size in ((0.3, 0.55), (1.3, 0.9)):
         skin.to(time, size=size, pos=pello.at("lips", vec((-0.25, 0.03, 0.08)) * size), over=0.6, ease="smooth")
-    skin.to(2, size=1, turn=(0, 0, 0), pos=pello.at("hold_R", (0, 0.5, 0)), over=0.4).wobble(2.3, stretch=0.15).wobble(8.9, stretch=0.2)
+    skin.to(2, size=1, turn=(0, 0, 0), pos=pello.at("hold_R", (-0.02, 0.45, 0)), over=0.4).wobble(2.3, stretch=0.15).wobble(8.9, stretch=0.2)
     glide(skin, (9.5, None), (9.85, (0.35, 1.55, 0)), (10.2, (-0.4, 1.4, 0.2)), (10.6, (0.6, 2, 0))).spin(9.5, 10.6, (0, 0, -900)).to(9.5, size=0.4, over=1.1, ease="linear")
     appear(clip["string"], 2.2, 9.6, pos=pello.at("hold_R"))
     yield m
@@ -81,12 +81,12 @@ def balloon_ride():
 
 def _pinwheel(m, node=None):
     """Its hub is at the origin."""
-    vane = extrude([(0, 0), (0.085, 0.06), (0.075, 0.13), (0, 0.165)], 0.016).turned((0, -20, 0), 0)
+    vane = extrude([(0, 0), (0.075, 0.02), (0.105, 0.075), (0.075, 0.135), (0, 0.175)], 0.016).turned((0, -20, 0), 0)
     wheel = m.node("vanes", parent=node)
     for shape, colour in zip(around(vane, 5, (0, 0, 1)), (RED, GOLD, MINT, BLUE, LILAC)):
         m.add(shape, colour, wheel, gloss=0.7)
     m.add(ball((0, 0, 0.02), 0.026), WHITE, wheel)
-    m.add(capsule((0, 0, -0.02), (0, -0.33, -0.02), 0.011), WHITE, node, 1.5).paint(stripes(0.035, (0.5, 1, 0)), PINK)
+    m.add(capsule((0, 0, -0.02), (0, -0.33, -0.02), 0.012), "FF4F86", node)
     return m
 
 
@@ -94,9 +94,9 @@ def pinwheel():
     toy = _pinwheel(Prop("pinwheel", 1600))
     toy.idle(3)["vanes"].spin(0, 3, (0, 0, 360))
     yield toy
-    c = Clip("beginWindmill", 7, SMILE).hold(0, 6.4, HOLD_R, hand_R=(-0.34, 0.38, 0.22)).hold(0.1, 4.3, head=(-2, -30, 0), look=(0, -16))
+    c = Clip("beginWindmill", 7, SMILE).hold(0, 6.4, HOLD_R, hand_R=(-0.34, 0.36, 0.22), pinned_R=1, pos=(0.1, 0, 0)).hold(0.1, 4.3, head=(-2, -22, 0), look=(0, -16))
     for start, end in ((0.15, 1.3), (1.45, 2.6), (2.9, 4.3)):
-        c.hold(start, start + 0.45, AAH * 0.7, belly=0.2, stretch=0.06, lean=(-8, 0, -6)).hold(start + 0.45, end, BLOW, lean=(6, -10, 7), over=0.2)
+        c.hold(start, start + 0.45, AAH * 0.7, belly=0.2, stretch=0.06, lean=(-8, 0, -6)).hold(start + 0.45, end, BLOW, lean=(3, -4, 6), over=0.2)
     c.hold(4.3, 5.5, EXCITED, TUCK, hand_R=(-0.38, 0.6, 0.16)).pulse(4.2, 5.7, pos=(0.06, 0.22, 0), turn=(0, 0, -12)).land(5.6).hold(5.6, 6.6, LAUGH).sway(5.6, 6.6, 2)
     yield c
     m = Act("pinwheel", 1600)
@@ -105,7 +105,7 @@ def pinwheel():
     idle["stick"].set(-1, pos=HOVER)
     idle["vanes"].spin(0, 3, (0, 0, 720))
     clip = m.clip("begin", 7)
-    appear(clip["stick"], None, 6.8, pos=HOVER).to(0, pos=Rider(c).at("hold_R", (-0.03, 0.28, 0.05)), turn=(0, 20, 6), over=0.4, ease="smooth")
+    appear(clip["stick"], None, 6.8, pos=HOVER).to(0, pos=Rider(c).at("hold_R", (0.02, 0.28, 0.12)), turn=(0, 20, 6), over=0.4, ease="smooth")
     clip["vanes"].spin(0.7, 1.8, (0, 0, 300), "out").spin(2, 3.2, (0, 0, 620), "out").spin(3.5, 6.8, (0, 0, 2600), "out").pulse(3.6, 6, size=0.25)
     yield m
 

@@ -10,7 +10,7 @@ from lib.shapes import *
 from lib.space import vec
 
 EGG = lathe([(0, 0), (0.085, 0.025), (0.128, 0.12), (0.1, 0.25), (0.045, 0.32), (0, 0.33)], smooth=True)
-NEST = vec((-0.25, 0, 0.45))
+NEST = vec((-0.12, 0, 0.45))
 
 
 def idling():
@@ -42,10 +42,10 @@ def snowball():
     c.hold(1.3, 2.3, GRIN, brow_cross=0.6).throw(1.35).hold(2.35, 2.8, SURPRISED, HANDS_ON_MOUTH, over=0.15).laugh(2.8, 4)
     yield c
     m, paws = Act("snowball", 1500), Rider(c)
-    m.add(ball(0, 0.085), WHITE, m.node("ball"), 2, gloss=0.1)
+    m.add(ball(0, 0.095), "E6F4FF", m.node("ball"), 2, gloss=0.1)
     blots = [capsule((0, 0, 0), (0, reach, 0), 0.035, 0.018).turned((0, 0, i * 40), 0)
              for i, reach in enumerate((0.13, 0.09, 0.15, 0.1, 0.13, 0.08, 0.14, 0.1, 0.12))]
-    m.add(fuse(ball(0, (0.085, 0.085, 0.045)), blots, melt=0.03), WHITE, m.node("splat"), 2, gloss=0.1)
+    m.add(fuse(ball(0, (0.085, 0.085, 0.045)), blots, melt=0.03), "E0F0FF", m.node("splat"), 2, gloss=0.1)
     clip, glass = m.clip("begin", 4.4), vec((0.04, 1.02, 2.7))
     flying = appear(clip["ball"], 0.3, None, pos=paws.at("paws")).to(1.25, pos=paws.at("hold_R", (0, 0.05, 0.02)), over=0.15)
     leap(flying, 1.9, 2.35, glass, 0.2).set(2.35, size=0)
@@ -67,31 +67,35 @@ def snowflake():
     yield m
 
 
-def _paint_egg(part):
-    part.paint(above(0.045) & below(0.085), MINT).paint(above(0.235) & below(0.27), BLUE)
-    part.paint([ball(p, 0.024) for p in (*circle(0.126, 8, 0.125), *circle(0.115, 8, 0.205, 0.5))], "FFE14D")
+def _trim_egg(m, lower=None, upper=None):
+    for node, band, colour, spots, shift in ((lower, 0.06, MINT, 0.115, 0), (upper, 0.262, BLUE, 0.215, 0.5)):
+        m.add(ring((0, band, 0), EGG.front(0, band)[2] - 0.006, 0.013), colour, node, gloss=0.8)
+        spot = ball(EGG.front(0, spots), (0.022, 0.022, 0.008)).turned((0, shift * 45, 0), 0)
+        m.add(around(spot, 8), "FFE14D", node, gloss=0.8)
 
 
 def egg():
-    toy = Prop("egg", 900)
-    _paint_egg(toy.add(EGG, "FF6FA5", gloss=0.8))
+    toy = Prop("egg", 1700)
+    toy.add(EGG, "FF6FA5", detail=2, gloss=0.8)
+    _trim_egg(toy)
     toy.idle()[toy.name].wobble(0, 1, 3, turn=(0, 0, 14)).bounce(1.2, 1.5, pos=(0, 0.04, 0)).wobble(1.5, 0.5, stretch=-0.12)
     yield toy
 
-    raised, struck = Pose(hand_R=(-0.38, 0.56, 0.1), fist_R=1), Pose(hand_R=(-0.36, 0.42, 0.24), lean=(12, -6, 4))
+    raised, struck = Pose(hand_R=(-0.38, 0.56, 0.1), fist_R=1), Pose(hand_R=(-0.42, 0.43, 0.2), lean=(6, 4, 2))
     knocks = (1.5, 1.8, 3.4, 3.7, 5.4, 6, 6.5)
-    c = Clip("beginColorEgg", 11, SMILE).hold(0.3, 1.2, CURIOUS).look_at(0.3, 6.9, NEST + (0, 0.45, 0.3)).hold(0.7, 6.9, raised)
+    c = Clip("beginColorEgg", 11, SMILE).hold(0.3, 1.2, CURIOUS).look_at(0.3, 6.9, NEST + (0, 0.35, 0.5)).hold(0.7, 6.9, raised)
     for time in knocks:
         c.hold(time - 0.12, time + 0.01, struck, over=0.12, ease="in").wobble(time, 0.3, stretch=-0.05)
-    c.hold(2.1, 3, ATTENTIVE, CUP_EAR_L, lean=(8, 0, 10), look=(10, -22)).hold(4.2, 5.1, SURPRISED).hold(5.2, 6.9, EFFORT, lid=0.3)
+    c.hold(2.1, 3, PUZZLED, lean=(6, 0, 10), head=(4, 0, 12), look=(22, -10)).hold(4.2, 5.1, SURPRISED).hold(5.2, 6.9, EFFORT, lid=0.3)
     c.startle(7).cheer(7.9, 9.1).hold(9.1, 10.5, LAUGH).clap(9.1, 10.5)
     yield c
 
-    m = Act("egg", 3200)
+    m = Act("egg", 4000)
     whole = m.node("whole")
     zigzag = Shape(lambda p: 0.165 + 0.016 * np.arcsin(np.sin(7 * np.arctan2(p[:, 0], p[:, 2]))) - p[:, 1])
-    _paint_egg(m.add(EGG.clipped(~zigzag, 0.003), "FF6FA5", whole, 1.3, gloss=0.8))
-    _paint_egg(m.add(EGG.clipped(zigzag, 0.003), "FF6FA5", m.node("shell", (0, 0.17, 0), whole), 1.3, gloss=0.8))
+    m.add(EGG.clipped(~zigzag, 0.003), "FF6FA5", whole, 2, gloss=0.8)
+    m.add(EGG.clipped(zigzag, 0.003), "FF6FA5", m.node("shell", (0, 0.17, 0), whole), 2, gloss=0.8)
+    _trim_egg(m, whole, "shell")
     baby, body = m.node("penguin", (0, 0.12, 0), whole), ball((0, 0.25, 0), (0.1, 0.125, 0.095))
     m.add(body, "3D4A80", baby, 2).paint([*pair(ball((0.035, 0.29, 0.08), 0.052)), ball((0, 0.2, 0.08), 0.075)], WHITE)
     m.eyes(body, (0.036, 0.295), 0.014, baby)
@@ -113,12 +117,12 @@ def egg():
     yield m
 
     m = Act("hammer", 900)
-    m.add(capsule((0, -0.04, 0), (0, 0.22, 0), 0.017), GOLD)
-    m.add(placed(cylinder((0, -0.08, 0), 0.055, 0.16), (0, 0.24, 0), 1, (90, 0, 0)), BLUE, detail=2, gloss=0.7)
-    m.add([placed(cylinder((0, -0.02, 0), 0.064, 0.04), (0, 0.24, z), 1, (90, 0, 0)) for z in (-0.08, 0.08)], RED, gloss=0.7)
-    swung = appear(m.clip("begin", 11)[m.name], 0.7, 7.3, pos=Rider(c).at("hold_R"), turn=(0, 40, 8))
+    m.add(capsule((0, -0.04, 0), (0, 0.22, 0), 0.017), "C98A4B")
+    m.add(placed(cylinder((0, -0.08, 0), 0.055, 0.16), (0, 0.24, 0), 1, (90, 0, 0)), GOLD, detail=2, gloss=0.7)
+    m.add([placed(cylinder((0, -0.02, 0), 0.064, 0.04), (0, 0.24, z), 1, (90, 0, 0)) for z in (-0.08, 0.08)], "8A5CE0", gloss=0.7)
+    swung = appear(m.clip("begin", 11)[m.name], 0.7, 7.3, 1.2, pos=Rider(c).at("hold_R"), turn=(0, 70, 0))
     for time in knocks:
-        swung.hold(time - 0.12, time + 0.01, turn=(72, 32, 0), over=0.12, ease="in")
+        swung.hold(time - 0.12, time + 0.01, turn=(62, 62, 0), over=0.12, ease="in")
     yield m
 
 

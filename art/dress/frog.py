@@ -29,9 +29,9 @@ def _frog(m):
     m.eyes(fuse(bulges, melt=0), (0.06, 0.236), 0.02, white=True)
     m.add([*pair(ball((0.135, 0.01, 0.055), (0.042, 0.012, 0.042))), *pair(ball((0.055, 0.01, 0.11), (0.028, 0.011, 0.026)))], ORANGE)
     m.add(pair(ball(body.front(0.088, 0.175), (0.017, 0.012, 0.01))), PINK)
-    m.smile(body, (0, 0.18), 0.11, curve=0.18)
-    m.add(ball((0, 0.152, 0.098), (0.042, 0.03, 0.016)), "C2364F", m.node("gape", (0, 0.165, 0.1)))
-    m.add(ball((0, 0.1, 0.085), (0.07, 0.05, 0.055)), "FFF8C8", m.node("throat", (0, 0.1, 0.06)), gloss=0.7)
+    m.smile(body, (0, 0.18), 0.095, curve=0.2)
+    m.add(ball((0, 0.146, 0.098), (0.034, 0.022, 0.016)), "C2364F", m.node("gape", (0, 0.158, 0.1)))
+    m.add(ball((0, 0.082, 0.085), (0.068, 0.046, 0.055)), "FFF8C8", m.node("throat", (0, 0.1, 0.06)), gloss=0.7)
     return m
 
 
@@ -49,7 +49,7 @@ def visitor():
     toy = _frog(Prop("frog", 2400))
     _croak(toy, toy.idle(2.64), 0.4, 0.9).set(-1, size=1.15).bounce(1.7, 2.1, pos=(0, 0.09, 0)).wobble(2.1, 0.5, stretch=-0.2)
     yield toy
-    pad = vec((0.4, 0, 0.9))
+    pad = vec((0.29, 0, 0.88))
     c = Clip("青蛙帽", 9, SMILE).hold(1.1, 2.3, CURIOUS).look_at(0.7, 2.3, pad + (0.3, 0.3, 0)).hold(2.3, 5.7, SQUAT, turn=(0, 18, 0))
     for time in (2.6, 4.6, 4.95):
         c.pulse(time - 0.3, time, puff=1, belly=0.25).pulse(time - 0.05, time + 0.3, open=1, wide=0.6, stretch=0.12)
@@ -59,7 +59,7 @@ def visitor():
     body = appear(_croak(m, m.clip("begin", 9), 1.9, 3.6, 4), 0, 6.35, pos=(1.2, 0, 0.2), turn=(0, -35, 0))
     leap(body, 0, 0.4, (0.85, 0, 0.3), 0.2)
     leap(body, 0.6, 1, pad, 0.3).wobble(1, stretch=-0.25).pulse(5.2, 5.55, stretch=-0.3)
-    leap(body, 5.5, 6.2, (0.15, -0.2, 1.2), 0.55).spin(5.5, 6.2, (200, 0, 0))
+    leap(body, 5.5, 6.2, (0.12, -0.12, 1.22), 0.55).spin(5.5, 6.2, (200, 0, 0))
     yield m
 
 
@@ -102,11 +102,11 @@ def rain():
     rainbow(m, (0, 0, 0), 0.56, 0.036, m.node("rainbow"), unlit=True)
     clip = m.clip("begin", 10.5)
     cloud = appear(clip[sky], 0, 10.4, 0.8, pos=HOVER).to(0.2, pos=(-0.4, 1, 0.5), over=0.5, ease="smooth").to(0.6, pos=(0, 1.42, 0.05), size=1.7, over=0.8, ease="smooth")
-    cloud.swing(2.2, 3.2, 8, pos=(0.015, 0, 0)).pulse(3.4, 4.3, size=0.3).pulse(4.2, 8, 6, stretch=-0.12).to(8.6, pos=(-0.38, 1.2, 0), size=1.1, over=0.5)
+    cloud.swing(2.2, 3.2, 8, pos=(0.015, 0, 0)).pulse(3.4, 4.3, size=0.3).pulse(4.2, 8, 6, stretch=-0.12).to(8.6, pos=(-0.4, 1.08, -0.1), size=1.1, over=0.5)
     clip["happy"].set(2, size=0).set(8.2, size=1)
     clip["cross"].set(-1, size=0).set(2, size=1).set(8.2, size=0)
     appear(clip["bolt"], 2.25, 3.1)
-    appear(clip["rainbow"], 8.9, 10.45, pos=(0, 1, -0.3))
+    appear(clip["rainbow"], 8.9, 10.45, pos=(0, 0.92, -0.3))
     yield m
 
 

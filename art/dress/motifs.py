@@ -2,9 +2,9 @@
 
 import numpy as np
 
-from lib.shapes import (ball, capsule, extrude, fuse, heart_outline, lathe, pair, star_outline,
+from lib.shapes import (ball, capsule, cylinder, extrude, fuse, heart_outline, lathe, pair, star_outline,
                         stripes, tube)
-from lib.space import euler, matrix
+from lib.space import arc, euler, length, matrix
 
 WHITE, RED, GOLD, PINK, ROSE = "FFFFFF", "F0403C", "FFC83D", "FF8FB8", "FFC4D8"
 BLUE, MINT, LILAC, ORANGE, LEAF = "4FB8F0", "6FDDB8", "B48CF2", "FF8A2B", "46B84F"
@@ -41,6 +41,15 @@ def circle(radius, count, y=0, start=0):
 def arch(at, radius, thickness):
     angles = np.linspace(0, np.pi, 9)
     return tube(np.stack([np.cos(angles), np.sin(angles), 0 * angles], 1) * radius + at, thickness)
+
+
+def banded(model, start, end, radii, colours, bands, node=None):
+    """A stick or cone in alternating colours: far fewer triangles than painted stripes."""
+    points, widths = np.linspace(start, end, bands + 1), np.linspace(*radii, bands + 1)
+    along = arc((0, 1, 0), points[1] - points[0]).as_quat()
+    for index in range(bands):
+        band = cylinder(0, widths[index], length(points[1] - points[0]) * 1.04, widths[index + 1], 1e-3)
+        model.add(band.transformed(matrix(points[index], along)), colours[index % 2], node)
 
 
 def rainbow(model, at, radius, band, node=None, **finish):

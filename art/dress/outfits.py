@@ -9,7 +9,7 @@ from lib.model import INK, Model
 from lib.shapes import *
 from lib.space import unit, vec
 
-TRIANGLES = 5200
+TRIANGLES = 4400
 COAT = rig.TORSO.grown(0.014)
 FLEECE, FROG_GREEN, FROG_BELLY = "FFFDFB", "62CF4A", "F5F7A8"
 
@@ -29,7 +29,7 @@ def hood(c, colour, piping):
     angles = np.linspace(-np.pi / 2, 1.5 * np.pi, 17)[:, None]
     rim = cloth.hit(centre, np.cos(angles) * (1, 0, 0) + np.sin(angles) * up)
     c.add(tube(rim, 0.021), piping, "head", 2.5)
-    return c.add(cloth.clipped(~beyond(centre, facing), 0.01), colour, "head", 1.6)
+    c.add(cloth.clipped(~beyond(centre, facing), 0.01), colour, "head", 1.6)
 
 
 def romper(c, colour, belly, trim):
@@ -40,7 +40,7 @@ def romper(c, colour, belly, trim):
 
 
 def shoes(c, colour, **finish):
-    c.add(pair(ball((0.109, 0.042, 0.056), (0.082, 0.054, 0.118))), colour, "legs", 1.5, **finish)
+    c.add(pair(ball((0.109, 0.036, 0.06), (0.088, 0.06, 0.126))), colour, "legs", 1.5, **finish)
 
 
 def christmas():
@@ -49,9 +49,9 @@ def christmas():
     c.add([ring((0, 0.14, 0.012), 0.205, 0.03),
            tube([COAT.front(0, y) for y in (0.45, 0.38, 0.31, 0.24)] + [(0, 0.15, 0.215)], 0.024)],
           WHITE, "torso", gloss=0.1)
-    c.add(ring((0, 0.265, 0.012), 0.2, 0.02).scaled((1, 1.5, 0.92)), "3B2F45", "torso")
-    c.add(box((0, 0.265, 0.226), (0.095, 0.075, 0.026)), GOLD, "torso", 2, gloss=0.8)
-    c.add(box((0, 0.265, 0.236), (0.052, 0.034, 0.014)), "3B2F45", "torso")
+    c.add(cylinder((0, 0.238, 0.012), 0.226, 0.055, 0.221).scaled((1, 1, 0.94)), "3B2F45", "torso")
+    c.add(box((0, 0.265, 0.232), (0.095, 0.075, 0.026)), GOLD, "torso", 2, gloss=0.8)
+    c.add(box((0, 0.265, 0.242), (0.052, 0.034, 0.014)), "3B2F45", "torso")
     c.add([ring((0, 0.485, 0.012), 0.135, 0.04),
            capsule((-0.08, 0.46, 0.15), (-0.115, 0.345, 0.175), 0.038).scaled((1, 1, 0.7))],
           "2FB565", "torso", 1.5).paint(stripes(0.045, (1, 0.5, 0)) & beyond(0, (0, 0, 1)), "A8F0B8")
@@ -77,7 +77,7 @@ def rabbit():
     c.add(placed(RIBBON_BOW, (0, 0.455, 0.165), 0.095), "FF5F9A", "torso", 2)
     carrot(c, (0, 0.26, 0.195), 0.17, (0, 0, 30), "torso", rings=False)
     shoes(c, FLEECE)
-    c.add(pair(ball((0.109, 0.062, 0.152), (0.022, 0.016, 0.016))), PINK, "legs")
+    c.add(pair(ball((0.109, 0.066, 0.162), (0.022, 0.016, 0.016))), PINK, "legs")
     c.add(ball((0, 0.165, -0.585), 0.065), FLEECE, "tail4")
     return c
 
@@ -115,7 +115,7 @@ def birthday():
     def on_head(shapes):
         return placed(shapes, (0, 0.915, 0.02), 1, (0, 0, 7))
 
-    c.add(on_head(cylinder(0, 0.135, 0.33, 0.01)), "FF6FA5", "head", 2).paint(stripes(0.045, (0.45, 1, 0)), "FFE066")
+    banded(c, (0, 0.915, 0.02), (-0.04, 1.243, 0.02), (0.135, 0.01), ("FF4F86", "FFD93D"), 5, "head")
     c.add(on_head([ball(p, 0.032) for p in circle(0.132, 13, 0.012)]), WHITE, "head", 0.9)
     c.add(on_head(placed(STAR, (0, 0.36, 0), 0.062)), BLUE, "head", 2)
     return c
@@ -124,8 +124,7 @@ def birthday():
 def frog():
     c = Costume("frog_costume", TRIANGLES)
     romper(c, FROG_GREEN, FROG_BELLY, "3FAE3F")
-    hood(c, FROG_GREEN, "3FAE3F").paint(rig.SKULL.grown(0.05) & fuse(
-        [ball(p, 0.05) for p in ((0.29, 0.72, -0.08), (-0.29, 0.72, -0.08), (0, 0.8, -0.24))], melt=0), "3FAE3F")
+    hood(c, FROG_GREEN, "3FAE3F")
     c.add(pair(ball((0.195, 0.915, 0.01), (0.128, 0.135, 0.11))), FROG_GREEN, "head", 1.5)
     c.add(pair(ball((0.19, 0.955, 0.075), (0.08, 0.08, 0.06))), WHITE, "head", 1.5, gloss=0.8)
     c.add(pair(ball((0.182, 0.955, 0.118), (0.044, 0.048, 0.025))), INK, "head", 2, gloss=0.8)
@@ -183,23 +182,25 @@ def bobble_hat():
     return m
 
 
-def add_wings(m, node, at=0, size=1, tips="CFE8FF", parent=None):
+def add_wings(m, node, at=0, size=1.12, tips="8FD0FF", parent=None):
     """`at` is the chest. Each wing turns on a mount of its own, so that its node rests at zero."""
     feathers = [capsule((0.08, 0.03, 0), (0.1 + reach * np.cos(a), reach * np.sin(a), 0), 0.04, width)
                 .scaled((1, 1, 0.4), 0) for a, reach, width in
-                ((0.72, 0.4, 0.06), (0.42, 0.38, 0.056), (0.12, 0.32, 0.052), (-0.2, 0.24, 0.046))]
+                ((0.72, 0.41, 0.06), (0.42, 0.36, 0.056), (0.1, 0.29, 0.052), (-0.25, 0.22, 0.046))]
     root = vec(at) + (0, 0, -0.17)
     for side, x in rig.SIDES.items():
         wing = m.node(f"{node}_{side}", root, m.node(f"{node}_mount_{side}", root, parent))
-        m.add(placed(feathers, root, (x * size, size, size)), WHITE, wing).blush(~ball(root, 0.46 * size), tips, 0.1 * size)
-        m.add(placed(ball((0.17, 0.07, 0.015), (0.13, 0.09, 0.03)).turned((0, 0, 30)), root, (x * size, size, size)), WHITE, wing)
+        for feather, shade in zip(feathers, (WHITE, "EEF0FF", WHITE, "E6E8FF")):
+            part = m.add(placed(feather, root, (x * size, size, size)), shade, wing, unlit=True)
+            part.blush(~ball(root, 0.5 * size), tips, 0.1 * size)
+        m.add(placed(ball((0.17, 0.07, 0.015), (0.13, 0.09, 0.03)).turned((0, 0, 30)), root, (x * size, size, size)), "FFF6DC", wing, unlit=True)
 
 
 def add_halo(m, node, at=0, parent=None):
     """`at` is the top of his head."""
     centre = vec(at) + (0, 0.15, 0)
     m.node(node, centre, m.node(f"{node}_mount", centre, parent))
-    m.add(ring(centre, 0.15, 0.022).turned((10, 0, 0)), "FFD93D", node, 2, gloss=0.9)
+    m.add(ring(centre, 0.15, 0.024).turned((14, 0, 0)), "FFEB66", node, 2, unlit=True).blush(below(centre[1] - 0.03), "FFB52E", 0.04)
 
 
 def flutter(motion, wing, start, end, rate=1, amount=1):
@@ -223,13 +224,13 @@ def halo():
 def angel_dress():
     """The grand wings that he first appears in; it rides on his chest."""
     m = Model("angel_dress", 2400, shade=0.5)
-    add_wings(m, "plume", size=1.22, tips="FFD966")
+    add_wings(m, "plume", size=1.25, tips="FFC83D")
     add_halo(m, "crown", (0, 0.57, 0))
     m.add([placed(STAR, p + (0, 0.76, 0), 0.036) for p in circle(0.15, 5)], "FFF3B0", "crown", 0.8, gloss=0.9)
     for name, length, beats in (("圈", 11, ((0, 1.4, 1, 1), (1.5, 2.9, 7, 1.3), (4.2, 8.2, 4, 2), (8.4, 11, 1, 1))),
                                 ("点击睡觉", 13, ((0, 13, 0.4, 0.5),)), ("点击飞起", 5.5, ((0.3, 4.8, 4, 2),))):
         clip = m.clip(name, length)
-        clip["crown"].spin(0, length, (0, 720, 0))
+        clip["crown"].swing(0, length, 0.5, pos=(0, 0.012, 0), turn=(0, 20, 0))
         for beat in beats:
             flutter(clip.__getitem__, "plume", *beat)
     return m

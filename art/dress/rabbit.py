@@ -31,7 +31,7 @@ def carrot_shower():
     for time, x in ((0.3, 0.2), (1, -0.2), (1.7, 0)):
         leap(c, time, time + 0.45, (x, 0, 0), 0.2).pulse(time - 0.2, time + 0.02, stretch=-0.18).land(time + 0.45, 0.6)
     c.sniff(2.35, 3).hold(3.1, 3.7, CURIOUS, LOOK_UP).hold(3.7, 4.2, SHOCKED, HANDS_ON_HEAD, over=0.15)
-    c.hold(4, 6.1, OUCH, SIT, size=0.8, stretch=-0.2, over=0.25).swing(5, 6, 2, ear_L=30, ear_R=-30)
+    c.hold(4, 6.1, OUCH, SIT, size=0.88, stretch=-0.14, over=0.25).swing(5, 6, 2, ear_L=30, ear_R=-30)
     c.jump(5.9, 0.36, 0.7).hold(6.2, 7.6, EXCITED).hold(7, 10.1, HOLD_TO_MOUTH, hand=(0.07, 0.4, 0.3))
     c.bite(7.5).bite(8.2).chew(8.8, 10.1).hold(10.1, 11.1, YUMMY).rub_belly(10.1, 11.1).giggle(11.1, 12)
     yield c
@@ -186,7 +186,7 @@ def football():
 
 def dangling_carrot():
     c = Clip("look", 7.3, SMILE, PAWS_UP).hold(0.4, 1.4, EXCITED, LOOK_UP).lick_lips(1.4, 1.95).hold(1.3, 2, LOOK_UP)
-    for time, height in ((1.95, 0.16), (2.95, 0.24), (3.95, 0.36)):
+    for time, height in ((1.95, 0.16), (2.95, 0.24), (3.95, 0.44)):
         c.jump(time, height, 0.45 + (height > 0.3) * 0.2).hold(time + 0.2, time + 0.65, AAH, LOOK_UP, over=0.15)
     c.hold(3.6, 4, CROSS, FISTS).hold(4.7, 5.9, HOLD_TO_MOUTH, hand=(0.07, 0.42, 0.3)).chew(4.65, 5.9).hold(6, 6.9, YUMMY).rub_belly(6, 6.9)
     yield c
@@ -195,8 +195,8 @@ def dangling_carrot():
     m.add(capsule((0, 0.2, 0), (0, 1.6, 0), 0.005), WHITE, m.node("string"))
     clip = m.clip("begin", 7.3)
     for node, end in (("treat", 5.8), ("string", 5.4)):
-        motion = appear(clip[node], None, end, pos=(0, 2.2, 0.36)).to(0, pos=(0, 1.2, 0.36), over=1, ease="elastic")
-        motion.swing(0.4, 4.4, 0.9, pos=(0.05, 0, 0), turn=(0, 0, 4)).pulse(2.2, 2.9, pos=(0, 0.2, 0)).pulse(3.2, 3.9, pos=(0, 0.28, 0))
+        motion = appear(clip[node], None, end, pos=(0, 2.2, 0.36)).to(0, pos=(0, 1.3, 0.36), over=0.5).wobble(0.4, 1, 2.5, pos=(0, 0.08, 0))
+        motion.swing(0.4, 4.4, 0.9, pos=(0.05, 0, 0), turn=(0, 0, 4)).pulse(2.2, 2.9, pos=(0, 0.14, 0)).pulse(3.1, 3.9, pos=(0, 0.24, 0))
     clip["treat"].to(4.55, pos=Rider(c).at("lips", (-0.13, -0.04, 0.07)), turn=(0, 0, 100), over=0.12, ease="out").to(5.1, size=0.75, over=0.1)
     clip["string"].to(4.6, pos=(0, 2.2, 0.36), over=0.4, ease="out")
     yield m
