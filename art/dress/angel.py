@@ -8,7 +8,8 @@ from lib.poses import *
 from lib.shapes import *
 from lib.space import vec
 
-ASLEEP_ON_CLOUD = Pose(ASLEEP, TUCK, PAWS_TOGETHER, turn=(0, 0, 58), pos=(0.1, 0.1, 0), head=(0, 0, -8))
+ASLEEP_ON_CLOUD = Pose(ASLEEP, TUCK, PAWS_TOGETHER, turn=(0, 0, 58), pos=(0.15, 0.08, 0),
+                       head=(0, 0, -8))
 
 
 def winged(clip, start=None, end=None, rate=4):
@@ -21,30 +22,43 @@ def winged(clip, start=None, end=None, rate=4):
 
 
 def idling():
-    c = resting("待机3", SMILE, PAWS_TOGETHER).sway(0, 4, 0.25).pulse(0, 4, 2, pos=(0, 0.04, 0), foot_turn=(25, 0, 0))
+    c = resting("待机3", SMILE, PAWS_TOGETHER).sway(0, 4, 0.25)
+    c.pulse(0, 4, 2, pos=(0, 0.04, 0), foot_turn=(25, 0, 0))
     yield winged(c)
-    c = Clip("安静等待3", 3.2, SMILE, PAWS_TOGETHER).hold(0.1, 2.7, BLISS, pos=(0, 0.14, 0), over=0.5, ease="smooth")
+    c = Clip("安静等待3", 3.2, SMILE, PAWS_TOGETHER)
+    c.hold(0.1, 2.7, BLISS, pos=(0, 0.14, 0), over=0.5, ease="smooth")
     yield winged(c.spin(0.6, 2.2).hold(2.1, 2.8, WELCOME), 0.1, 2.9)
 
 
 def first_flight():
-    c = Clip("圈", 11, SMILE).hold(0.2, 1.3, EXCITED, ARMS_OUT * 0.7).look_at(0.2, 0.75, (1, 0.7, -0.2)).look_at(0.75, 1.3, (-1, 0.7, -0.2))
-    c.hold(1.4, 2.8, EFFORT, TUCK).flap(1.5, 3.1, 6).to(1.6, pos=(0, 0.26, 0), over=1.1, ease="smooth").tremble(1.6, 2.8, 2)
-    c.hold(2.75, 3.2, SHOCKED, over=0.1).to(2.9, pos=(0, 0, 0), over=0.3, ease="in").hold(3, 3.9, SIT, over=0.2).hold(3.2, 3.7, OUCH, over=0.1).land(3.2, 1.4)
-    c.hold(3.9, 4.5, CROUCH, FISTS, GRIN, brow_cross=0.8).hold(4.5, 8, FLY, HAPPY).hold(6.5, 7.5, LAUGH)
-    glide(c, (4.6, None), (5.5, (0.2, 0.42, -0.3)), (6.5, (-0.22, 0.3, -0.5)), (7.4, (0.08, 0.4, 0)), (8.2, (0, 0, 0)))
-    c.swing(4.8, 7.8, 0.5, 0.5, turn=(0, -20, 18)).land(8.2, 0.7).hold(8.3, 9.3, PROUD, WELCOME, CHEST_OUT)
+    c = Clip("圈", 11, SMILE).hold(0.2, 1.3, EXCITED, ARMS_OUT * 0.7)
+    c.look_at(0.2, 0.75, (1, 0.7, -0.2)).look_at(0.75, 1.3, (-1, 0.7, -0.2))
+    c.hold(1.4, 2.8, EFFORT, TUCK).flap(1.5, 3.1, 6)
+    c.to(1.6, pos=(0, 0.26, 0), over=1.1, ease="smooth").tremble(1.6, 2.8, 2)
+    c.hold(2.75, 3.2, SHOCKED, over=0.1).to(2.9, pos=(0, 0, 0), over=0.3, ease="in")
+    c.hold(3, 3.9, SIT, over=0.2).hold(3.2, 3.7, OUCH, over=0.1).land(3.2, 1.4)
+    c.hold(3.9, 4.5, CROUCH, FISTS, GRIN, brow_cross=0.8).hold(4.5, 8, FLY, HAPPY)
+    c.hold(6.5, 7.5, LAUGH)
+    glide(c, (4.6, None), (5.5, (0.2, 0.42, -0.3)), (6.5, (-0.22, 0.3, -0.5)),
+          (7.4, (0.08, 0.4, 0)), (8.2, (0, 0, 0)))
+    c.swing(4.8, 7.8, 0.5, 0.5, turn=(0, -20, 18)).land(8.2, 0.7)
+    c.hold(8.3, 9.3, PROUD, WELCOME, CHEST_OUT)
     yield c.hold(9.4, 10.5, BLISS, PAWS_TOGETHER).sway(9.4, 10.6, 0.9, 1.5)
-    c = Clip("点击飞起", 5.5, SMILE).hold(0, 0.3, CROUCH, over=0.15).hold(0.3, 4.5, FLY, EXCITED).hold(3.1, 4.2, LAUGH)
-    glide(c, (0.3, None), (1.2, (-0.22, 0.36, -0.2)), (2.2, (0.22, 0.3, -0.7)), (3.3, (0, 0.4, -0.3)), (4, (-0.12, 0.3, 0.2)), (4.8, (0, 0, 0)))
-    c.swing(0.4, 2.3, 0.53, turn=(0, -25, 20)).to(2.2, turn=(0, 0, 360), over=1.1, ease="smooth").land(4.8, 0.7)
+    c = Clip("点击飞起", 5.5, SMILE).hold(0, 0.3, CROUCH, over=0.15).hold(0.3, 4.5, FLY, EXCITED)
+    c.hold(3.1, 4.2, LAUGH)
+    glide(c, (0.3, None), (1.2, (-0.22, 0.36, -0.2)), (2.2, (0.22, 0.3, -0.7)),
+          (3.3, (0, 0.4, -0.3)), (4, (-0.12, 0.3, 0.2)), (4.8, (0, 0, 0)))
+    c.swing(0.4, 2.3, 0.53, turn=(0, -25, 20)).to(2.2, turn=(0, 0, 360), over=1.1, ease="smooth")
+    c.land(4.8, 0.7)
     yield winged(c, 0.3, 4.8)
     m = Act("sky", 1300)
     clip = m.clip("翅膀", 16, loop=True)
-    for index, (at, size) in enumerate((((0.75, 1.05, -1.2), 0.2), ((-0.8, 1.2, -1), 0.16))):
+    for index, (at, size) in enumerate((((0.85, 1.2, -1.2), 0.2), ((-0.85, 1.3, -1), 0.15))):
         node = m.node(f"drift_{index}")
-        m.add(placed(PUFF, at, size), WHITE, node, unlit=True).blush(below(at[1] - size * 0.4), "E6D9FF", size * 0.4)
-        clip[node].swing(0, 16, 1 / 16, index * 0.4, pos=(0.22, 0, 0)).swing(0, 16, 0.25, pos=(0, 0.02, 0))
+        m.add(placed(PUFF, at, size), WHITE, node, unlit=True).blush(below(at[1] - size * 0.4),
+                                                                     "E6D9FF", size * 0.4)
+        clip[node].swing(0, 16, 1 / 16, index * 0.4, pos=(0.22, 0, 0))
+        clip[node].swing(0, 16, 0.25, pos=(0, 0.02, 0))
     yield m
 
 
@@ -57,19 +71,28 @@ def _star(m, node=None):
 
 def lullaby():
     toy = _star(Prop("star", 1400))
-    toy.idle()[toy.name].swing(0, 2, 0.5, turn=(0, 0, 14)).pulse(0, 2, 2, size=0.1, pos=(0, 0.02, 0))
+    toy.idle()[toy.name].swing(0, 2, 0.5, turn=(0, 0, 14))
+    toy.idle()[toy.name].pulse(0, 2, 2, size=0.1, pos=(0, 0.02, 0))
     yield toy
-    c = Clip("点击睡觉", 10.6, SMILE, end=ASLEEP_ON_CLOUD).hold(0.2, 1.4, LOVE, look=(-28, 0), head=(-14, 0, 0)).yawn(1.5, 2.7)
+    c = Clip("点击睡觉", 10.6, SMILE, end=ASLEEP_ON_CLOUD)
+    c.hold(0.2, 1.4, LOVE, look=(-28, 0), head=(-14, 0, 0)).yawn(1.5, 2.7)
     c.to(2.7, SLEEPY).to(3, ASLEEP_ON_CLOUD, over=1.1, ease="smooth")
-    c.pulse(4, 10.3, 3, belly=0.2, open=0.45, stretch=0.04, head=(-6, 0, 0)).swing(4, 10.5, 0.31, pos=(0.025, 0, 0), turn=(0, 0, -3))
+    c.pulse(4, 10.3, 3, belly=0.2, open=0.45, stretch=0.04, head=(-6, 0, 0))
+    c.swing(4, 10.5, 0.31, pos=(0.025, 0, 0), turn=(0, 0, -3))
     yield winged(c)
-    c = Clip("醒来", 2.4, ASLEEP_ON_CLOUD, end=SMILE).to(0, SURPRISED, over=0.12).to(0.15, UPRIGHT, ARMS_DOWN, over=0.45).land(0.5)
+    c = Clip("醒来", 2.4, ASLEEP_ON_CLOUD, end=SMILE).to(0, SURPRISED, over=0.12)
+    c.to(0.15, UPRIGHT, ARMS_DOWN, over=0.45).land(0.5)
     yield winged(c.hold(0.8, 1.7, YAWN, ARMS_UP, TIPTOE, stretch=0.1).to(1.7, SMILE), 0.8, 1.7)
     m = Act("night_star", 3000)
     _star(m, m.node("twinkle"))
-    m.add([placed(PUFF, (0.02, 0.16, -0.08), (0.6, 0.36, 0.85)), placed(PUFF, (-0.3, 0.33, -0.1), (0.3, 0.3, 0.5))], WHITE, m.node("bed"), unlit=True).blush(below(0.06), "A8C8FF", 0.2)
+    m.add([
+        placed(PUFF, (0.02, 0.16, -0.08), (0.6, 0.36, 0.85)),
+        placed(PUFF, (-0.3, 0.33, -0.1), (0.3, 0.3, 0.5))
+    ], WHITE, m.node("bed"), unlit=True).blush(below(0.06), "A8C8FF", 0.2)
     clip = m.clip("begin", 13)
-    star = glide(appear(clip["twinkle"], None, 11, pos=HOVER), (0.1, None), (0.45, (-0.42, 0.95, 0.6)), (0.9, (0, 1.42, 0.1)), (3, (0, 1.42, 0.1)), (4, (0.1, 1.3, 0.1)))
+    star = glide(appear(clip["twinkle"], None, 11,
+                        pos=HOVER), (0.1, None), (0.45, (-0.42, 0.95, 0.6)), (0.9, (0, 1.42, 0.1)),
+                 (3, (0, 1.42, 0.1)), (4, (0.1, 1.3, 0.1)))
     star.spin(0.1, 0.9, (0, 0, 720), "out").swing(1, 10.6, 0.48, pos=(0.2, 0, 0), turn=(0, 0, 16))
     appear(clip["bed"], 2.8, 11.1).swing(4, 10.5, 0.31, pos=(0.025, 0, 0))
     yield m
@@ -77,13 +100,16 @@ def lullaby():
 
 def _bow(m, bow=None, arrow=None):
     """It aims along +Y."""
-    m.add(tube([(-0.2, -0.045, 0), (-0.165, -0.065, 0), (-0.1, 0, 0), (0, 0.015, 0), (0.1, 0, 0), (0.165, -0.065, 0), (0.2, -0.045, 0)],
-               [0.012, 0.02, 0.012]), GOLD, bow, 2, gloss=0.8)
-    m.add(capsule((-0.165, -0.07, 0), (0.165, -0.07, 0), 0.004), PINK, bow)
-    m.add(pair(ball((0.2, -0.045, 0), 0.022)), PINK, bow)
-    m.add(capsule((0, -0.14, 0.022), (0, 0.14, 0.022), 0.009), "B06AF0", arrow)
+    m.add(
+        tube([(-0.2, -0.045, 0), (-0.165, -0.065, 0), (-0.1, 0, 0), (0, 0.015, 0), (0.1, 0, 0),
+              (0.165, -0.065, 0), (0.2, -0.045, 0)], [0.016, 0.03, 0.016]), "FF9A1F", bow, 2,
+        gloss=0.8)
+    m.add(capsule((-0.165, -0.07, 0), (0.165, -0.07, 0), 0.006), "E0457B", bow)
+    m.add(pair(ball((0.2, -0.045, 0), 0.028)), "FF3D6E", bow)
+    m.add(capsule((0, -0.14, 0.022), (0, 0.14, 0.022), 0.012), "8A4CE0", arrow)
     m.add(placed(HEART, (0, 0.15, 0.022), 0.062, (0, 0, 180)), "FF3D6E", arrow, 2, gloss=0.8)
-    m.add([pair(capsule((0, y, 0.022), (0.03, y - 0.03, 0.022), 0.011)) for y in (-0.1, -0.13)], PINK, arrow)
+    m.add([pair(capsule((0, y, 0.022), (0.03, y - 0.03, 0.022), 0.013)) for y in (-0.1, -0.13)],
+          "FF3D6E", arrow)
     return m
 
 
@@ -92,20 +118,25 @@ def cupid():
     toy.idle()[toy.name].set(-1, turn=(0, 0, -35)).pulse(0, 2, 2, size=0.08, pos=(0, 0.02, 0))
     yield toy
     target, aim = vec((-0.36, 1.3, 0.25)), Pose(hand_R=(-0.37, 0.58, 0.26), fist=1)
-    c = Clip("beginCupid", 5.2, SMILE).hold(0.1, 4.4, pos=(0.14, 0.08, 0), foot_turn=(35, 10, 0), over=0.5, ease="smooth")
+    c = Clip("beginCupid", 5.2, SMILE)
+    c.hold(0.1, 4.4, pos=(0.14, 0.08, 0), foot_turn=(35, 10, 0), over=0.5, ease="smooth")
     c.hold(0.2, 2.5, WINK, aim, hand_L=(-0.2, 0.46, 0.3), head=(-10, -18, -6), look=(-22, -16))
-    c.hold(0.7, 1.9, hand_L=(-0.12, 0.33, 0.3), lean=(-5, 0, -8), over=0.5, ease="smooth").tremble(1.3, 1.9).wobble(1.9, lean=(0, 0, 9))
+    c.hold(0.7, 1.9, hand_L=(-0.12, 0.33, 0.3), lean=(-5, 0, -8), over=0.5, ease="smooth")
+    c.tremble(1.3, 1.9).wobble(1.9, lean=(0, 0, 9))
     yield c.hold(2.6, 3.4, LOVE, HANDS_ON_CHEEKS).sway(2.7, 3.5, 1.3, 1.5).blow_kiss(3.35)
     pello, m = Rider(c), Act("cupid", 2200)
     _bow(m, m.node("longbow"), m.node("arrow"))
     m.add(placed(HEART, 0, 0.16), "FF4F86", m.node("sweetheart"), 2, gloss=0.8)
     clip, grip = m.clip("begin", 5.2), pello.at("hold_R", (0, 0, 0.05))
-    appear(clip["longbow"], 0.2, 2.8, 1.1, pos=grip, turn=(0, 0, 22)).hold(0.7, 1.85, stretch=0.35, over=0.2).wobble(1.9, stretch=-0.3)
+    appear(clip["longbow"], 0.2, 2.8, 1.1, pos=grip, turn=(0, 0, 22))
+    clip["longbow"].hold(0.7, 1.85, stretch=0.35, over=0.2).wobble(1.9, stretch=-0.3)
     arrow = appear(clip["arrow"], 0.2, 2.8, 1.1, pos=grip + (-0.02, 0.06, 0), turn=(0, 0, 22))
-    arrow.to(0.7, pos=grip + (0.03, -0.06, 0), over=1, ease="smooth").to(1.9, pos=target, turn=(0, 0, 5), over=0.6, ease="out")
-    appear(clip["sweetheart"], 0.3, 2.9, pos=target).pulse(0.6, 2.3, 4, size=0.15).to(2.4, size=1.6, over=0.2)
+    arrow.to(0.7, pos=grip + (0.03, -0.06, 0), over=1, ease="smooth")
+    arrow.to(1.9, pos=target, turn=(0, 0, 5), over=0.6, ease="out")
+    appear(clip["sweetheart"], 0.3, 2.9, pos=target).pulse(0.6, 2.3, 4, size=0.15)
+    clip["sweetheart"].to(2.4, size=1.6, over=0.2)
     yield m
-    m = Act("cupid_wings", 1900)
+    m = Act("cupid_wings", 3600)
     add_wings(m, "pinion", parent=m.node("back"))
     add_halo(m, "glory", parent=m.node("top"))
     clip = m.clip("begin", 5.2)

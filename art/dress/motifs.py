@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from lib.shapes import (ball, capsule, cylinder, extrude, fuse, heart_outline, lathe, pair, star_outline,
-                        stripes, tube)
+from lib.shapes import (ball, capsule, cylinder, extrude, fuse, heart_outline, lathe, pair,
+                        star_outline, stripes, tube)
 from lib.space import arc, euler, length, matrix
 
 WHITE, RED, GOLD, PINK, ROSE = "FFFFFF", "F0403C", "FFC83D", "FF8FB8", "FFC4D8"
@@ -15,14 +15,18 @@ STAR = extrude(star_outline(0.82, inner=0.46), 0.5, rounding=0.2)
 HEART = extrude(heart_outline(0.8), 0.6, rounding=0.28)
 PUFF = fuse(ball((0, 0.1, 0), (0.5, 0.46, 0.4)), ball((0.52, -0.08, 0), 0.34),
             ball((-0.52, -0.08, 0), 0.33), ball((0, -0.16, 0.05), (0.72, 0.28, 0.42)), melt=0.08)
-RIBBON_BOW = [*pair(capsule((0.12, 0, 0), (0.68, 0.12, 0), 0.14, 0.36).scaled((1, 1, 0.6))),
-       ball((0, 0, 0.05), 0.23)]
+RIBBON_BOW = [
+    *pair(capsule((0.12, 0, 0), (0.68, 0.12, 0), 0.14, 0.36).scaled((1, 1, 0.6))),
+    ball((0, 0, 0.05), 0.23)
+]
 BALLOON = lathe([(0, -1.22), (0.42, -0.92), (0.92, -0.2), (0.95, 0.3), (0.58, 0.86), (0, 1.03)],
                 smooth=True)
 _CARROT = lathe([(0, -0.5), (0.055, -0.42), (0.14, -0.02), (0.175, 0.2), (0.11, 0.31), (0, 0.33)],
                 smooth=True)
-_CARROT_TOP = [capsule((0, 0.3, 0), (x, y, 0), 0.025, 0.065)
-               for x, y in ((-0.15, 0.52), (0, 0.6), (0.15, 0.52))]
+_CARROT_TOP = [
+    capsule((0, 0.3, 0), (x, y, 0), 0.025, 0.065)
+    for x, y in ((-0.15, 0.52), (0, 0.6), (0.15, 0.52))
+]
 
 
 def placed(shapes, at, size=1, turn=(0, 0, 0)):
@@ -48,7 +52,8 @@ def banded(model, start, end, radii, colours, bands, node=None):
     points, widths = np.linspace(start, end, bands + 1), np.linspace(*radii, bands + 1)
     along = arc((0, 1, 0), points[1] - points[0]).as_quat()
     for index in range(bands):
-        band = cylinder(0, widths[index], length(points[1] - points[0]) * 1.04, widths[index + 1], 1e-3)
+        band = cylinder(0, widths[index],
+                        length(points[1] - points[0]) * 1.04, widths[index + 1], 1e-3)
         model.add(band.transformed(matrix(points[index], along)), colours[index % 2], node)
 
 
@@ -66,5 +71,5 @@ def carrot(model, at, size, turn=(0, 0, 0), node=None, rings=True):
 
 def balloon(model, at, radius, colour, node=None):
     """With its knot, which is 1.3 radii below `at`."""
-    model.add(placed([BALLOON, ball((0, -1.28, 0), (0.16, 0.1, 0.16))], at, radius), colour, node, 2,
-              gloss=0.85)
+    model.add(placed([BALLOON, ball((0, -1.28, 0), (0.16, 0.1, 0.16))], at, radius), colour, node,
+              2, gloss=0.85)

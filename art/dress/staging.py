@@ -40,7 +40,8 @@ def appear(motion, start, end, size=1, **channels):
     motion.set(-1, size=size if start is None else HIDDEN, **channels)
     if start is not None:
         motion.to(start, size=size, over=0.3)
-    return motion if end is None else motion.to(end - 0.25, size=HIDDEN, over=0.25, ease="anticipate")
+    return motion if end is None else motion.to(end -
+                                                0.25, size=HIDDEN, over=0.25, ease="anticipate")
 
 
 def leap(motion, start, end, to, height, hops=1):
@@ -64,8 +65,10 @@ class Rider:
     def _world(self, bone):
         if bone is None:
             return np.eye(4)
-        pose = [self._tracks.get((bone, path), np.tile(value, (self._frames, 1)))
-                for path, value in rig.rest_pose(bone).items()]
+        pose = [
+            self._tracks.get((bone, path), np.tile(value, (self._frames, 1)))
+            for path, value in rig.rest_pose(bone).items()
+        ]
         return self._world(rig.BONES[bone].parent) @ matrix(*pose)
 
     def at(self, bone, offset=0):
@@ -84,6 +87,7 @@ class Rider:
 
 def toy_face(model, on, y, size, node=None, mood="happy"):
     """Eyes, cheeks and a mouth about `size` wide, all in the model's plain finish."""
+
     def line(x, height, width, curve, slant=0):
         t = np.linspace(-1, 1, 5)
         points = on.front(x + t * width, height + (t * t - 1) * width * curve + t * slant)
@@ -98,8 +102,10 @@ def toy_face(model, on, y, size, node=None, mood="happy"):
             model.add(ball(eye, vec((0.105, 0.135, 0.06)) * size), INK, node, 2)
             model.add(ball(eye + vec((0.03, 0.05, 0.05)) * size, size * 0.038), WHITE, node)
         if mood in ("sad", "cross"):
-            line(x, y + size * 0.23, size * 0.13, 0, size * 0.06 * side * (1 if mood == "cross" else -1))
-        model.add(ball(on.front(x * 1.55, y - size * 0.19), vec((0.11, 0.075, 0.04)) * size), PINK, node)
+            line(x, y + size * 0.23, size * 0.13, 0,
+                 size * 0.06 * side * (1 if mood == "cross" else -1))
+        model.add(ball(on.front(x * 1.55, y - size * 0.19),
+                       vec((0.11, 0.075, 0.04)) * size), PINK, node)
     curve = {"happy": 0.7, "sleepy": 0.3}.get(mood, -0.6)
     line(0, y - size * (0.14 if curve > 0 else 0.28), size * 0.17, curve)
 
