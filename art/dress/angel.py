@@ -71,8 +71,8 @@ def _star(m, node=None):
 
 def lullaby():
     toy = _star(Prop("star", 1400))
-    toy.idle()[toy.name].swing(0, 2, 0.5, turn=(0, 0, 14))
-    toy.idle()[toy.name].pulse(0, 2, 2, size=0.1, pos=(0, 0.02, 0))
+    rocking = toy.idle()[toy.name].swing(0, 2, 0.5, turn=(0, 0, 14))
+    rocking.pulse(0, 2, 2, size=0.1, pos=(0, 0.02, 0))
     yield toy
     c = Clip("点击睡觉", 10.6, SMILE, end=ASLEEP_ON_CLOUD)
     c.hold(0.2, 1.4, LOVE, look=(-28, 0), head=(-14, 0, 0)).yawn(1.5, 2.7)

@@ -97,8 +97,8 @@ def egg():
     toy = Prop("egg", 1700)
     toy.add(EGG, "FF6FA5", detail=2, gloss=0.8)
     _trim_egg(toy)
-    toy.idle()[toy.name].wobble(0, 1, 3, turn=(0, 0, 14)).bounce(1.2, 1.5, pos=(0, 0.04, 0))
-    toy.idle()[toy.name].wobble(1.5, 0.5, stretch=-0.12)
+    stirring = toy.idle()[toy.name].wobble(0, 1, 3, turn=(0, 0, 14))
+    stirring.bounce(1.2, 1.5, pos=(0, 0.04, 0)).wobble(1.5, 0.5, stretch=-0.12)
     yield toy
 
     raised, struck = Pose(hand_R=(-0.38, 0.56, 0.1), fist_R=1), Pose(hand_R=(-0.42, 0.43, 0.2),

@@ -57,8 +57,8 @@ def _croak(m, clip, *times):
 
 def visitor():
     toy = _frog(Prop("frog", 2400))
-    _croak(toy, toy.idle(2.64), 0.4, 0.9).set(-1, size=1.15).bounce(1.7, 2.1, pos=(0, 0.09, 0))
-    toy.wobble(2.1, 0.5, stretch=-0.2)
+    waiting = _croak(toy, toy.idle(2.64), 0.4, 0.9).set(-1, size=1.15)
+    waiting.bounce(1.7, 2.1, pos=(0, 0.09, 0)).wobble(2.1, 0.5, stretch=-0.2)
     yield toy
     pad = vec((0.29, 0, 0.88))
     c = Clip("青蛙帽", 9, SMILE).hold(1.1, 2.3, CURIOUS).look_at(0.7, 2.3, pad + (0.3, 0.3, 0))

@@ -97,8 +97,8 @@ def bunny():
     leap(body, 8, 9.2, (0.42, 0, 0.3), 0.14, 2).bounce(9.6, 11, 3, pos=(0, 0.06, 0))
     leap(body, 11.4, 12.4, behind, 0.14, 2).to(11.4, turn=(0, -20, 0))
     clip[ears].swing(0, 12.5, 1.44, turn=(16, 0, 0))
-    m.clip("草丛", 1)[m.name].set(-1, pos=behind, turn=(0, -20, 0)).bounce(0.2, 0.7, pos=(0, 0.2, 0))
-    m.clip("草丛", 1)[m.name].wobble(0.7, 0.3, stretch=-0.2)
+    peeping = m.clip("草丛", 1)[m.name].set(-1, pos=behind, turn=(0, -20, 0))
+    peeping.bounce(0.2, 0.7, pos=(0, 0.2, 0)).wobble(0.7, 0.3, stretch=-0.2)
     idle = m.clip("idle", 5, loop=True)
     idle[m.name].set(-1, pos=behind, turn=(0, -20, 0)).bounce(1, 1.8, 2, pos=(0, 0.09, 0))
     idle[m.name].pulse(3, 4.4, stretch=-0.4)
@@ -212,8 +212,8 @@ def _football(m, centre):
 
 def football():
     toy = _football(Prop("football", 1100), vec((0, BALL_RADIUS, 0)))
-    toy.idle()["leather"].bounce(0, 0.9, 2, pos=(0, 0.07, 0)).spin(0, 0.9, (0, 360, 0), "out")
-    toy.idle()["leather"].wobble(0.9, stretch=-0.1)
+    bouncing = toy.idle()["leather"].bounce(0, 0.9, 2, pos=(0, 0.07, 0))
+    bouncing.spin(0, 0.9, (0, 360, 0), "out").wobble(0.9, stretch=-0.1)
     yield toy
     c = Clip("beginFootball", 10.3, SMILE).hold(0.2, 4.6, ATTENTIVE, ARMS_OUT * 0.8)
     touches = [(1.2 + i * 0.7, "RL"[i % 2]) for i in range(5)]

@@ -1,4 +1,4 @@
-"""What the worlds' stories are told with: toys that wait for a tap, and toys that act with Pello."""
+"""What the worlds' stories are told with: toys that wait for a tap, and toys that act with him."""
 
 import numpy as np
 from scipy.spatial.transform import Rotation
@@ -57,7 +57,7 @@ def glide(motion, *stops):
 
 
 class Rider:
-    """Where a finished clip carries Pello's bones, frame by frame, as values for a toy's channels."""
+    """Where a finished clip carries Pello's bones, frame by frame, for a toy to follow."""
 
     def __init__(self, clip):
         self._tracks, self._frames = clip.tracks(), len(clip.times)

@@ -78,8 +78,8 @@ def farewell():
     yield c
     m = Act("flower", 900)
     nature.flower(m, (0, -0.08, 0), 0.4, "FF7FB0")
-    appear(m.clip("begin", 8.9)[m.name], 0.4, 8.5, pos=Rider(c).at("hold_L"))
-    m.clip("begin", 8.9)[m.name].swing(0, 8.9, 0.8, turn=(0, 0, 8))
+    held = appear(m.clip("begin", 8.9)[m.name], 0.4, 8.5, pos=Rider(c).at("hold_L"))
+    held.swing(0, 8.9, 0.8, turn=(0, 0, 8))
     yield m
 
 
