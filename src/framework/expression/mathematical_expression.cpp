@@ -16,6 +16,7 @@ namespace {
 using Engine::ArgumentError;
 using Operator = MathematicalExpression::Operator;
 using Token = MathematicalExpression::Token;
+using Tokens = MathematicalExpression::Tokens;
 using TokenType = MathematicalExpression::TokenType;
 
 constexpr const char* kMismatchedParentheses = "Mismatched parentheses";
@@ -77,13 +78,36 @@ void CheckArgumentCount(const MathematicalExpression::Function& function, int co
                     function.Name, function.NumArguments, count));
 }
 
-template <class T>
-void Empty(std::vector<T>& list, bool keepMemory) {
-    list.clear();
-    if (!keepMemory) list.shrink_to_fit();
-}
-
 } // namespace
+
+struct MathematicalExpression::Lists {
+    bool TopIs(TokenType type) const { return !pending.empty() && pending.back().Type == type; }
+
+    void MoveTopToOutput() {
+        output.push_back(std::move(pending.back()));
+        pending.pop_back();
+    }
+
+    void UnwindToOpeningParenthesis() {
+        while (!pending.empty() && !TopIs(TokenType::Parenthesis)) MoveTopToOutput();
+        if (pending.empty()) throw ArgumentError(kMismatchedParentheses);
+    }
+
+    std::span<const float> TopValues(int count) const {
+        if (count < 0 || count > std::ssize(values)) throw ArgumentError("Missing operand");
+        return std::span(values).last(static_cast<std::size_t>(count));
+    }
+
+    void ReplaceTopValues(std::size_t count, float result) {
+        values.resize(values.size() - count);
+        values.push_back(result);
+    }
+
+    std::vector<Token> tokens;
+    std::vector<Token> output;
+    std::vector<Token> pending;
+    std::vector<float> values;
+};
 
 std::string MathematicalExpression::Token::ToString() const {
     constexpr std::array kNames = {"Number",   "Variable",     "Function", "Parenthesis",
@@ -91,7 +115,8 @@ std::string MathematicalExpression::Token::ToString() const {
     return fmt::format("{0}: {1}", kNames.at(static_cast<std::size_t>(Type)), Value);
 }
 
-MathematicalExpression::MathematicalExpression(bool doCache) : doCache(doCache) {
+MathematicalExpression::MathematicalExpression(bool doCache)
+    : cache(doCache ? std::make_shared<Lists>() : nullptr) {
     for (const auto& [name, body] : kUnaryFunctions) {
         AddFunction(name, 1, [body = body](auto args) { return body(args[0]); });
     }
@@ -115,7 +140,13 @@ void MathematicalExpression::AddFunction(std::string_view name, int numArguments
     functions[key] = {key, numArguments, std::move(evaluator)};
 }
 
-std::span<const Token> MathematicalExpression::Tokenize(std::string_view expression) {
+std::shared_ptr<MathematicalExpression::Lists> MathematicalExpression::WorkingLists() const {
+    return cache ? cache : std::make_shared<Lists>();
+}
+
+Tokens MathematicalExpression::Tokenize(std::string_view expression) {
+    const auto lists = WorkingLists();
+    std::vector<Token>& tokens = lists->tokens;
     tokens.clear();
     TokenType previous = TokenType::None;
     for (std::size_t position = 0; position < expression.size();) {
@@ -140,7 +171,7 @@ std::span<const Token> MathematicalExpression::Tokenize(std::string_view express
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].Type == TokenType::Function) i = ValidateCall(tokens, i);
     }
-    return tokens;
+    return {lists, &tokens};
 }
 
 std::size_t MathematicalExpression::ValidateCall(std::span<Token> infixTokens,
@@ -196,34 +227,33 @@ MathematicalExpression::FindFunction(const std::string& name) const {
     return found->second;
 }
 
-std::span<const Token> MathematicalExpression::ShuntingYard(std::string_view expression) {
-    return ShuntingYard(Tokenize(expression));
+Tokens MathematicalExpression::ShuntingYard(std::string_view expression) {
+    return ShuntingYard(*Tokenize(expression));
 }
 
-std::span<const Token> MathematicalExpression::ShuntingYard(std::span<const Token> infixTokens) {
-    if (!infixTokens.empty() && infixTokens.data() == output.data()) {
-        tokens.swap(output); // The caller feeds our last answer back in; keep it alive.
+Tokens MathematicalExpression::ShuntingYard(std::span<const Token> infixTokens) {
+    const auto lists = WorkingLists();
+    if (!infixTokens.empty() && infixTokens.data() == lists->output.data()) {
+        lists->tokens.swap(lists->output); // The caller feeds our last answer back in.
     }
-    output.clear();
+    lists->output.clear();
+    std::vector<Token>& pending = lists->pending;
     pending.clear();
-    const auto topIs = [&](TokenType type) {
-        return !pending.empty() && pending.back().Type == type;
-    };
 
     for (const Token& token : infixTokens) {
         if (IsOperand(token.Type)) {
-            output.push_back(token);
+            lists->output.push_back(token);
         } else if (token.Type == TokenType::Comma) {
-            UnwindToOpeningParenthesis();
+            lists->UnwindToOpeningParenthesis();
         } else if (token.Type == TokenType::Parenthesis && token.Value == ")") {
-            UnwindToOpeningParenthesis();
+            lists->UnwindToOpeningParenthesis();
             pending.pop_back();
-            if (topIs(TokenType::Function)) MoveTopToOutput();
+            if (lists->TopIs(TokenType::Function)) lists->MoveTopToOutput();
         } else if (token.Type == TokenType::Operator) {
-            while (topIs(TokenType::NegativeSign)) MoveTopToOutput();
-            while (topIs(TokenType::Operator) &&
+            while (lists->TopIs(TokenType::NegativeSign)) lists->MoveTopToOutput();
+            while (lists->TopIs(TokenType::Operator) &&
                    Yields(OperatorOf(token), OperatorOf(pending.back()))) {
-                MoveTopToOutput();
+                lists->MoveTopToOutput();
             }
             pending.push_back(token);
         } else if (token.Type == TokenType::None) {
@@ -233,69 +263,49 @@ std::span<const Token> MathematicalExpression::ShuntingYard(std::span<const Toke
         }
     }
     while (!pending.empty()) {
-        if (topIs(TokenType::Parenthesis)) throw ArgumentError(kMismatchedParentheses);
-        MoveTopToOutput();
+        if (lists->TopIs(TokenType::Parenthesis)) throw ArgumentError(kMismatchedParentheses);
+        lists->MoveTopToOutput();
     }
-    return output;
-}
-
-void MathematicalExpression::MoveTopToOutput() {
-    output.push_back(std::move(pending.back()));
-    pending.pop_back();
-}
-
-void MathematicalExpression::UnwindToOpeningParenthesis() {
-    while (!pending.empty() && pending.back().Type != TokenType::Parenthesis) MoveTopToOutput();
-    if (pending.empty()) throw ArgumentError(kMismatchedParentheses);
+    return {lists, &lists->output};
 }
 
 float MathematicalExpression::Evaluate(std::string_view expression, const Variables& varValues) {
-    return Evaluate(ShuntingYard(expression), varValues);
+    return Evaluate(*ShuntingYard(expression), varValues);
 }
 
 float MathematicalExpression::Evaluate(std::span<const Token> rpnTokens,
                                        const Variables& varValues) {
-    values.clear();
-    for (const Token& token : rpnTokens) Apply(token, varValues);
-    const float result = TopValues(1)[0];
-    Empty(tokens, doCache);
-    Empty(output, doCache);
-    Empty(pending, doCache);
-    Empty(values, doCache);
+    const auto lists = WorkingLists();
+    lists->values.clear();
+    for (const Token& token : rpnTokens) Apply(token, varValues, *lists);
+    const float result = lists->TopValues(1)[0];
+    lists->tokens.clear();
+    lists->output.clear();
     return result;
 }
 
-void MathematicalExpression::Apply(const Token& token, const Variables& varValues) {
-    const auto replaceTop = [&](std::size_t count, float result) {
-        values.resize(values.size() - count);
-        values.push_back(result);
-    };
-
+void MathematicalExpression::Apply(const Token& token, const Variables& varValues,
+                                   Lists& lists) const {
     if (token.Type == TokenType::Number) {
-        values.push_back(Text::ParseFloat(token.Value));
+        lists.values.push_back(Text::ParseFloat(token.Value));
     } else if (token.Type == TokenType::Variable) {
         const auto found = varValues.find(token.Value);
         if (found == varValues.end()) {
             throw ArgumentError("couldn't evaluate variable: " + token.Value +
                                 ", please check your varValues");
         }
-        values.push_back(found->second);
+        lists.values.push_back(found->second);
     } else if (token.Type == TokenType::Function) {
         const Function& function = FindFunction(token.Value);
         CheckArgumentCount(function, token.NumArguments); // The tokens may be the caller's own.
-        const std::span<const float> arguments = TopValues(token.NumArguments);
-        replaceTop(arguments.size(), function.Evalueator(arguments));
+        const auto arguments = lists.TopValues(token.NumArguments);
+        lists.ReplaceTopValues(arguments.size(), function.Evalueator(arguments));
     } else if (token.Type == TokenType::Operator) {
-        const std::span<const float> operands = TopValues(2);
-        replaceTop(2, OperatorOf(token).Evaluator(operands[0], operands[1]));
+        const auto operands = lists.TopValues(2);
+        lists.ReplaceTopValues(2, OperatorOf(token).Evaluator(operands[0], operands[1]));
     } else if (token.Type == TokenType::NegativeSign) {
-        replaceTop(1, -TopValues(1)[0]);
+        lists.ReplaceTopValues(1, -lists.TopValues(1)[0]);
     }
-}
-
-std::span<float> MathematicalExpression::TopValues(int count) {
-    if (count < 0 || count > std::ssize(values)) throw ArgumentError("Missing operand");
-    return std::span(values).last(static_cast<std::size_t>(count));
 }
 
 } // namespace Zandrel::Orvo

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,21 +48,23 @@ public:
         FunctionBody Evalueator;
     };
 
+    using Tokens = std::shared_ptr<const std::vector<Token>>;
     using Variables = std::map<std::string, float, std::less<>>;
     static constexpr int kAnyNumberOfArguments = -1;
 
-    /// With `doCache` the working lists keep their memory from one evaluation to the next.
+    /// With `doCache` every call reuses the same working lists: an answer then holds only until
+    /// the next call, and an added function must not use the instance that is calling it.
     explicit MathematicalExpression(bool doCache = false);
 
     void AddFunction(std::string_view name, int numArguments, FunctionBody evaluator,
                      bool force = false);
 
-    /// These two answer the instance's own lists, valid until the next call on it. A call's
-    /// arguments are counted as operands, so one that holds an operator needs its own parentheses:
-    /// "abs((2*3))".
-    std::span<const Token> Tokenize(std::string_view expression);
-    std::span<const Token> ShuntingYard(std::string_view expression);
-    std::span<const Token> ShuntingYard(std::span<const Token> infixTokens);
+    /// A call's arguments are counted as operands, so one that holds an operator needs its own
+    /// parentheses: "abs((2*3))".
+    Tokens Tokenize(std::string_view expression);
+    /// Reverse Polish order. Without caching it can be evaluated any number of times.
+    Tokens ShuntingYard(std::string_view expression);
+    Tokens ShuntingYard(std::span<const Token> infixTokens);
 
     /// Checks the call that begins at `start` and those inside it, and fills in their
     /// `NumArguments`. Answers the position of its closing parenthesis.
@@ -71,18 +74,14 @@ public:
     float Evaluate(std::span<const Token> rpnTokens, const Variables& varValues = {});
 
 private:
-    const Function& FindFunction(const std::string& name) const;
-    void MoveTopToOutput();
-    void UnwindToOpeningParenthesis();
-    void Apply(const Token& token, const Variables& varValues);
-    std::span<float> TopValues(int count);
+    struct Lists;
 
-    bool doCache;
+    std::shared_ptr<Lists> WorkingLists() const;
+    const Function& FindFunction(const std::string& name) const;
+    void Apply(const Token& token, const Variables& varValues, Lists& lists) const;
+
     std::map<std::string, Function, std::less<>> functions;
-    std::vector<Token> tokens;
-    std::vector<Token> output;
-    std::vector<Token> pending;
-    std::vector<float> values;
+    std::shared_ptr<Lists> cache;
 };
 
 } // namespace Zandrel::Orvo

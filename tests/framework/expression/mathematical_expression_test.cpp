@@ -60,7 +60,16 @@ TEST(MathematicalExpression, TakesNewFunctionsAndReplacesThemOnlyByForce) {
     EXPECT_THROW(evaluator.AddFunction("twice", 1, times(3)), Engine::InvalidOperationError);
     EXPECT_EQ(evaluator.Evaluate("twice(4)"), 8);
     evaluator.AddFunction("twice", 1, times(3), true);
-    EXPECT_EQ(evaluator.Evaluate(evaluator.ShuntingYard(evaluator.Tokenize("twice(4)"))), 12);
+    EXPECT_EQ(evaluator.Evaluate("twice(4)"), 12);
+}
+
+TEST(MathematicalExpression, WithoutCachingAnswersOutliveLaterCalls) {
+    MathematicalExpression evaluator;
+    const auto square = evaluator.ShuntingYard(*evaluator.Tokenize("x*x"));
+    evaluator.AddFunction("square", 1, [&](auto args) {
+        return evaluator.Evaluate(*square, {{"x", args[0]}});
+    });
+    EXPECT_EQ(evaluator.Evaluate("1 + square(3) + square(4)"), 26);
 }
 
 } // namespace
