@@ -64,6 +64,12 @@ bool IsSameEntry(const std::string& a, const std::string& b) {
     return a == b || fs::equivalent(a, b, missing);
 }
 
+/// Whether `path` is `folder` or lies anywhere below it.
+bool IsWithin(const std::string& path, const std::string& folder) {
+    const fs::path way = fs::relative(fs::absolute(path), fs::absolute(folder));
+    return !way.empty() && *way.begin() != "..";
+}
+
 /// `fs::rename`, but also from one file system to another.
 void Rename(const std::string& src, const std::string& dest) {
     std::error_code error;
@@ -167,8 +173,15 @@ bool ZanFileUtil::WriteAllBytes(const std::string& path, ByteSpan bytes) {
 
 void ZanFileUtil::Move(const std::string& src, const std::string& dest) {
     if (IsSameEntry(src, dest) || !SourceExists(src)) return;
+    if (IsDirectoryExists(src)) {
+        // Clearing the destination would delete what is to be moved.
+        if (IsWithin(src, dest) || IsWithin(dest, src)) {
+            throw Engine::IoError(
+                fmt::format("Cannot move {} to {}: one holds the other", src, dest));
+        }
+        DeleteDirectory(dest, true);
+    }
     CreateParentDirectory(dest);
-    if (IsDirectoryExists(src)) DeleteDirectory(dest, true);
     Rename(src, dest);
 }
 

@@ -74,6 +74,13 @@ TEST(ZanFileUtil, CopiesAndListsWithFilters) {
     EXPECT_THAT(Tree("src"), IsEmpty());
 }
 
+TEST(ZanFileUtil, FolderIsNeverMovedOverItsOwnContent) {
+    Put({"outer/inner/a"});
+    EXPECT_THROW(ZanFileUtil::Move(At("outer/inner"), At("outer")), Engine::IoError);
+    EXPECT_THROW(ZanFileUtil::Move(At("outer"), At("outer/inner")), Engine::IoError);
+    EXPECT_THAT(Tree("outer"), ElementsAre("inner", "inner/a"));
+}
+
 TEST(ZanFileUtil, MergingReplacesOnlyWhenAsked) {
     Put({"from/a", "from/deep/b", "to/a"});
     ZanFileUtil::RecursiveMove(At("from"), At("to"), false);
