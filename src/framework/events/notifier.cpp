@@ -63,7 +63,9 @@ void Notifier::Purge() {
 
 void Notifier::CheckArguments(std::string_view key, const Handler& handler) {
     CheckKey(key);
-    if (!handler.body->IsLive()) throw Engine::ArgumentError("the argument handler is missing");
+    // One whose owner is gone is not missing: its holder may still be tidying up.
+    if (*handler.body == Handler::Body{})
+        throw Engine::ArgumentError("the argument handler is missing");
 }
 
 void Notifier::Call(Item& item, const Args& args) {

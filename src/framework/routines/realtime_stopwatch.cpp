@@ -46,7 +46,7 @@ void RealtimeStopwatch::DisplayResult() {
 }
 
 void RealtimeStopwatch::CheckRunning() const {
-    if (!isRunning) throw Engine::Error("Stopwatch is not Started yet!");
+    if (!isRunning) throw Engine::InvalidOperationError("Stopwatch is not Started yet!");
 }
 
 } // namespace Zandrel::Orvo

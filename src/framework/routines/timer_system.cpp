@@ -15,7 +15,7 @@ TimerSystem::CountAction IgnoringCount(Action action) {
 } // namespace
 
 void SimpleTimer::Start(float seconds) {
-    if (isRunning) throw Engine::Error("SimpleTimer is already running");
+    if (isRunning) throw Engine::InvalidOperationError("SimpleTimer is already running");
     isRunning = true;
     completed = false;
     currentTime = 0;

@@ -27,8 +27,11 @@ constexpr std::size_t kMillisecondDigits = 3;
 Engine::LayerMask Mask(int bits) { return {static_cast<std::uint32_t>(bits)}; }
 
 Value FromJsonAs(const Engine::Type* type, const std::string& json) {
+    if (!type) throw Engine::ArgumentError("the argument type is missing");
     const ZanJsonObject parsed = ZanJson::Deserialize(json);
-    return parsed ? parsed.To(*type) : type->Create();
+    Value converted;
+    const bool isConverted = parsed && Engine::Guard([&] { converted = parsed.To(*type); });
+    return isConverted ? converted : type->Create();
 }
 
 Tuple<bool, Hit> NearestHit(const RayUtil::Target& target, float maxDistance, int mask) {

@@ -78,7 +78,8 @@ TEST_F(NotifierTest, HandlerMayChangeSubscriptionsDuringSend) {
     const Notifier::Handler a = Says('a');
     auto doomed = std::make_unique<Listener>();
     bus.Watch("key", a);
-    bus.Watch("key", {doomed.get(), [this] { heard += '!'; }});
+    const Notifier::Handler orphan(doomed.get(), [this] { heard += '!'; });
+    bus.Watch("key", orphan);
     bus.Watch("key", Says('b'));
     const auto rearrange = [&] {
         bus.Unwatch("key", a);
@@ -88,6 +89,7 @@ TEST_F(NotifierTest, HandlerMayChangeSubscriptionsDuringSend) {
     bus.Watch("key", Says('c', rearrange), true);
     EXPECT_EQ(Send(), "cb");
     EXPECT_EQ(Send(), "db");
+    EXPECT_NO_THROW(bus.Unwatch("key", orphan));
 }
 
 TEST_F(NotifierTest, OneShotThatSendsAgainIsNotCalledTwice) {

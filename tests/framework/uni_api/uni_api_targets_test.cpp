@@ -69,6 +69,8 @@ TEST(GlobalModule, ConvertsJsonToAGivenTypeAndBack) {
     const MethodInfo* toJson = Registry::Find("GlobalModule")->FindMethod("ToJson", 1);
     EXPECT_EQ(toJson->Invoke({}, std::array{list}).ToString(), "[1,2]");
     EXPECT_EQ(Call("GlobalModule", "FromJson", {&TypeOf<int>(), ""}).Get<int>(), 0);
+    EXPECT_EQ(Call("GlobalModule", "FromJson", {&TypeOf<int>(), "[]"}).Get<int>(), 0);
+    EXPECT_EQ(TakeExceptions().size(), 1);
 }
 
 } // namespace
