@@ -30,7 +30,7 @@ void RegisterProduct() {
     module.Add<Brigo::GameManagerEntery, MVButton>();
     module.Add<QuibEscapeModuleBase, QuibEscapeInternationalModuleBase, QuibEscapeAndroid,
                QuibEscapeEmpty>();
-    module.Add<SuperApp::SelfADInitializer, SubPackageHandler, SubPackagePathGetterExample>();
+    module.Add<SubPackageHandler, SuperApp::SelfADInitializer, SubPackagePathGetterExample>();
     module.Add<SuperAppEscape, SuperAppEscapeNotZh, SuperAppEscapeWindow, SuperAppEscapeClicker,
                GoogleChannelBackExample>();
 

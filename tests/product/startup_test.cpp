@@ -42,13 +42,12 @@ TEST(StartUp, RunsItsStepsInOrderAndWaitsForTheEndOfTheSplash) {
     std::erase_if(steps, [](const std::string& line) {
         return !line.starts_with("项目初始化Initializer:") || line.ends_with("ms");
     });
-    steps.resize(7);
     EXPECT_THAT(steps, ElementsAre(HasSubstr("ZanProductIntializerInternal"),
                                    HasSubstr("ThreadHelperInitializer"),
                                    HasSubstr("AudioMasterInitializer"),
                                    HasSubstr("NativeMesasgeHandlerInitializer"),
                                    HasSubstr("PluginGameCenterExtInitializer"),
-                                   HasSubstr("SelfADInitializer"), HasSubstr("SubPackageHandler")));
+                                   HasSubstr("SubPackageHandler"), HasSubstr("SelfADInitializer")));
 
     Host::PostMessage("END_SPLASH");
     RunFrames(4);

@@ -13,6 +13,12 @@ using Engine::SceneObject;
 
 /// Goes with its scene, and takes the idle sources of a pool that is not cross-scene along.
 class MonoAudioMasterDestroyScript : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<MonoAudioMasterDestroyScript>& type) {
+        type.ExecutionOrder(1000);
+    }
+
+private:
     void OnDestroy() override {
         if (AudioMaster::Pool && !AudioMaster::Pool->CrossScenePool) AudioMaster::Pool->Purge();
     }

@@ -4,6 +4,8 @@
 
 namespace Zandrel::Orvo {
 
+void BGMPlayer::Describe(Engine::TypeBuilder<BGMPlayer>& type) { type.ExecutionOrder(-100); }
+
 void BGMPlayer::OnAwake() {
     Owner()->MakePersistent();
     ch = AudioMaster::Create("orvo.bgmplayer", nullptr, AudioPlayMode::Multiple);

@@ -9,6 +9,8 @@ namespace Zandrel::Orvo {
 
 class BGMPlayer : public LazyMonoSingleton<BGMPlayer> {
 public:
+    static void Describe(Engine::TypeBuilder<BGMPlayer>& type);
+
     static constexpr float ALMOST_ZERO = 0.0001f;
 
     /// For a channel made late, should the player have lost its own.

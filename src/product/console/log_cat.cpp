@@ -68,6 +68,8 @@ void LogCat::InitFunc() {
     }
 }
 
+void LogCat::Describe(Engine::TypeBuilder<LogCat>& type) { type.ExecutionOrder(-1001); }
+
 NLogType LogCat::handleLogType(LogType type) {
     switch (type) {
     case LogType::Error:

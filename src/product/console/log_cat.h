@@ -40,6 +40,8 @@ struct LogFuncListener {
 
 class LogCat : public Engine::Component {
 public:
+    static void Describe(Engine::TypeBuilder<LogCat>& type);
+
     static NLogType handleLogType(LogType type);
     static void AddLog(const std::string& logString, const std::string& stackTrace, LogType type);
     /// Any thread may call it.

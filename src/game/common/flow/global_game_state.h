@@ -40,7 +40,7 @@ public:
     static void SetScenePlayTime(int activity, float seconds);
     static int GetSubSceneEnterCount(int activity);
     static void SetSubSceneEnterCount(int activity, int count);
-    /// Puts 0 in place of such parts. Start-up runs it, so that a damaged store stops no scene.
+    /// Puts 0 in place of such parts. Run once at launch, so a damaged store stops no scene.
     static void RepairStatistics();
 
     /// Fills `sceneOrderIndex`: unplayed activities first, then, roughly, the most played.

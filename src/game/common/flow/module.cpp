@@ -2,7 +2,6 @@
 
 #include "engine/reflect/registry.h"
 #include "engine/reflect/type_builder.h"
-#include "framework/startup/app_initializer.h"
 #include "game/common/analytics/window_debug.h"
 #include "game/common/flow/control_uv.h"
 #include "game/common/flow/global_game_state.h"
@@ -15,23 +14,12 @@
 #include "game/common/language/localized_components.h"
 
 namespace Vodevez3::Common {
-namespace {
-
-class StatisticsRepair : public Zandrel::Orvo::IAppInitializer {
-public:
-    static void Describe(Engine::TypeBuilder<StatisticsRepair>& type) {
-        type.Base<IAppInitializer>();
-    }
-    void Initialize() override { GlobalGameState::RepairStatistics(); }
-};
-
-} // namespace
 
 void RegisterFlow(Engine::Module& module) {
     module.Add<SceneLoader, ControlUV, LoadingSceneCanvasController, MaskAnimation, PicADCtr>();
     module.Add<PreLoadingManager, MasterManager, SceneItem, AutoSceneLoader, LoadingManager,
                LoadScene>();
-    module.Add<MorrowPushManager, ShowNextScene, ScenePlaytimeCounter, StatisticsRepair>();
+    module.Add<MorrowPushManager, ShowNextScene, ScenePlaytimeCounter>();
     module.Add<WindowDebug, LocalizedTextLoader, LocalizedAudioLoader, LocalizedTextureSwap,
                ReadXML>();
 }

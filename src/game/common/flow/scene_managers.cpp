@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "game/common/analytics/data_collection.h"
+#include "game/common/flow/global_game_state.h"
 #include "game/common/flow/persistent.h"
 #include "game/common/helpers/dax_pool.h"
 #include "game/common/language/localization.h"
@@ -24,7 +25,13 @@ void PreLoadingManager::Describe(Engine::TypeBuilder<PreLoadingManager>& type) {
         .Field("DressRunAnimator", &PreLoadingManager::DressRunAnimator);
 }
 
-void PreLoadingManager::OnCreate() { KeepIfFirst(instance, this); }
+void PreLoadingManager::OnCreate() {
+    if (KeepIfFirst(instance, this)) GlobalGameState::RepairStatistics();
+}
+
+void MasterManager::Describe(Engine::TypeBuilder<MasterManager>& type) {
+    type.ExecutionOrder(-1000);
+}
 
 void MasterManager::OnCreate() {
     DataManager::SendDataLoadingScene(SceneName::喂食场景);

@@ -33,6 +33,9 @@ private:
 /// Reports each visit of the feeding scene. Give it a root object of its own: the first one becomes
 /// the keyed pool's home and outlives the scene, and later ones destroy theirs.
 class MasterManager : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<MasterManager>& type);
+
 private:
     void OnCreate() override;
     void Init();

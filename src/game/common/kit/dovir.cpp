@@ -112,6 +112,12 @@ void DovirManager::DestroySceneRoot() {
     }
 }
 
+void MonoDovir::Describe(Engine::TypeBuilder<MonoDovir>& type) { type.ExecutionOrder(-9999); }
+
+void MonoDovirDestroy::Describe(Engine::TypeBuilder<MonoDovirDestroy>& type) {
+    type.ExecutionOrder(9999);
+}
+
 void MonoDovir::OnCreate() {
     DovirManager::Initilaized() ? DovirManager::InitSceneRoot() : DovirManager::Init();
 

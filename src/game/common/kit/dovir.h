@@ -66,10 +66,18 @@ private:
 
 /// Starts the manager, or its scene root, and the independent roots of the loaded scenes.
 class MonoDovir : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<MonoDovir>& type);
+
+private:
     void OnCreate() override;
 };
 
 class MonoDovirDestroy : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<MonoDovirDestroy>& type);
+
+private:
     void OnDestroy() override { DovirManager::DestroySceneRoot(); }
 };
 

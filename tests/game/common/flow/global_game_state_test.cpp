@@ -1,10 +1,9 @@
 #include "game/common/flow/global_game_state.h"
+#include "game/common/flow/scene_managers.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/preferences.h"
-#include "framework/startup/app_initializer.h"
-#include "support/fake_java_bridge.h"
 #include "support/world.h"
 
 namespace Vodevez3::Common {
@@ -56,12 +55,10 @@ TEST(GlobalGameState, ShortTextsCountAsZeroAndTimeSaturates) {
 }
 
 TEST(GlobalGameState, StartUpMendsPartsThatAreNoNumbers) {
-    Testing::FakeJavaBridge host;
     Preferences::SetString(kPlayTimes, "7|x||99999999999");
     Preferences::SetInt(kVisits, 5);
     EXPECT_THROW(State::GetScenePlayTime(0), Engine::FormatError);
-    Zandrel::Orvo::AppInitializer::Initialize();
-    Testing::RunFrames(5);
+    Testing::Spawn<PreLoadingManager>();
     EXPECT_EQ(Preferences::GetString(kPlayTimes), "7|0|0|0");
     EXPECT_EQ(State::GetSubSceneEnterCount(0), 0);
 }
