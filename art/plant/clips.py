@@ -7,7 +7,7 @@ from plant.stage import PELLO, SOIL
 POT = SOIL - PELLO
 FLOWER = POT + (0, 0.45, 0)
 SKY = POT + (0.2, 1.1, 0)
-NEXT_PICTURE = (-0.5, 1.3, 0.2)
+NEXT_PICTURE = (-0.55, 1.1, 0.3)
 SEED_OUT = Pose(hand_L=(0.34, 0.44, 0.2), palm_L=-85, fist_L=0.15, pinned_L=1).mirrored()
 POSY = Pose(hand_L=(0.25, 0.33, 0.2), palm_L=0, fist_L=0.9)
 TO_FLOWER = Pose(head=(0, -20, 0), lean=(0, -9, 0), look=(3, -17))
@@ -80,7 +80,7 @@ def reactions():
     yield c.look_at(5, 5.6, SKY).hold(5, 5.6, EXCITED).cheer(5.6, 6.55)
 
     c = reaction("Cactus1", 5.6, 1.85).hold(0.3, 1.1, WORRIED).hold(1.1, 1.85, SCARED).tremble(1.1, 1.9)
-    c.hold(0.9, 4.1, hand_R=(-0.27, 0.4, 0.26), fist_R=1, pinned_R=1).carry("Shield", -1, 99, "hold_R", (-0.03, 0, 0.07))
+    c.hold(0.9, 4.1, hand_R=(-0.1, 0.37, 0.27), fist_R=1, pinned_R=1).carry("Shield", -1, 99, "hold_R", (-0.03, 0, 0.07))
     c.hold(1.9, 2.3, SHOCKED, cross=1, over=0.1).bounce(1.9, 2.25, pos=(0, 0.12, 0), stretch=0.12)
     c.hold(2.3, 3.1, OUCH, nose_big=1).hop(2.3, 2.95, 2, 0.05)
     c.hold(2.8, 3.15, hand_L=(0.03, 0.66, 0.32), on_head_L=1, fist_L=1).hold(3.2, 3.9, RAISE_L, fist_L=1, over=0.15)
@@ -93,8 +93,8 @@ def reactions():
     yield c.hold(3.95, 5.5, BLISS, PAWS_TOGETHER, head=(-8, 0, 0)).sway(4, 5.7, 0.9, 2).wag(4, 5.7)
 
     c = reaction("Clover1", 6, 1.2).hold(0.4, 1.2, PUZZLED).flap(1.4, 3.6, 4.5).step(1.4, 3.6, 3)
-    c.hold(1.2, 3.6, EFFORT, puff=1, ear=-45, lean=(-8, -10, -14), head=(-6, -10, -8), tuft=(-30, 0, -40),
-           pos=(0.09, 0, -0.14), tail=(45, 40), over=0.7, ease="smooth")
+    c.hold(1.2, 3.6, EFFORT, puff=1, ear=-45, lean=(-12, -10, -7), head=(-6, -10, -5), tuft=(-30, 0, -40),
+           pos=(0.02, 0, -0.22), tail=(45, 40), over=0.7, ease="smooth")
     c.swing(1.3, 3.6, 9, puff_L=0.5, puff_R=-0.5, ear=14, tuft=(0, 0, 14), wavy=0.5)
     yield c.land(3.8).giggle(4.1, 5.4)
 

@@ -10,7 +10,7 @@ from lib.model import INK, Model
 from lib.shapes import (above, around, ball, below, capsule, cylinder, extrude, fuse,
                         heart_outline, pair, ring, star_outline, stripes, tube, wedges)
 from lib.space import vec
-from plant.stage import LEAF, PELLO, SOIL, STALK, Act, give_face, leaf, leaf_arms
+from plant.stage import LEAF, PELLO, SOIL, STALK, Act, give_eyes, give_face, leaf, leaf_arms
 
 # Parts of Pello, as he stands turned to the pot.
 BROW, MOUTH, BELLY = (PELLO - SOIL + at for at in ((-0.1, 0.84, 0.2), (-0.09, 0.62, 0.25),
@@ -46,7 +46,7 @@ def snapdragon():
     m.add(ball((0, 0.445, 0.05), (0.13, 0.008, 0.125)), "B8324F", head)
     m.add([ball(snout.front(x, 0.495), 0.009) for x in (-0.025, 0.025)], "16806F", head)
     m.add(pair(capsule((0.07, 0.447, 0.15), (0.07, 0.425, 0.15), 0.017, 0.011)), "FFFFFF", head)
-    m.eyes(snout, (0.062, 0.572), 0.024, m.node("eyes", (0, 0.572, 0.09), head), white=True)
+    give_eyes(m, snout, head, (0.062, 0.572), 0.024)
     jaw = m.node("jaw", (0, 0.445, -0.05), head)
     m.add(ball((0, 0.44, 0.05), (0.135, 0.075, 0.13)) & below(0.44), "C8F5C0", jaw)
     m.add(ball((0, 0.44, 0.05), (0.118, 0.008, 0.112)), "B8324F", jaw)
@@ -202,7 +202,7 @@ def cactus():
     start = vec((0.12, 0.35, 0.05))
     volley = m.node("volley", start)
     m.add([capsule(start + (x, y, 0), start + (x + 0.09, y, 0), 0.011, 0.002)
-           for x, y in ((0, 0), (-0.06, 0.07), (-0.04, -0.07), (0.03, 0.12))], "FFF3B8", volley, 0.5)
+           for x, y in ((0, 0), (-0.06, 0.07), (-0.04, -0.07), (0.03, 0.12))], "E8A21C", volley, 0.5)
 
     def brows(a, start, end, degrees):
         a["brow_L"].hold(start, end, turn=(0, 0, degrees))
@@ -218,7 +218,7 @@ def cactus():
     a["body"].hold(0.2, 1.35, size=(1.22, 0.94, 1.22), turn=(0, 28, 6), over=1, ease="smooth")
     a["body"].swing(0.3, 1.4, 11, turn=(0, 0, 1.5)).swing(1.4, 2.2, 6.5, turn=(0, 30, 5))
     a["body"].hold(2.4, 3.4, turn=(0, 30, -5)).hold(3.5, 4.4, turn=(-9, -42, 4), stretch=0.07)
-    a.toss(volley, 1.55, 1.88, start, MOUTH + (-0.22, -0.12, 0.1), 0.02)
+    a.toss(volley, 1.55, 1.88, start, MOUTH + (-0.12, -0.16, 0.12), 0.02)
 
     a = act("second", 5.6).shut_eyes(0.2, 1.55).stare(1.6, 2.1).laugh(4.2, 5.1).raise_arms(1.6, 3, -25)
     brows(a, 0.2, 1.5, 28)
@@ -262,7 +262,7 @@ def clover():
     wet["rotor"].spin(0.3, 2.6, (0, 0, 360), "smooth")
 
     a = act("first", 6.2).gape(0.9, 3.6, 0.6).shut_eyes(1.4, 3.4).laugh(5, 5.8).stare(3.9, 4.8)
-    a["neck"].hold(0.2, 3.7, turn=(0, 58, 0))
+    a["neck"].hold(0.2, 3.7, turn=(0, 32, 0))
     a["rotor"].spin(0.6, 4.1, (0, 0, 3600), "smooth")
     a["body"].hold(0.3, 3.6, turn=(0, 20, 0)).hold(1.1, 3.5, turn=(0, 20, 13), over=0.7)
     a["body"].swing(1, 3.6, 10, turn=(0, 0, 1.5)).swing(3.8, 5, 1.6, turn=(0, 0, 11))

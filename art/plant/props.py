@@ -8,7 +8,7 @@ from lib.model import INK, Model
 from lib.shapes import (above, around, ball, below, capsule, cylinder, extrude, fuse, heart_outline,
                         lathe, pair, ring, star_outline, tube)
 from lib.space import rgb, vec
-from plant.stage import LEAF, STALK, Act, give_face, leaf, leaf_arms
+from plant.stage import LEAF, STALK, Act, give_eyes, give_face, leaf, leaf_arms
 
 Z = (0, 0, 1)
 
@@ -102,7 +102,7 @@ def elephant_can():
         ear = ball((x * 0.155, 0.135, 0.025), (0.058, 0.07, 0.016)).turned((0, x * 25, 0))
         m.add(ear, "4FB8F0", m.node(f"arm_{side}", (x * 0.11, 0.14, 0.04), body), gloss=0.7).paint(
             ball((x * 0.165, 0.132, 0.045), (0.036, 0.048, 0.04)), "FFB3C8")
-    m.eyes(belly, (0.052, 0.152), 0.018, m.node("eyes", (0, 0.152, 0.11), body), white=True)
+    give_eyes(m, belly, body, (0.052, 0.152), 0.018)
     m.node("smile"), m.node("mouth")  # The trunk hides them.
 
     idle = Act(m, "idle", 3, loop=True).flap(0, 3, 0.7, 7)
@@ -229,7 +229,7 @@ def shield():
     m.add(extrude(star_outline(0.06), 0.02, (0, 0, 0.026)), "FFD23E", lid)
     stuck = m.node("stuck", 0, lid)
     m.add([capsule((x, y, 0.015), (x * 1.3 - 0.03, y * 1.3, 0.11), 0.003, 0.01)
-           for x, y in ((0.07, 0.06), (-0.08, 0.04), (0.01, -0.09))], "FFF3B8", stuck)
+           for x, y in ((0.07, 0.06), (-0.08, 0.04), (0.01, -0.09))], "E8A21C", stuck)
     m.clip("hidden", 0.1)[lid].set(-1, size=0)
     clip = m.clip("Cactus1", 5)
     clip[lid].set(-1, size=0).hold(1.05, 4.1, size=1, over=0.3).wobble(1.87, turn=(0, 18, 12))
@@ -239,7 +239,7 @@ def shield():
 
 def spine():
     m = Model("spine", 120)
-    m.add(capsule((0, 0, 0), (-0.07, 0.07, 0.06), 0.003, 0.012), "FFF3B8")
+    m.add(capsule((0, 0, 0), (-0.11, 0.07, 0.07), 0.004, 0.016), "E8A21C")
     return m
 
 

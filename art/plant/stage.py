@@ -23,10 +23,20 @@ def leaf_arms(model, parent, at, length, tilt=58, colour=LEAF):
         model.add(leaf(length, sign * tilt, at), colour, model.node(f"arm_{side}", at, parent))
 
 
+def give_eyes(model, skin, parent, at, size, name=""):
+    """Eyes at (±x, y), and the happy arcs that an `Act` shows when they shut."""
+    x, y = at
+    middle = skin.front(0, y)
+    model.eyes(skin, at, size, model.node(f"{name}eyes", middle, parent), white=True)
+    lids = model.node(f"{name}lids", middle, parent)
+    for side in (-x, x):
+        model.smile(skin, (side, y - size * 0.4), size * 2.4, lids, curve=-0.35)
+
+
 def give_face(model, skin, parent, eyes, size, mouth_y, name=""):
-    """Eyes at (±x, y), cheeks, and a smile that an `Act` can swap for an open mouth."""
+    """Eyes, cheeks, and a smile that an `Act` can swap for an open mouth."""
     x, y = eyes
-    model.eyes(skin, eyes, size, model.node(f"{name}eyes", skin.front(0, y), parent), white=True)
+    give_eyes(model, skin, parent, eyes, size, name)
     at = skin.front(0, mouth_y)
     model.smile(skin, (0, mouth_y + size * 0.4), size * 2.6, model.node(f"{name}smile", at, parent))
     mouth = model.node(f"{name}mouth", at, parent)
@@ -46,6 +56,7 @@ class Act:
             self[node].set(-1, size=0)
         for index, face in enumerate(faces):
             self[f"{face}mouth"].set(-1, size=0)
+            self[f"{face}lids"].set(-1, size=0)
             for time in range(1, int(length), 3):
                 self.shut_eyes(time + index * 0.3, time + index * 0.3 + 0.1, (face,))
 
@@ -54,7 +65,8 @@ class Act:
 
     def shut_eyes(self, start, end, faces=None):
         for face in faces or self._faces:
-            self[f"{face}eyes"].hold(start, end, size=(1.05, 0.14, 1), over=0.07, ease="smooth")
+            self[f"{face}eyes"].hold(start, end, size=0, over=0.06, ease="smooth")
+            self[f"{face}lids"].hold(start, end, size=1, over=0.06, ease="smooth")
         return self
 
     def stare(self, start, end):
