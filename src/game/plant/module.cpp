@@ -6,6 +6,9 @@
 #include "game/plant/flowers/bystanders.h"
 #include "game/plant/flowers/flowers.h"
 #include "game/plant/game_manager.h"
+#include "game/plant/legacy/older_flights.h"
+#include "game/plant/legacy/seed_carousel.h"
+#include "game/plant/legacy/susliks.h"
 #include "game/plant/pello/click_pello_flower.h"
 #include "game/plant/pello/pello_flower_control.h"
 #include "game/plant/pello/pello_flower_controller.h"
@@ -26,6 +29,10 @@ void RegisterPlanting(Engine::Module& module) {
     module.Add<FlowerControl, SoilWet, Sprinkler, SprinklerShaow, SprinklerNewController>();
     module.Add<ManEaterFlower, PeaShooter, Cactus, Clover, Nicotiana, Corn>();
     module.Add<DunPai, Butterfly, ContrlSceenEffect>();
+
+    // The older generation, which the flower house no longer holds.
+    module.Add<ClickLeftRightButton, SeedUITips, SeedUIMove, SetUIEdgePosi, FlowerUIControl>();
+    module.Add<::FlowerSeed, Susliks, SliderMove, DragCup, UI_Soft, DragonBezier>();
 }
 
 } // namespace Vodevez3::FlowerScene
