@@ -10,7 +10,8 @@ from lib.model import INK, Model
 from lib.shapes import (above, around, ball, below, capsule, cylinder, extrude, fuse,
                         heart_outline, pair, ring, star_outline, stripes, tube, wedges)
 from lib.space import vec
-from plant.stage import LEAF, PELLO, SOIL, STALK, Act, give_eyes, give_face, leaf, leaf_arms
+from plant.stage import (LEAF, PELLO, SOIL, STALK, Act, give_eyes, give_face, leaf, leaf_arms,
+                         popped_kernel)
 
 # Parts of Pello, as he stands turned to the pot.
 BROW, MOUTH, BELLY = (PELLO - SOIL + at for at in ((-0.1, 0.84, 0.2), (-0.09, 0.62, 0.25),
@@ -81,9 +82,12 @@ def snapdragon():
     a["head"].hold(0.15, 3.4, turn=(-18, 42, 0)).pulse(0.3, 0.8, 2, pos=(0.03, 0, 0.02))
     a["head"].hold(2.5, 3.2, turn=(-30, 72, 0), over=0.2).pulse(2.6, 3.3, turn=(-26, 0, 0))
     a["jaw"].hold(1, 3.3, turn=(30, 0, 0)).hold(3.8, 4.9, turn=(27, 0, 0))
-    a["tongue"].hold(1.1, 2.4, size=(1.1, 1, 1.45), turn=(14, 0, 0)).swing(1.1, 2.4, 4, turn=(7, 0, 0))
-    a["tongue"].hold(2.5, 3.2, size=(1.5, 2.5, 1.7), turn=(-24, 0, 0), over=0.2).swing(2.6, 3.3, 1.4, turn=(12, 0, 0))
-    a["body"].hold(2, 2.45, turn=(0, 0, 12)).hold(2.45, 3.2, turn=(-14, 0, -11), stretch=0.08, over=0.2)
+    a["tongue"].hold(1.1, 2.4, size=(1.1, 1, 1.45), turn=(14, 0, 0))
+    a["tongue"].swing(1.1, 2.4, 4, turn=(7, 0, 0))
+    a["tongue"].hold(2.5, 3.2, size=(1.5, 2.5, 1.7), turn=(-24, 0, 0), over=0.2)
+    a["tongue"].swing(2.6, 3.3, 1.4, turn=(12, 0, 0))
+    a["body"].hold(2, 2.45, turn=(0, 0, 12))
+    a["body"].hold(2.45, 3.2, turn=(-14, 0, -11), stretch=0.08, over=0.2)
 
     a = act("second", 7.2).shut_eyes(4, 5.3).flap(6, 6.9, 4, 25)
     stops = [(0, (-0.6, 0.9, 0.1)), (0.7, (0.15, 0.85, 0.1)), (1.4, (-0.16, 0.7, 0.15)),
@@ -92,7 +96,8 @@ def snapdragon():
     a["fly"].set(0, pos=vec((-0.8, 0.6, 0.1)) - rest, size=1.2).swing(0, 3.8, 9, pos=(0, 0.008, 0))
     for time, place in stops:
         a["fly"].to(time, pos=vec(place) - rest, over=0.4, ease="smooth")
-    a["fly"].swing(0, 3.7, 2, pos=(0.03, 0, 0), turn=(0, 0, 20)).to(3.74, size=0, over=0.06, ease="in")
+    a["fly"].swing(0, 3.7, 2, pos=(0.03, 0, 0), turn=(0, 0, 20))
+    a["fly"].to(3.74, size=0, over=0.06, ease="in")
     for snap, lean in ((1.8, 14), (2.8, -18), (3.8, 0)):
         a["head"].hold(snap - 0.8, snap + 0.1, turn=(-30, -lean * 2, 0))
         a["jaw"].hold(snap - 0.55, snap - 0.08, turn=(50, 0, 0), over=0.12, ease="smooth")
@@ -125,7 +130,8 @@ def pea_pod():
         give_face(m, pea, node, (0.029, y + 0.022), 0.0135, y - 0.018, face)
     spoon = vec((0.2, 0.45, 0))
     sling = m.node("arm_L", (0.03, 0.1, 0), body)
-    m.add(tube([(0.02, 0.1, 0), (0.14, 0.16, 0), (0.19, 0.28, 0), (0.18, 0.38, 0)], 0.012), STALK, sling)
+    m.add(tube([(0.02, 0.1, 0), (0.14, 0.16, 0), (0.19, 0.28, 0), (0.18, 0.38, 0)], 0.012), STALK,
+          sling)
     m.add(leaf(0.13, -10, (0.18, 0.37, 0), 0.7), LEAF, sling, 0.6)
     curl = [(-0.02, 0.1, 0), (-0.13, 0.16, 0), (-0.2, 0.27, 0), (-0.19, 0.35, 0), (-0.15, 0.33, 0),
             (-0.165, 0.29, 0)]
@@ -141,7 +147,8 @@ def pea_pod():
 
     a = act("first", 5.6).laugh(4.2, 5.2)
     a["pod"].hold(0.2, 3.8, turn=(0, 26, 0)).hold(0.2, 0.9, size=(1.15, 1.03, 1.15), over=0.6)
-    for shot, time, target in zip(shots, (1, 1.8, 2.6, 3.4), (BROW, BELLY, BROW, BROW + (0.7, 0.1, 0))):
+    for shot, time, target in zip(shots, (1, 1.8, 2.6, 3.4),
+                                  (BROW, BELLY, BROW, BROW + (0.7, 0.1, 0))):
         a["arm_L"].hold(time - 0.5, time - 0.08, turn=(25, 0, 26), over=0.25)
         a["arm_L"].wobble(time - 0.06, 0.45, turn=(0, 0, -38))
         a["body"].wobble(time - 0.05, 0.5, 3, turn=(0, 0, -9), stretch=0.06)
@@ -179,7 +186,8 @@ def cactus():
         m.add(tube([(x * 0.08, 0.19, 0), (x * 0.18, 0.2, 0), (x * 0.205, top, 0)], [0.042, 0.048]),
               "45BE78", arm)
         m.add([capsule((x * 0.205, top + y, 0), (x * (0.205 + dx), top + y + dy, dz), 0.008, 0.002)
-               for y, dx, dy, dz in ((0, 0, 0.08, 0), (-0.02, 0.07, 0.02, 0.02), (-0.08, 0.02, 0, 0.075))],
+               for y, dx, dy, dz in ((0, 0, 0.08, 0), (-0.02, 0.07, 0.02, 0.02),
+                                     (-0.08, 0.02, 0, 0.075))],
               "FFF3B8", arm, 0.4)
         at = trunk.front(x * 0.055, 0.445)
         m.add(capsule(at - (0.028, 0, 0), at + (0.028, 0, 0), 0.012), "1D5E42",
@@ -195,14 +203,16 @@ def cactus():
     blossom = m.node("blossom", crown, body)
     m.add(ball(crown, (0.025, 0.012, 0.025)), "2FA468", blossom)
     for colour, size, lift in (("FF5FA2", 1, 22), ("FFB3D4", 0.68, 48)):
-        petal = ball((0, 0, 0.07 * size), vec((0.036, 0.012, 0.065)) * size).turned((-lift, 0, 0), 0)
+        petal = ball((0, 0, 0.07 * size), vec((0.036, 0.012, 0.065)) * size).turned((-lift, 0, 0),
+                                                                                    0)
         m.add([p.turned((0, lift, 0), 0).turned((32, 0, 0), 0).moved(crown + (0, 0.02, 0))
                for p in around(petal, 7)], colour, blossom, name="petal")
     m.add(ball(crown + (0, 0.045, 0.015), 0.027), "FFD93B", blossom, name="petal")
     start = vec((0.12, 0.35, 0.05))
     volley = m.node("volley", start)
     m.add([capsule(start + (x, y, 0), start + (x + 0.09, y, 0), 0.011, 0.002)
-           for x, y in ((0, 0), (-0.06, 0.07), (-0.04, -0.07), (0.03, 0.12))], "E8A21C", volley, 0.5)
+           for x, y in ((0, 0), (-0.06, 0.07), (-0.04, -0.07),
+                        (0.03, 0.12))], "E8A21C", volley, 0.5)
 
     def brows(a, start, end, degrees):
         a["brow_L"].hold(start, end, turn=(0, 0, degrees))
@@ -220,12 +230,15 @@ def cactus():
     a["body"].hold(2.4, 3.4, turn=(0, 30, -5)).hold(3.5, 4.4, turn=(-9, -42, 4), stretch=0.07)
     a.toss(volley, 1.55, 1.88, start, MOUTH + (-0.12, -0.16, 0.12), 0.02)
 
-    a = act("second", 5.6).shut_eyes(0.2, 1.55).stare(1.6, 2.1).laugh(4.2, 5.1).raise_arms(1.6, 3, -25)
+    a = act("second", 5.6).shut_eyes(0.2, 1.55).stare(1.6, 2.1).laugh(4.2, 5.1)
+    a.raise_arms(1.6, 3, -25)
     brows(a, 0.2, 1.5, 28)
     brows(a, 1.6, 5.2, -18)
-    a["body"].hold(0.2, 1.5, stretch=-0.2, over=1.1, ease="smooth").swing(0.4, 1.5, 12, turn=(0, 0, 2))
+    a["body"].hold(0.2, 1.5, stretch=-0.2, over=1.1, ease="smooth")
+    a["body"].swing(0.4, 1.5, 12, turn=(0, 0, 2))
     a["body"].wobble(1.55, stretch=0.2).hold(2.7, 4, turn=(-10, 15, -19), over=0.5)
-    a["blossom"].set(-1, size=0).to(0.8, size=0.25, over=0.6).to(1.55, size=1, over=0.7, ease="elastic")
+    a["blossom"].set(-1, size=0).to(0.8, size=0.25, over=0.6)
+    a["blossom"].to(1.55, size=1, over=0.7, ease="elastic")
     a["blossom"].pulse(1.6, 4.6, size=0.3)
     return m
 
@@ -246,7 +259,8 @@ def clover():
         at = (x * 0.12, 0.1, 0.02)
         m.add(leaf(0.1, -x * 65, at), LEAF, m.node(f"arm_{side}", at, body), 0.7)
     m.add([tube([(x, 0.04, 0), (x * 1.3, -0.02, 0.01), (x, -0.07, 0), (x * 1.5, -0.11, 0.01)],
-                [0.016, 0.007]) for x in (-0.04, 0.04)], "E8C58E", m.node("roots", (0, 0.03, 0), body))
+                [0.016, 0.007]) for x in (-0.04, 0.04)], "E8C58E",
+          m.node("roots", (0, 0.03, 0), body))
     m.add(capsule((0, 0.26, 0), (0, 0.52, -0.02), 0.019, 0.015), STALK, body)
     hub = vec((0, 0.52, 0))
     rotor = m.node("rotor", hub, m.node("neck", hub - (0, 0, 0.02), body))
@@ -271,9 +285,11 @@ def clover():
     a = act("second", 9.2).shut_eyes(2.2, 3.15).gape(3.2, 9, 1.2).flap(3.3, 9, 3, 30)
     a["neck"].to(0.3, turn=(-68, 0, 0), over=0.6)
     a["rotor"].spin(0.6, 3.2, (0, 0, 1800), "in").spin(3.2, 9.2, (0, 0, 7920))
-    a["body"].hold(2.2, 3.1, stretch=0.28, over=0.9, ease="smooth").swing(2, 3.2, 11, turn=(0, 0, 2))
+    a["body"].hold(2.2, 3.1, stretch=0.28, over=0.9, ease="smooth")
+    a["body"].swing(2, 3.2, 11, turn=(0, 0, 2))
     a["body"].to(3.2, pos=(0, 0.3, 0), over=0.5).wobble(3.2, stretch=-0.2)
-    for time, over, place, bank in ((4, 1.3, (0.12, 0.5, 0), -14), (5.2, 1.2, (-0.05, 0.42, 0.15), 12),
+    for time, over, place, bank in ((4, 1.3, (0.12, 0.5, 0), -14),
+                                    (5.2, 1.2, (-0.05, 0.42, 0.15), 12),
                                     (6.4, 2, (0.75, 1.6, -0.6), -20)):
         a["body"].to(time, pos=place, turn=(0, 0, bank), over=over, ease="smooth")
     a["body"].to(7.9, size=0, over=0.5, ease="in")
@@ -290,7 +306,8 @@ def firework_flower():
     middle = vec((0, 0.52, 0))
     head = m.node("head", middle - (0, 0.06, 0.02), body)
     petals = m.node("petals", middle, head)
-    m.add(extrude(star_outline(0.185, inner=0.56), 0.04, middle, 0.02), "FFFFFF", petals, 1.5, name="skin")
+    m.add(extrude(star_outline(0.185, inner=0.56), 0.04, middle, 0.02), "FFFFFF", petals, 1.5,
+          name="skin")
     m.add([ball((0, -0.125, -0.025), (0.04, 0.07, 0.012))
            .turned((0, 0, 72 * index), 0).moved(middle) for index in range(5)],
           "FFFFFF", petals, name="skin")
@@ -301,7 +318,8 @@ def firework_flower():
     for (name, pad), colour in zip(pads.items(), ("FF5A5A", "3DA9FF")):
         m.add(tube([(0, 0.1, 0), pad * (0.7, 0.65, 0.6), pad], 0.011), STALK, body)
         rocket = m.node(name, pad, body)
-        m.add(cylinder(pad, 0.03, 0.085), "FFFFFF", rocket).paint(stripes(0.022, (0.5, 1, 0)), colour)
+        m.add(cylinder(pad, 0.03, 0.085), "FFFFFF", rocket).paint(stripes(0.022, (0.5, 1, 0)),
+                                                                  colour)
         m.add(cylinder(pad + (0, 0.08, 0), 0.044, 0.065, 0.004), "FFC933", rocket)
 
     act = partial(Act, m)
@@ -310,7 +328,8 @@ def firework_flower():
     wet["petals"].swing(0.3, 2.5, 3, size=0.1)
 
     a = act("first", 5.2).shut_eyes(0.1, 0.75).gape(0.8, 1.5, 0.7).stare(3.2, 3.9).laugh(4.1, 4.8)
-    a["petals"].hold(0.1, 0.72, size=0.7, over=0.15).wobble(0.8, 1, size=0.35).spin(0.75, 1.9, (0, 0, 360), "out")
+    a["petals"].hold(0.1, 0.72, size=0.7, over=0.15).wobble(0.8, 1, size=0.35)
+    a["petals"].spin(0.75, 1.9, (0, 0, 360), "out")
     a["head"].hold(0.5, 2.6, turn=(0, 40, 0)).swing(0.1, 0.8, 8, turn=(0, 0, 12))
     a["body"].hold(0.75, 2.4, turn=(-6, 0, -12)).hold(3.2, 3.6, turn=(0, 0, 22), over=0.15)
     a["body"].wobble(3.7, 0.9, 3, turn=(0, 0, -10))
@@ -325,11 +344,6 @@ def firework_flower():
         rocket.set(time + 0.64, size=0).set(time + 0.8, pos=0).to(time + 1.2, size=1)
         a["body"].wobble(time, stretch=-0.12)
     return m
-
-
-def _popcorn(at, size):
-    return [ball(vec(at) + vec(offset) * size, size * radius) for offset, radius in
-            (((0, 0.35, 0), 0.72), ((0.5, -0.2, 0.15), 0.6), ((-0.48, -0.25, 0.2), 0.62))]
 
 
 def corn():
@@ -357,34 +371,39 @@ def corn():
 
     popped = m.node("popped", 0, m.node("popcorn"))
     puff = m.node("puff", (0, 0.42, 0), popped)
-    places = [(0.15 * np.cos(a), 0.42 + 0.18 * np.sin(a), 0.05) for a in np.radians(range(0, 360, 40))]
+    places = [(0.15 * np.cos(a), 0.42 + 0.18 * np.sin(a),
+               0.05) for a in np.radians(range(0, 360, 40))]
     places += [(0.07, 0.68, 0), (-0.07, 0.68, 0), (0.08, 0.17, 0.11), (-0.08, 0.17, 0.11)]
     for index, at in enumerate(places):
-        m.add(_popcorn(at, 0.062), ("FFFBEA", "FFF0C2")[index % 2], puff, 0.45, name="popcorn")
+        m.add(popped_kernel(at, 0.062), ("FFFBEA", "FFF0C2")[index % 2], puff, 0.45, name="popcorn")
     top = vec((0.03, 0.62, 0.03))
     snacks = [m.node(f"snack{index}", top, "popcorn") for index in range(3)]
     for snack in snacks:
-        m.add(_popcorn(top, 0.04), "FFFBEA", snack, 0.7, name="popcorn")
+        m.add(popped_kernel(top, 0.04), "FFFBEA", snack, 0.7, name="popcorn")
 
     act = partial(Act, m, hidden=[puff, *snacks])
     idle, _ = everyday_clips(act)
     idle["silk"].swing(0, 4, 0.5, -0.2, turn=(0, 0, 14))
 
-    a = act("first", 12).shut_eyes(1.2, 2.95).stare(3, 6.2).flap(0.6, 2.9, 6, 12).raise_arms(3, 6, -28)
+    a = act("first", 12).shut_eyes(1.2, 2.95).stare(3, 6.2).flap(0.6, 2.9, 6, 12)
+    a.raise_arms(3, 6, -28)
     a.flap(6.6, 7.6, 5, 30).shut_eyes(8.3, 9).stare(9.05, 9.7).laugh(10, 11.5)
     for node in (body, popped):
-        a[node].swing(0.4, 3, 11, turn=(0, 0, 2.5)).wobble(3, 1, stretch=0.25).wobble(9, stretch=-0.2)
+        a[node].swing(0.4, 3, 11, turn=(0, 0, 2.5)).wobble(3, 1, stretch=0.25)
+        a[node].wobble(9, stretch=-0.2)
         a[node].hold(0.8, 2.85, size=(1.25, 0.85, 1.25), over=0.35, ease="smooth")
         a[node].hold(4.2, 4.8, turn=(8, -30, 8)).hold(4.9, 5.6, turn=(8, 30, -8))
         a[node].swing(6.6, 7.6, 4.5, turn=(0, 26, 4)).hold(8.2, 8.9, stretch=0.16)
-    a[puff].to(2.95, size=1, over=0.25).swing(3.2, 8.5, 1.5, size=0.03).to(8.6, size=0, over=0.45, ease="anticipate")
+    a[puff].to(2.95, size=1, over=0.25).swing(3.2, 8.5, 1.5, size=0.03)
+    a[puff].to(8.6, size=0, over=0.45, ease="anticipate")
     for snack, time in zip(snacks, (5.2, 5.7)):
         a.toss(snack, time, time + 0.58, top, MOUTH, 0.2)
 
     a = act("second", 7.6).laugh(6.3, 7.2).flap(0.3, 1, 4, 18)
     a["body"].hold(0.5, 5.7, turn=(0, 24, 0))
     for snack, time in zip(snacks, (1.5, 3, 4.5)):
-        a["body"].pulse(time - 0.6, time, stretch=-0.22, turn=(0, 0, 9)).wobble(time - 0.03, stretch=0.2, turn=(0, 0, -12))
+        a["body"].pulse(time - 0.6, time, stretch=-0.22, turn=(0, 0, 9))
+        a["body"].wobble(time - 0.03, stretch=0.2, turn=(0, 0, -12))
         a["arm_L"].wobble(time - 0.05, turn=(0, 0, -35))
         a.shut_eyes(time - 0.5, time - 0.05).gape(time, time + 0.6)
         a.toss(snack, time, time + 0.6, top, MOUTH, 0.42).spin(time, time + 0.6, (0, 0, -360))
@@ -401,8 +420,10 @@ def skin(path, top, bottom, speckles):
 
 
 SKINS = {
-    "pea": [("B478F0", "7E4FD6", "D9B8FF"), ("5ED152", "2FA845", "8FE66E"), ("FFD84A", "9AD63C", "FF8F6B")],
-    "firework": [("5CC8FF", "5B7BFF", "DFF6FF"), ("FF7AC0", "F0449A", "FFE0F0"), ("FFAE3D", "FF6242", "FFF0B8")],
+    "pea": [("B478F0", "7E4FD6", "D9B8FF"), ("5ED152", "2FA845", "8FE66E"),
+            ("FFD84A", "9AD63C", "FF8F6B")],
+    "firework": [("5CC8FF", "5B7BFF", "DFF6FF"), ("FF7AC0", "F0449A", "FFE0F0"),
+                 ("FFAE3D", "FF6242", "FFF0B8")],
 }
 
 

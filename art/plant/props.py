@@ -6,9 +6,9 @@ from PIL import Image, ImageDraw
 from lib import gltf, mesh
 from lib.model import INK, Model
 from lib.shapes import (above, around, ball, below, capsule, cylinder, extrude, fuse, heart_outline,
-                        lathe, pair, ring, star_outline, tube)
+                        lathe, pair, ring, tube)
 from lib.space import rgb, vec
-from plant.stage import LEAF, STALK, Act, give_eyes, give_face, leaf, leaf_arms
+from plant.stage import LEAF, STALK, Act, give_eyes, give_face, leaf, leaf_arms, popped_kernel
 
 Z = (0, 0, 1)
 
@@ -23,7 +23,8 @@ def pot():
     for angle in (-52, 0, 52):
         centre = clay.front(0, -0.14)
         petals = around(ball((0, 0.024, 0), (0.014, 0.018, 0.006)), 5, Z)
-        for shapes, colour in ((petals, "FFF6E0"), ([ball((0, 0, 0.003), (0.013, 0.013, 0.008))], "FFCB2E")):
+        for shapes, colour in ((petals, "FFF6E0"),
+                               ([ball((0, 0, 0.003), (0.013, 0.013, 0.008))], "FFCB2E")):
             m.add([s.turned((14, 0, 0), 0).moved(centre).turned((0, angle, 0), 0) for s in shapes],
                   colour, detail=0.6)
     crumbs = [ball((r * np.sin(a), -0.006, r * np.cos(a)), 0.017)
@@ -84,14 +85,16 @@ def elephant_can():
     """The older can. It stands on its origin and pours along +Z."""
     m = Model("elephant_can", 3400)
     body = m.node("body")
-    belly = lathe([(0.105, 0), (0.13, 0.09), (0.112, 0.185), (0.075, 0.215), (0.062, 0.2), (0, 0.19)],
+    belly = lathe([(0.105, 0), (0.13, 0.09), (0.112, 0.185), (0.075, 0.215), (0.062, 0.2),
+                   (0, 0.19)],
                   smooth=True)
     m.add(belly, "4FB8F0", body, 2, gloss=0.7).paint(below(0.03), "2F93DA")
     m.add(ring((0, 0.213, -0.005), 0.07, 0.012), "FFD23E", body)
     m.add(ball((0, 0.203, -0.005), (0.064, 0.006, 0.064)), "B8F0FF", body, gloss=0.9)
     m.add(ring((0, 0.135, -0.135), 0.066, 0.015).turned((0, 0, 90)), "FFD23E", body)
     trunk = m.node("trunk", (0, 0.085, 0.11), body)
-    m.add(tube([(0, 0.09, 0.1), (0, 0.08, 0.17), (0, 0.115, 0.225), (0, 0.175, 0.25)], [0.037, 0.021]),
+    m.add(tube([(0, 0.09, 0.1), (0, 0.08, 0.17), (0, 0.115, 0.225), (0, 0.175, 0.25)],
+               [0.037, 0.021]),
           "4FB8F0", trunk, 1.5, gloss=0.7)
     tip = vec((0, 0.175, 0.25))
     holes = [ball((0, 0.04, 0), 0.006), *around(ball((0.026, 0.04, 0), 0.006), 6)]
@@ -132,9 +135,10 @@ def daisy_can():
     m.add(tin, "FF6F91", detail=2, gloss=0.7).paint(below(-0.062), "FFF3E0")
     m.add(ring((0, 0.085, 0), 0.084, 0.012), "FFF3E0")
     m.add(ball((0, 0.068, 0), (0.076, 0.006, 0.076)), "8FE0FF", gloss=0.9)
-    m.add(tube([(0.085, 0.055, 0), (0.15, 0.06, 0), (0.16, -0.01, 0), (0.1, -0.05, 0)], 0.014), "FFF3E0")
+    m.add(tube([(0.085, 0.055, 0), (0.15, 0.06, 0), (0.16, -0.01, 0), (0.1, -0.05, 0)], 0.014),
+          "FFF3E0")
     m.add(capsule((-0.08, -0.045, 0), ROSE, 0.027, 0.017), "FF6F91", gloss=0.7)
-    m.add(_on_rose(ball((0, 0.012, 0), (0.036, 0.02, 0.036))), "FFC21F")
+    m.add(_on_rose(ball((0, 0.012, 0), (0.036, 0.02, 0.036))), "FF8A3D")
     m.eyes(tin, (0.036, 0.025), 0.016, white=True)
     m.smile(tin, (0, -0.018), 0.044)
     return m
@@ -146,7 +150,7 @@ def daisy_rose():
 
     def petals(lift):
         whorl = around(petal.turned((-lift, 0, 0), 0).moved((0, 0.004, 0.026)), 9)
-        return mesh.join([_on_rose(shape).mesh(70) for shape in whorl]).coloured(rgb("FFFFFF"))
+        return mesh.join([_on_rose(shape).mesh(70) for shape in whorl]).coloured(rgb("FFD93B"))
 
     bud, daisy = petals(78), petals(5)
     writer = gltf.Writer()
@@ -160,13 +164,15 @@ def gopher():
     """A plump gardener in a straw hat. "play1" and "play2" are his tricks in the empty pot."""
     m = Model("gopher", 4200)
     body = m.node("body", 0, m.node("roll", (0, 0.15, 0)))
-    fur = fuse(ball((0, 0.105, 0), (0.105, 0.105, 0.092)), ball((0, 0.225, 0.005), (0.085, 0.078, 0.078)),
+    fur = fuse(ball((0, 0.105, 0), (0.105, 0.105, 0.092)),
+               ball((0, 0.225, 0.005), (0.085, 0.078, 0.078)),
                pair(ball((0.048, 0.198, 0.04), 0.046)), melt=0.03)
     m.add(fur, "9C93B8", body, 1.5).paint([ball((0, 0.09, 0.08), (0.066, 0.068, 0.06)),
                                            ball((0, 0.19, 0.08), (0.075, 0.034, 0.05))], "F7ECE4")
     give_face(m, fur, body, (0.035, 0.252), 0.0135, 0.19)
     m.add(ball(fur.front(0, 0.222), (0.02, 0.015, 0.016)), "FF7F9E", body, gloss=0.8)
-    m.add([ball(fur.front(x, 0.176), (0.009, 0.015, 0.005)) for x in (-0.009, 0.009)], "FFFFFF", body)
+    m.add([ball(fur.front(x, 0.176), (0.009, 0.015, 0.005)) for x in (-0.009, 0.009)], "FFFFFF",
+          body)
     m.add(pair(ball((0.082, 0.265, 0), (0.022, 0.022, 0.011))), "FFB3C0", body)
     m.add(pair(ball((0.055, 0.012, 0.06), (0.032, 0.015, 0.042))), "FFB3C0", body)
     hat = m.node("hat", (0, 0.29, 0), body)
@@ -198,7 +204,8 @@ def gopher():
 
     a = trick("play1").flap(0, 1, 4, 40).laugh(1.9, 2.8)
     a["body"].hold(0.1, 0.9, turn=(30, 0, 0)).wobble(1.2, turn=(-20, 0, 0))
-    trick("play2").raise_arms(0.3, 1.6, 40).gape(0.4, 1.7)["body"].spin(0.4, 1.6, (0, 1080, 0), "smooth")
+    trick("play2").raise_arms(0.3, 1.6, 40).gape(0.4, 1.7)["body"].spin(0.4, 1.6, (0, 1080, 0),
+                                                                        "smooth")
     return m
 
 
@@ -212,11 +219,13 @@ def butterfly():
     flutter = m.clip("flutter", 2, loop=True)
     for side, x in (("L", 1), ("R", -1)):
         wing = m.node(f"wing_{side}", 0, body)
-        for at, radius, colour in (((x * 0.052, 0.028, 0), 0.046, "3DB5FF"), ((x * 0.038, -0.03, 0), 0.032, "FF8A3D")):
+        for at, radius, colour in (((x * 0.052, 0.028, 0), 0.046, "3DB5FF"),
+                                   ((x * 0.038, -0.03, 0), 0.032, "FF8A3D")):
             m.add(ball(at, (radius, radius * 0.9, 0.006)), colour, wing).paint(
                 ball(vec(at) * 1.15, radius * 0.42), "FFF6C8")
         flutter[wing].set(-1, turn=(0, -x * 25, 0)).swing(0, 2, 4.5, turn=(0, x * 38, 0))
-    flutter[body].swing(0, 2, 1, pos=(0, 0.02, 0)).swing(0, 2, 0.5, pos=(0.04, 0, 0), turn=(0, 0, 16))
+    flutter[body].swing(0, 2, 1, pos=(0, 0.02, 0)).swing(0, 2, 0.5, pos=(0.04, 0, 0),
+                                                         turn=(0, 0, 16))
     return m
 
 
@@ -224,9 +233,9 @@ def shield():
     """The lid of a bucket, held out towards the pot. It catches all of the spines but one."""
     m = Model("shield", 1100)
     lid = m.node("lid")
-    m.add(ball(0, (0.15, 0.15, 0.028)), "4FB8F0", lid, 2, gloss=0.8)
+    m.add(ball(0, (0.15, 0.15, 0.028)), "FFD23E", lid, 2, gloss=0.8)
     m.add(ring(0, 0.148, 0.014).turned((90, 0, 0)), "FFF3E0", lid)
-    m.add(extrude(star_outline(0.06), 0.02, (0, 0, 0.026)), "FFD23E", lid)
+    m.add(extrude(heart_outline(0.06), 0.02, (0, 0, 0.026)), "FF8FB1", lid)
     stuck = m.node("stuck", 0, lid)
     m.add([capsule((x, y, 0.015), (x * 1.3 - 0.03, y * 1.3, 0.11), 0.003, 0.01)
            for x, y in ((0.07, 0.06), (-0.08, 0.04), (0.01, -0.09))], "E8A21C", stuck)
@@ -247,7 +256,8 @@ def bouquet():
     """Held at its origin."""
     m = Model("bouquet", 2200)
     petal = ball((0, 0.036, 0), (0.023, 0.028, 0.01))
-    for at, colour in (((0, 0.22, 0), "FF6F91"), ((0.075, 0.15, 0.02), "FFFFFF"), ((-0.065, 0.14, 0.03), "B968F0")):
+    for at, colour in (((0, 0.22, 0), "FF6F91"), ((0.075, 0.15, 0.02), "FFFFFF"),
+                       ((-0.065, 0.14, 0.03), "B968F0")):
         m.add(capsule((0, -0.05, 0), vec(at) - (0, 0, 0.01), 0.007), STALK, detail=0.4)
         m.add([p.moved(at) for p in around(petal, 6, Z)], colour)
         m.add(ball(vec(at) + (0, 0, 0.008), (0.02, 0.02, 0.013)), "FFC21F")
@@ -255,18 +265,16 @@ def bouquet():
     return m
 
 
-def morsels():
-    """What the particle effects throw about."""
-    m = Model("morsels", 260, shade=0)
-    m.add([ball((0, 0.18, 0), 0.36), ball((0.25, -0.1, 0.08), 0.3), ball((-0.24, -0.12, 0.1), 0.31)],
-          "FFFBEA", m.node("popcorn"))
-    m.add(ball(0, 0.5), "8FDE4A", m.node("pea"), 0.6)
+def popcorn():
+    """A particle, 1 across."""
+    m = Model("popcorn", 180, shade=0)
+    m.add(popped_kernel(0, 0.5), "FFFBEA")
     return m
 
 
 def bake(job):
     for prop in (pot, sprout, seed, elephant_can, daisy_can, gopher, butterfly, shield, spine,
-                 bouquet, morsels):
+                 bouquet, popcorn):
         prop().save(job.out(f"plant/props/{prop.__name__}.glb"))
     job.out("plant/props/daisy_rose.glb").write_bytes(daisy_rose())
     for kind, look in enumerate(SEEDS):

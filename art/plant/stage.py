@@ -23,6 +23,11 @@ def leaf_arms(model, parent, at, length, tilt=58, colour=LEAF):
         model.add(leaf(length, sign * tilt, at), colour, model.node(f"arm_{side}", at, parent))
 
 
+def popped_kernel(at, size):
+    return [ball(vec(at) + vec(offset) * size, size * radius) for offset, radius in
+            (((0, 0.35, 0), 0.72), ((0.5, -0.2, 0.15), 0.6), ((-0.48, -0.25, 0.2), 0.62))]
+
+
 def give_eyes(model, skin, parent, at, size, name=""):
     """Eyes at (±x, y), and the happy arcs that an `Act` shows when they shut."""
     x, y = at
@@ -41,7 +46,8 @@ def give_face(model, skin, parent, eyes, size, mouth_y, name=""):
     model.smile(skin, (0, mouth_y + size * 0.4), size * 2.6, model.node(f"{name}smile", at, parent))
     mouth = model.node(f"{name}mouth", at, parent)
     model.add(ball(at, vec((1.35, 1.25, 0.5)) * size), "7A1F2B", mouth)
-    model.add(ball(at + vec((0, -0.5, 0.25)) * size, vec((0.85, 0.55, 0.35)) * size), "FF8FA0", mouth)
+    model.add(ball(at + vec((0, -0.5, 0.25)) * size, vec((0.85, 0.55, 0.35)) * size), "FF8FA0",
+              mouth)
     cheek = skin.front(x + size * 0.9, y - size * 2.1)
     model.add(pair(ball(cheek, vec((0.8, 0.55, 0.3)) * size)), "FF9AA8", parent, 0.7)
 

@@ -1,0 +1,156 @@
+/// What the playtests cannot see or do in the real scene: materials, keys, a second finger.
+#include "game/feedlab/feed_stage.h"
+#include "game/plant/cans/sprinkler.h"
+#include "game/plant/flowers/flower_base.h"
+#include "game/plant/pot/flower_control.h"
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+class FlowerHouse : public FeedStage {
+protected:
+    FlowerHouse() {
+        LoadScene("plant/plant.scene.json");
+        TakeASeed();
+    }
+
+    static void TakeASeed() {
+        Await(TraceKind::State, "Pello:HoldTalk");
+        Tap(ScreenPointOf("PelloSeed"));
+        Await(TraceKind::Sound, "Voice/04004");
+        RunSeconds(1.1f);
+    }
+
+    /// Until it asks for more water, and the newer can is there.
+    static void Grow(FlowerKind kind) {
+        FlowerControl::Ins()->flowerKind = kind;
+        Tap(ScreenPointOf("Tips"));
+        Await(TraceKind::Sound, "Voice/04005");
+        RunSeconds(1.1f);
+    }
+
+    static std::shared_ptr<Material> MaterialOf(std::string_view name, int index = 0) {
+        return Object(name)->GetComponent<Renderer>()->OwnMaterials().at(index);
+    }
+};
+
+TEST_F(FlowerHouse, SoilSoaksForTwoSecondsStaysWetForFiveAndDriesInTen) {
+    const auto soil = MaterialOf("Soil");
+    Tap(ScreenPointOf("Tips"));
+    RunSeconds(2.4f);
+    EXPECT_EQ(soil->GetFloat("_Indentity"), 0);
+    RunSeconds(1.1f);
+    EXPECT_NEAR(soil->GetFloat("_Indentity"), 0.7f, 0.06f);
+    for (const auto& [seconds, dryness] : {std::pair{5.9f, 0.0f}, {5.1f, 0.75f}, {6.0f, 1.5f}}) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(soil->GetFloat("_Indentity2"), dryness, 0.02f);
+    }
+}
+
+TEST_F(FlowerHouse, WateredPeaPodBlendsToAnotherColourAndItsPeasMatch) {
+    Grow(FlowerKind::PeaShooter);
+    const auto pod = MaterialOf("pod", 1);
+    const auto first = pod->MainTexture();
+    Tap(ScreenPointOf("DaisyCan"));
+    Await(TraceKind::State, "PeaPod:second");
+    RunSeconds(1.25f);
+    EXPECT_NE(pod->MainTexture(), first);
+    EXPECT_EQ(pod->GetTexture("_SecondTex"), first);
+    EXPECT_NEAR(pod->GetFloat("_Indentity"), 0.35f, 0.02f);
+    EXPECT_EQ(MaterialOf("shot2")->MainTexture(), pod->MainTexture());
+    RunSeconds(1.2f);
+    EXPECT_EQ(pod->GetTexture("_SecondTex"), pod->MainTexture());
+}
+
+TEST_F(FlowerHouse, DuskFallsBehindTheFireworksAndLiftsAgain) {
+    Grow(FlowerKind::Nicotiana);
+    Tap(ScreenPointOf("DaisyCan"));
+    Await(TraceKind::State, "FireworkFlower:second");
+    RunSeconds(6.8f);
+    EXPECT_TRUE(Object("Dusk")->IsActive());
+    EXPECT_EQ(Camera::Main()->depth, 11);
+    RunSeconds(1.4f);
+    EXPECT_FALSE(Object("Dusk")->IsActive());
+    EXPECT_EQ(Camera::Main()->depth, 0);
+}
+
+TEST_F(FlowerHouse, ButterflyVisitsTheBlossomAndLeavesWithTheNextSprout) {
+    Grow(FlowerKind::Cactus);
+    EXPECT_EQ(MaterialOf("blossom", 1)->MainColor().a, 0);
+    EXPECT_FALSE(Object("Flutterer")->IsActive());
+    Tap(ScreenPointOf("DaisyCan"));
+    RunSeconds(5.5f);
+    EXPECT_EQ(MaterialOf("blossom", 1)->MainColor().a, 1);
+    EXPECT_NEAR(Object("Flutterer")->Position().x, -0.37f, 0.01f);
+    TakeASeed();
+    EXPECT_FALSE(Object("Flutterer")->IsActive());
+}
+
+TEST_F(FlowerHouse, NothingLeansOnAFlowerThatHasFlownAway) {
+    Grow(FlowerKind::Clover);
+    Tap(ScreenPointOf("DaisyCan"));
+    RunSeconds(12.2f);
+    ASSERT_EQ(FlowerControl::Ins()->Flower(), nullptr);
+    FlowerControl::Ins()->SprinklerOnComplete();
+    Sprinkler::Ins()->PlayTips();
+    Tap(ScreenPointOf("New_pello_Hub001"));
+    RunSeconds(6);
+    EXPECT_EQ(Count(TraceKind::State, "Pello:ClickBoby"), 0);
+    EXPECT_EQ(Count(TraceKind::State, "Pello:FetchOut"), 2);
+    EXPECT_EQ(FlowerControl::Ins()->PlayGameTimes, 1);
+}
+
+TEST_F(FlowerHouse, SecondFingerNeitherPoursNorLeavesTheCanHanging) {
+    const Vec2 can = ScreenPointOf("Tips");
+    const Vec3 rest = Object("ElephantCan")->Position();
+    Press(can);
+    Slide(can + Vec2(-60, 300));
+    Press({600, 100}, 1);
+    Release(can + Vec2(-60, 300));
+    Release({600, 100}, 1);
+    RunSeconds(1.2f);
+    EXPECT_NEAR(glm::distance(Object("ElephantCan")->Position(), rest), 0, 0.001f);
+    EXPECT_EQ(Count(TraceKind::State, "ElephantCan:water"), 0);
+}
+
+TEST_F(FlowerHouse, HoveringAfterARefusedTapDoesNotSpinHim) {
+    const Vec2 tummy = ScreenPointOf("New_pello_Hub001") + Vec2(0, 60);
+    Tap(tummy);
+    RunSeconds(0.5f);
+    Drag(tummy, tummy + Vec2(200, 0));
+    RunSeconds(2);
+    Slide(tummy + Vec2(300, 0));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Count(TraceKind::State, "zhuanquan"), 0);
+    Tap(tummy);
+    EXPECT_EQ(Count(TraceKind::State, "Pello:ClickBoby"), 2);
+}
+
+TEST_F(FlowerHouse, TestKeyStartsTheEndingOnlyOnce) {
+    for (int press = 0; press < 2; ++press) {
+        Input::FeedKeyDown(Key::G);
+        Input::FeedKeyUp(Key::G);
+        RunSeconds(2.3f);
+    }
+    EXPECT_EQ(Count(TraceKind::Sound, "Voice/00023"), 1);
+}
+
+using FlowerHouseVisit = FeedStage;
+
+TEST_F(FlowerHouseVisit, BackButtonBeckonsFromTheSeventhSeed) {
+    LoadScene("plant/plant.scene.json");
+    for (int fetch = 1; fetch <= 7; ++fetch) {
+        Await(TraceKind::State, "Pello:FetchOut");
+        RunSeconds(0.4f);
+        EXPECT_EQ(Object("BackHint")->IsActive(), fetch == 7);
+        EXPECT_EQ(Object("BackButton")->LocalScale().x > 1.05f, fetch == 7);
+    }
+}
+
+} // namespace
