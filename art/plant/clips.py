@@ -22,6 +22,10 @@ def with_bouquet(clip):
     return clip.carry("Bouquet", -1, 99, "hold_L")
 
 
+def smell(clip, start, end):
+    return clip.sniff(start, end).hold(start + 0.01, end, lid=1, head=(-22, -8, 0))
+
+
 def everyday():
     c = Clip("待机", 5, SMILE, loop=True).sway(0, 5, 0.4, 0.7)
     yield c.look_at(2.4, 3.6, POT).wag(0.6, 1.8, 1.6)
@@ -30,7 +34,8 @@ def everyday():
     yield c.hold(1.1, 2.15, WELCOME, CHEST_OUT)
     c = Clip("idle1", 3.4, SMILE).blow_kiss(-0.1).blow_kiss(1.05, "L")
     yield c.hold(2.4, 3, SHY, HANDS_BEHIND).sway(2.3, 3.3, 1)
-    c = Clip("idle2", 4.4, SMILE).hold(0.1, 1.7, TIPTOE, ARMS_BACK).sniff(0.2, 1.6)
+    c = Clip("idle2", 4.4, SMILE).hold(0.1, 1.7, TIPTOE, ARMS_BACK)
+    smell(c, 0.2, 1.6)
     yield c.hold(1.8, 3.9, BLISS, HANDS_ON_CHEEKS).sway(1.9, 4, 0.9, 1.8).wag(1.9, 4)
 
 
@@ -107,7 +112,8 @@ def reactions():
 
     c = reaction("Cactus2", 6, 4).hold(0.2, 1.5, WORRIED, HANDS_ON_MOUTH)
     c.hold(1.7, 2.9, EXCITED, HANDS_ON_CHEEKS)
-    c.hold(2.9, 3.9, ARMS_BACK, TIPTOE, turn=(0, -30, 0), pos=(-0.03, 0, 0.05)).sniff(3, 3.9)
+    c.hold(2.9, 3.9, ARMS_BACK, TIPTOE, turn=(0, -30, 0), pos=(-0.03, 0, 0.05))
+    smell(c, 3, 3.9)
     yield c.hold(3.95, 5.5, BLISS, PAWS_TOGETHER, head=(-8, 0, 0)).sway(4, 5.7, 0.9, 2).wag(4, 5.7)
 
     c = reaction("Clover1", 6, 1.2).hold(0.4, 1.2, PUZZLED).flap(1.4, 3.6, 4.5).step(1.4, 3.6, 3)
@@ -123,7 +129,8 @@ def reactions():
     c.wave(6.6, 8.1, "L")
     yield c.look_at(6.7, 8.2, (0.4, 2, 0.6)).pulse(6.8, 7.8, 2, pucker=0.8)
 
-    c = reaction("Nicotiana1", 5.6, 2.2).hold(0.7, 1.2, EXCITED).sniff(1.15, 2).sneeze(2.3)
+    c = reaction("Nicotiana1", 5.6, 2.2).hold(0.7, 1.2, EXCITED)
+    smell(c, 1.15, 2).sneeze(2.3)
     c.pulse(3.2, 4.2, pos=(0.04, 0, -0.08)).hold(3.8, 4.3, SLEEPY, TO_MOUTH_L)
     c.swing(3.85, 4.3, 5, hand_L=(0.03, 0, 0))
     yield c.giggle(4.4, 5.25)
