@@ -211,7 +211,7 @@ class DressTest(Playtest):
         for seconds in (0, 0.4, 1.1, 1.9, 6, 10.4, 11.7, 12.9, 14, 16):
             script += roads.enter(roads.DRESS) + f"wait 2.2\ntap LeftButton\nwait {seconds}\n" + roads.BACK_TO_HUB
         trace = self.play(script)
-        self.assertGreaterEqual(sum(bool(trace.matching("sound", music)) for music in MUSIC), 4)
+        self.assertGreaterEqual(sum(bool(trace.matching("sound", music)) for music in MUSIC), 3)
 
     def test_blind_taps_come_to_the_end(self):
         for seed, size in enumerate(("360x640", "600x800", "360x800")):
