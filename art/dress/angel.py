@@ -39,16 +39,16 @@ def first_flight():
     c.hold(3, 3.9, SIT, over=0.2).hold(3.2, 3.7, OUCH, over=0.1).land(3.2, 1.4)
     c.hold(3.9, 4.5, CROUCH, FISTS, GRIN, brow_cross=0.8).hold(4.5, 8, FLY, HAPPY)
     c.hold(6.5, 7.5, LAUGH)
-    glide(c, (4.6, None), (5.5, (0.2, 0.42, -0.3)), (6.5, (-0.22, 0.3, -0.5)),
+    glide(c, (4.6, None), (5.5, (0.12, 0.36, -0.3)), (6.5, (-0.14, 0.3, -0.5)),
           (7.4, (0.08, 0.4, 0)), (8.2, (0, 0, 0)))
-    c.swing(4.8, 7.8, 0.5, 0.5, turn=(0, -20, 18)).land(8.2, 0.7)
+    c.swing(4.8, 7.8, 0.5, 0.5, turn=(0, -20, 12)).land(8.2, 0.7)
     c.hold(8.3, 9.3, PROUD, WELCOME, CHEST_OUT)
     yield c.hold(9.4, 10.5, BLISS, PAWS_TOGETHER).sway(9.4, 10.6, 0.9, 1.5)
     c = Clip("点击飞起", 5.5, SMILE).hold(0, 0.3, CROUCH, over=0.15).hold(0.3, 4.5, FLY, EXCITED)
     c.hold(3.1, 4.2, LAUGH)
-    glide(c, (0.3, None), (1.2, (-0.22, 0.36, -0.2)), (2.2, (0.22, 0.3, -0.7)),
-          (3.3, (0, 0.4, -0.3)), (4, (-0.12, 0.3, 0.2)), (4.8, (0, 0, 0)))
-    c.swing(0.4, 2.3, 0.53, turn=(0, -25, 20)).to(2.2, turn=(0, 0, 360), over=1.1, ease="smooth")
+    glide(c, (0.3, None), (1.2, (-0.13, 0.36, -0.3)), (2.2, (0.22, 0.3, -0.7)),
+          (3.3, (0, 0.4, -0.3)), (4, (-0.04, 0.3, 0.15)), (4.8, (0, 0, 0)))
+    c.swing(0.4, 2.3, 0.53, turn=(0, -25, 13)).to(2.2, turn=(0, 0, 360), over=1.1, ease="smooth")
     c.land(4.8, 0.7)
     yield winged(c, 0.3, 4.8)
     m = Act("sky", 1300)
@@ -117,7 +117,7 @@ def cupid():
     toy = _bow(Prop("bow", 1500))
     toy.idle()[toy.name].set(-1, turn=(0, 0, -35)).pulse(0, 2, 2, size=0.08, pos=(0, 0.02, 0))
     yield toy
-    target, aim = vec((-0.36, 1.3, 0.25)), Pose(hand_R=(-0.37, 0.58, 0.26), fist=1)
+    target, aim = vec((-0.3, 1.3, 0.25)), Pose(hand_R=(-0.37, 0.58, 0.26), fist=1)
     c = Clip("beginCupid", 5.2, SMILE)
     c.hold(0.1, 4.4, pos=(0.14, 0.08, 0), foot_turn=(35, 10, 0), over=0.5, ease="smooth")
     c.hold(0.2, 2.5, WINK, aim, hand_L=(-0.2, 0.46, 0.3), head=(-10, -18, -6), look=(-22, -16))

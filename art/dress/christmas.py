@@ -110,7 +110,7 @@ def egg():
         c.hold(time - 0.12, time + 0.01, struck, over=0.12, ease="in")
         c.wobble(time, 0.3, stretch=-0.05)
     c.hold(2.1, 3, PUZZLED, lean=(6, 0, 10), head=(4, 0, 12), look=(22, -10))
-    c.hold(4.2, 5.1, SURPRISED).hold(5.2, 6.9, EFFORT, lid=0.3)
+    c.hold(4.2, 5.1, SURPRISED).hold(5.2, 6.9, CHEEKY, lid_R=0, squint_R=0)
     c.startle(7).cheer(7.9, 9.1).hold(9.1, 10.5, LAUGH).clap(9.1, 10.5)
     yield c
 
