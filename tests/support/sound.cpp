@@ -38,7 +38,9 @@ std::vector<float> Listen(float seconds) {
     if (Mixer::GetMode() != Mixer::Mode::Loopback) Mixer::SetMode(Mixer::Mode::Loopback);
     Mixer::ClearOutput();
     RunSeconds(seconds);
-    return MixToMono(Mixer::Output(), Mixer::kOutputChannels);
+    std::vector<float> heard = MixToMono(Mixer::Output(), Mixer::kOutputChannels);
+    for (float& sample : heard) sample /= Mixer::kMasterGain;
+    return heard;
 }
 
 float Loudness(std::span<const float> samples, float hertz, int rate) {

@@ -13,7 +13,8 @@ std::shared_ptr<Engine::AudioClip> Tone(float hertz, float seconds, int rate = 4
 /// The content of a WAV file.
 std::string ToneFile(float hertz, float seconds);
 
-/// Runs the game with the mixer in loopback, and answers what it played, in mono.
+/// Runs the game with the mixer in loopback, and answers what it played, in mono and with the
+/// master gain taken out.
 std::vector<float> Listen(float seconds);
 
 /// How loud one frequency is in the samples: 1 for a `Tone` at full volume. Frequencies that are

@@ -21,6 +21,8 @@ enum class Mode {
 
 inline constexpr int kOutputRate = 44100;
 inline constexpr int kOutputChannels = 2;
+/// 4 dB of headroom, in which music, a line and effects fit together. A limiter holds the rest.
+inline constexpr float kMasterGain = 0.63f;
 
 void SetMode(Mode mode);
 Mode GetMode();

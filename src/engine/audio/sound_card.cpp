@@ -1,5 +1,7 @@
 #include "engine/audio/sound_card.h"
 
+#include "engine/audio/mixer.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -69,7 +71,7 @@ std::unique_ptr<SoundOutput> SoundOutput::OpenDevice() {
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate) {
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                  ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate,
-                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     const QuietProbe quiet;
     auto output = Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
     if (!output) throw std::runtime_error("OpenAL has no loopback device");
@@ -83,6 +85,7 @@ std::unique_ptr<SoundOutput> SoundOutput::Adopt(ALCdevice* device, const int* at
     output->context = alcCreateContext(device, attributes);
     if (!output->context || !alcMakeContextCurrent(output->context)) return nullptr;
     alEnable(AL_SOURCE_DISTANCE_MODEL);
+    alListenerf(AL_GAIN, Mixer::kMasterGain);
     return output;
 }
 

@@ -134,6 +134,14 @@ TEST(Mixer, SilentModeKeepsTheSameTimeAsLoopback) {
     EXPECT_NEAR(Rms(saved->Samples()), Rms(Mixer::Output()), 0.001f);
 }
 
+TEST(Mixer, APileOfSoundsIsTurnedDownRatherThanClipped) {
+    for (int i = 0; i < 24; ++i) SourceOf(Tone(300, 1))->Play();
+    const std::vector<float> heard = Listen(0.5f);
+    EXPECT_LE(std::ranges::max(Mixer::Output()), 1);
+    EXPECT_GT(Loudness(heard, 300), 4);
+    EXPECT_LT(Loudness(heard, 900), 0.02f * Loudness(heard, 300)) << "the overtone of clipping";
+}
+
 TEST(AudioClip, MusicIsStreamedAndCanBeEnteredAnywhere) {
     const auto music = Assets::Load<AudioClip>("engine/long_tone.ogg");
     EXPECT_EQ(music->Length(), 12);
