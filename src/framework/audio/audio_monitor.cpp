@@ -66,13 +66,9 @@ AudioMonitor& AudioMonitor::MarkAsCrossSceneAudio() {
 
 AudioMonitor& AudioMonitor::UpdateImmediately() {
     if (!data || !source) return *this;
-    const bool runsOut = !source->IsLooping();
-    if (runsOut && fadeOptions && fade.currentMode != FadeMode::FadeOut &&
-        fadeOptions->FadeOutTime >= TimeLeft()) {
-        BeginFadeOut(nullptr);
-    }
+    if (fade.currentMode != FadeMode::FadeOut && IsWithinLastFade()) BeginFadeOut(nullptr);
     StepFade();
-    hasFinished = source->IsPlaying() ? runsOut && TimeLeft() < kEndMargin
+    hasFinished = source->IsPlaying() ? !source->IsLooping() && TimeLeft() < kEndMargin
                                       : !source->IsPaused() && source->PlaySample() == 0;
     if (hasFinished) CompleteSound();
     return *this;
@@ -89,7 +85,8 @@ void AudioMonitor::BeginFadeIn() {
     if (!fadeOptions || fadeOptions->FadeInTime <= 0) return;
     fade = {FadeMode::FadeIn, fadeOptions->FadeInTime, 0, fadeOptions->FadeInVolume,
             fadeOptions->FadeInOption};
-    source->SetVolume(0); // The mixer may run before the next step.
+    // The mixer may run before the next step. But the last fade starts from the volume it finds.
+    if (!IsWithinLastFade()) source->SetVolume(0);
 }
 
 void AudioMonitor::BeginFadeOut(Engine::Action then) {
@@ -114,6 +111,10 @@ void AudioMonitor::CompleteSound() {
     if (data != sound || !sound->AutoDispose()) return;
     sound->DisposeAudio();
     data = nullptr;
+}
+
+bool AudioMonitor::IsWithinLastFade() const {
+    return fadeOptions && !source->IsLooping() && fadeOptions->FadeOutTime >= TimeLeft();
 }
 
 float AudioMonitor::TimeLeft() const {

@@ -46,6 +46,7 @@ private:
     void BeginFadeOut(Engine::Action then);
     void StepFade();
     void CompleteSound();
+    bool IsWithinLastFade() const;
     float TimeLeft() const;
 
     Engine::Ref<Engine::AudioSource> source;

@@ -154,6 +154,11 @@ TEST_F(Sound, FadesInAndOutByItself) {
     EXPECT_THAT(HeardAfter(0.95f), Are(0.4f, 0));
 }
 
+TEST_F(Sound, ShorterThanItsFadeOutIsHeardDespiteAFadeIn) {
+    channel->Play({.Key = "300:0.8", .FadeOptions = {{1, 1.0f}}});
+    EXPECT_THAT(HeardAfter(0.5f), Are(0.5f, 0));
+}
+
 TEST_F(Sound, SoftStopFadesThenCompletesAndASilentStopDoesNotComplete) {
     int completions = 0;
     const AudioPlayOptions options{
