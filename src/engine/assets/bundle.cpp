@@ -32,6 +32,9 @@ std::string Lower(const std::string& text) {
 class Bundle::Archive {
 public:
     static std::shared_ptr<Archive> Open(const std::string& path) {
+        // Opening converts each entry's date, which reloads the process's time zone.
+        static std::mutex opening;
+        const std::lock_guard lock(opening);
         int error = ZIP_ER_OK;
         Zip zip(zip_open(path.c_str(), ZIP_RDONLY, &error), zip_discard);
         if (zip) return std::make_shared<Archive>(path, std::move(zip));

@@ -118,7 +118,7 @@ private:
         AddHeaderLine("Expect:");
         AddHeaderLine("Connection: close");
         for (const auto& [name, value] : request.headers) {
-            AddHeaderLine(value.empty() ? name + ";" : name + ": " + value);
+            AddHeaderLine(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
         }
         Set(CURLOPT_HTTPHEADER, headerLines.get());
     }
@@ -230,8 +230,7 @@ private:
     SteadyClock::time_point lastSign = SteadyClock::now();
 };
 
-/// Owns the transfer threads, so that none outlives the program. Made by the first request: a
-/// game that never goes online never starts the library.
+/// Owns the transfer threads, so that none outlives the program. Made by the first request.
 class Network {
 public:
     static Network& Get() {

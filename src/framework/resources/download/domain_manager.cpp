@@ -58,7 +58,10 @@ Engine::Routine DownloadDomainList(Action action) {
     co_await request;
     if (const std::string text = request.Text(); !request.Error() && TakeDomainList(text)) {
         Log::Info("------获取域名json成功-----" + text);
-        ZanFileUtil::WriteAllText(DomainFile(), text);
+        // The download can do without the saved copy.
+        if (!Engine::WriteFileAtomically(DomainFile(), text)) {
+            Log::Error(DomainFile() + ": cannot be written");
+        }
     } else if (const std::string saved = SavedDomainList(); TakeDomainList(saved)) {
         Log::Info("------下载失败加载本地域名json成功-----" + saved);
     }

@@ -189,7 +189,8 @@ TEST_F(PackageDownload, AlwaysStartsWhateverBecomesOfTheDomainList) {
     ZandrelSigner::jsonData.reset();
     ZandrelSigner::SetNowStandbyDomainUrl("https://cdn.example.org/");
     server.On(kListPath, {fmt::format(R"({{"data":[{{"domian":["{}"]}}]}})", server.Url("/new/"))});
-    EXPECT_EQ(Combine(), server.Url("/new/"));
+    ZanFileUtil::WriteAllText(Platform::PERSISTENT_DATA_PATH() + "/domain.json/in the way", "");
+    EXPECT_EQ(Combine(), server.Url("/new/")) << "although the list cannot be saved";
     EXPECT_EQ(ZandrelSigner::NowStandbyDomainUrl(), server.Url("/new/"));
     EXPECT_EQ(Combine(), server.Url("/new/")) << "when the list holds only the remembered domain";
 }
