@@ -51,7 +51,7 @@ def drink():
 
 def beaker_potions():
     c = Clip("Lightning", 4, SMILE).look_at(0, 0.4, POUR).look_at(0.4, 1.5, SKY).hold(0.3, 0.9, CURIOUS).hold(0.9, 1.6, WORRIED, PAWS_UP, stretch=-0.08)
-    c.hold(1.6, 2.2, SHOCKED, STARFISH, pos=(0, 0.08, 0), stretch=0.1, over=0.08).swing(1.6, 2.3, 7.5, turn=(0, 0, 9), pos=(0.025, 0, 0), eye_size=0.15)
+    c.hold(1.6, 2.2, SHOCKED, STARFISH, stretch=-0.06, over=0.08).swing(1.6, 2.3, 7.5, turn=(0, 0, 9), pos=(0.025, 0, 0), eye_size=0.15)
     c.land(2.3).hold(2.3, 3.3, DIZZY, ARMS_OUT * 0.5, tuft_droop=0, tuft_up=1, over=0.15).dizzy(2.6, 3.3)
     yield c.shake_off(3.35, 3.8)
 

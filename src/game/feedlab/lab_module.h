@@ -1,4 +1,4 @@
-/// The classes of the magic lab.
+/// The classes of the magic lab, and of the older one that no shipped scene uses.
 #pragma once
 
 namespace Engine {

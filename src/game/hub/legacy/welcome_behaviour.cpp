@@ -1,6 +1,7 @@
 #include "game/hub/legacy/welcome_behaviour.h"
 
 #include "engine/reflect/type_builder.h"
+#include "game/feedlab/legacy/lab/manage.h"
 
 namespace Vodevez3::MainScene {
 
@@ -17,6 +18,7 @@ void WelcomeBehaviour::OnStateEnter(Ref<Animator>, const AnimatorStateInfo& stat
 void WelcomeBehaviour::OnStateExit(Ref<Animator>, const AnimatorStateInfo& state) {
     if (!state.IsName("IdleSound")) return;
     isFirstEnterScene = false;
+    PipeLab::Manage::isRobotCanPlay = false;
 }
 
 } // namespace Vodevez3::MainScene
