@@ -27,10 +27,12 @@ def tornado():
     for phase, colour in ((0, WHITE), (2.1, "A8E4FF"), (4.2, "D9D2FF")):
         angle = phase + rise * 2 * np.pi * 2.6
         path = np.stack([radius * np.cos(angle), rise * 1.25, radius * np.sin(angle)], 1)
-        m.add(tube(path, 0.006 + 0.026 * np.sin(np.pi * rise) ** 0.5), colour, coils, alpha=0.8, gloss=0)
+        m.add(tube(path, 0.006 + 0.026 * np.sin(np.pi * rise) ** 0.5), colour, coils, alpha=0.8,
+              gloss=0)
     clip = m.clip("blow", 3)
     clip["tornado"].set(0, pos=BEAKER + (0, 0.15, 0), size=0.1).to(0.01, size=0.35, over=0.2)
-    clip["tornado"].to(0.25, pos=(0, 0, 0), size=1, over=0.45, ease="smooth").swing(0.6, 3, 1.1, pos=(0.06, 0, 0), turn=(0, 0, 6))
+    clip["tornado"].to(0.25, pos=(0, 0, 0), size=1, over=0.45, ease="smooth")
+    clip["tornado"].swing(0.6, 3, 1.1, pos=(0.06, 0, 0), turn=(0, 0, 6))
     clip["tornado"].to(2.7, pos=(0, 1.3, 0), size=0.1, over=0.3, ease="in")
     clip["coils"].spin(0, 3, (0, 2700, 0))
     return m
@@ -38,11 +40,13 @@ def tornado():
 
 def thunder_cloud():
     m = Model("cloud", triangles=5000)
-    puffs = [((0, 0.1, 0), 0.3), ((0.3, 0.02, 0), 0.22), ((-0.3, 0.04, 0), 0.24), ((0.5, -0.08, 0), 0.15), ((-0.52, -0.08, 0), 0.14), ((0, -0.08, 0), (0.5, 0.17, 0.27))]
+    puffs = [((0, 0.1, 0), 0.3), ((0.3, 0.02, 0), 0.22), ((-0.3, 0.04, 0), 0.24),
+             ((0.5, -0.08, 0), 0.15), ((-0.52, -0.08, 0), 0.14), ((0, -0.08, 0), (0.5, 0.17, 0.27))]
     cloud = fuse([ball(*puff) for puff in puffs], melt=0.04)
     m.add(cloud, "76809F", gloss=0.1)
     m.eyes(cloud, (0.12, 0.06), 0.04, white=True)
-    m.add(pair(capsule(cloud.front(0.05, 0.125) + (0, 0, 0.03), cloud.front(0.19, 0.18) + (0, 0, 0.03), 0.018)), INK)
+    m.add(pair(capsule(cloud.front(0.05, 0.125) + (0, 0, 0.03), cloud.front(0.19, 0.18) +
+                       (0, 0, 0.03), 0.018)), INK)
     m.smile(cloud, (0, -0.1), 0.16, curve=-0.3)
     return m
 
@@ -51,8 +55,10 @@ def smoke_rabbit():
     m = Model("rabbit", triangles=5000)
     head = ball((0, 0.5, 0.1), (0.25, 0.21, 0.2))
     ears = pair(capsule((0.09, 0.66, 0.08), (0.17, 0.98, 0.08), 0.055, 0.075))
-    body = [ball((0, 0.18, 0), 0.24), ball((-0.28, 0.12, -0.05), 0.1), pair(ball((0.15, -0.02, 0.14), 0.1)), pair(ball((0.09, 0.24, 0.22), 0.06))]
-    m.add(fuse(head, ears, body, melt=0.03), WHITE, gloss=0).blush(pair(capsule((0.12, 0.78, 0.15), (0.17, 0.97, 0.16), 0.03)), PINK, 0.02)
+    body = [ball((0, 0.18, 0), 0.24), ball((-0.28, 0.12, -0.05), 0.1),
+            pair(ball((0.15, -0.02, 0.14), 0.1)), pair(ball((0.09, 0.24, 0.22), 0.06))]
+    m.add(fuse(head, ears, body, melt=0.03), WHITE,
+          gloss=0).blush(pair(capsule((0.12, 0.78, 0.15), (0.17, 0.97, 0.16), 0.03)), PINK, 0.02)
     m.eyes(head, (0.1, 0.53), 0.028)
     m.add(ball(head.front(0, 0.47), (0.03, 0.02, 0.02)), PINK)
     m.smile(head, (0, 0.42), 0.09)

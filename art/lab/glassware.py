@@ -19,7 +19,8 @@ def round_flask(wall):
 
 
 def cone_flask(wall):
-    return lathe([(0.118 - wall * 1.4, wall), (NECK - wall, 0.22), (NECK - wall, MOUTH)], rounding=0.03)
+    return lathe([(0.118 - wall * 1.4, wall), (NECK - wall, 0.22), (NECK - wall, MOUTH)],
+                 rounding=0.03)
 
 
 def heart_flask(wall):
@@ -35,7 +36,8 @@ def bottle(flask, colour, eye_height):
     m.add(glass, colour, m.node("glass", 0, body), 2, gloss=0.9, alpha=0.9)
     m.add(flask(0.008), colour, m.node("potion", (0, 0.1, 0), body), 2, gloss=0.7)
     m.add(ring((0, MOUTH, 0), NECK + 0.003, 0.012), colour, body, gloss=0.8)
-    m.add(cylinder((0, MOUTH - 0.025, 0), 0.024, 0.075, 0.034), "D9A066", m.node("cork", (0, MOUTH, 0), body))
+    m.add(cylinder((0, MOUTH - 0.025, 0), 0.024, 0.075, 0.034), "D9A066",
+          m.node("cork", (0, MOUTH, 0), body))
     m.eyes(glass, (0.032, eye_height), 0.0135, body)
     m.smile(glass, (0, eye_height - 0.022), 0.04, body)
 
@@ -51,7 +53,8 @@ def bottle(flask, colour, eye_height):
     pour["tipper"].to(0.15, turn=(0, 0, POUR_TILT), over=0.45, ease="smooth")
     pour["tipper"].swing(0.6, 2.4, 3, turn=(0, 0, 3), stretch=0.03)
     pour["tipper"].to(2.4, turn=(0, 0, 0), pos=(0, 0, 0), over=0.3, ease="smooth")
-    pour["cork"].to(0, pos=(-0.1, 0.2, 0), turn=(0, 0, 200), over=0.3, ease="out").to(0.2, size=0, over=0.15, ease="in")
+    pour["cork"].to(0, pos=(-0.1, 0.2, 0), turn=(0, 0, 200), over=0.3, ease="out")
+    pour["cork"].to(0.2, size=0, over=0.15, ease="in")
     return m
 
 
@@ -60,12 +63,16 @@ def beaker():
     cup = m.node("cup")
     wall = [(0.115, 0), (0.118, 0.25), (0.13, 0.27), (0.11, 0.25), (0.107, 0.014)]
     m.add(lathe(wall, rounding=0.016), WHITE, m.node("glass", 0, cup), 2, gloss=0.9, alpha=0.9)
-    m.add([ring((0, 0.268, 0), 0.124, 0.01), ring((0, 0.008, 0), 0.111, 0.01)], "E4F6FF", cup, 2, gloss=0.9)
+    m.add([ring((0, 0.268, 0), 0.124, 0.01), ring((0, 0.008, 0), 0.111, 0.01)], "E4F6FF", cup, 2,
+          gloss=0.9)
     for row, height in enumerate(np.linspace(0.06, 0.21, 5)):
         arc = np.linspace(0.35, 0.65 if row % 2 else 0.85, 3)
-        m.add(tube([(-0.119 * np.sin(a), height, 0.119 * np.cos(a)) for a in arc], 0.004), WHITE, cup, 0.6, unlit=True)
-    m.add(cylinder((0, 0.014, 0), 0.106, 0.26, rounding=0.012), WHITE, m.node("potion", (0, 0.014, 0), cup), 2, alpha=0.9)
-    straw = tube([(0.03, 0.03, 0.03), (0.04, 0.26, 0.02), (0.03, 0.42, 0), (0.01, 0.485, -0.05), (0, 0.485, -0.13)], 0.016)
+        m.add(tube([(-0.119 * np.sin(a), height, 0.119 * np.cos(a)) for a in arc], 0.004), WHITE,
+              cup, 0.6, unlit=True)
+    m.add(cylinder((0, 0.014, 0), 0.106, 0.26, rounding=0.012), WHITE,
+          m.node("potion", (0, 0.014, 0), cup), 2, alpha=0.9)
+    straw = tube([(0.03, 0.03, 0.03), (0.04, 0.26, 0.02), (0.03, 0.42, 0), (0.01, 0.485, -0.05),
+                  (0, 0.485, -0.13)], 0.016)
     m.add(straw, WHITE, m.node("straw", (0.03, 0.03, 0.03), cup)).paint(stripes(0.04), RED)
 
     appear = m.clip("appear", 1)
@@ -73,8 +80,10 @@ def beaker():
     appear["straw"].set(0, size=0)
 
     drink = m.clip("drink", DRINK_LENGTH)
-    drink["cup"].to(0, pos=HELD_BEAKER - BEAKER, size=0.85, over=0.5, ease="smooth").bounce(0, 0.5, pos=(0, 0.12, 0))
-    drink["straw"].set(0, size=0).to(0.35, size=1, over=0.25).to(TOSS - 0.1, size=0, over=0.15, ease="in")
+    drink["cup"].to(0, pos=HELD_BEAKER - BEAKER, size=0.85, over=0.5, ease="smooth")
+    drink["cup"].bounce(0, 0.5, pos=(0, 0.12, 0))
+    drink["straw"].set(0, size=0).to(0.35, size=1, over=0.25)
+    drink["straw"].to(TOSS - 0.1, size=0, over=0.15, ease="in")
     for gulp, left in zip(GULPS, (0.66, 0.33, 0)):
         drink["potion"].to(gulp, size=(1, left, 1), over=0.3, ease="smooth")
     drink["potion"].set(GULPS[-1] + 0.3, size=0)

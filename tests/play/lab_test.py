@@ -80,12 +80,23 @@ class Lab(Playtest):
                          [REACTIONS[pair[::-1]] for pair in offered(trace)[:9]])
 
     def test_animals_of_the_last_turn_do_not_cut_the_ending(self):
-        trace = self.play(roads.to(roads.LAB) + TEN_TURNS + "await scene orvo-loading\nwait 3", seed=1)
+        trace = self.play(roads.to(roads.LAB) + TEN_TURNS + "await scene orvo-loading\nwait 3",
+                          seed=1)
         self.assertEqual(offered(trace)[9], "2 1", "choose a seed that ends with the animals")
         thanks = trace.time("sound", "Voice/00024")
         self.assertGreater(trace.time("state", "Squirrel:Squirrel", after=thanks), thanks)
         self.assertLess(trace.matching("state", "TransformBack")[-1].time, thanks)
         self.assert_ending(trace)
+
+    def test_he_invites_the_child_to_whichever_activity_comes_next(self):
+        for played, following in ((roads.DRESS, roads.PLANT), (roads.PLANT, roads.DRESS)):
+            self.data = self.folder / following
+            self.play(roads.FIRST_RUN)
+            visits = "".join(roads.enter(scene) + "wait 3\n" + roads.BACK_TO_HUB
+                             for scene in (roads.FEED, played))
+            self.assert_ending(self.play(
+                roads.LATER_HUB + visits + roads.enter(roads.LAB) + TEN_TURNS +
+                f"await scene {following}"))
 
     def test_one_slow_turn(self):
         trace = self.play(READY + f"tap {LEFT}\nwait 20\ntap {RIGHT}\n" + BOTTLES + "wait 12")
@@ -93,7 +104,9 @@ class Lab(Playtest):
         self.assert_gap(trace, start, "sound", "Voice/02001", 0)
         self.assert_gap(trace, start, "sound", "Voice/02002", 2.6)
 
-        first, second = (event.time for event in trace.matching("state", "Pello:LookAtContainerStdBy") if not event.text.endswith("2"))
+        first, second = (event.time
+                         for event in trace.matching("state",
+                                                     "Pello:LookAtContainerStdBy") if not event.text.endswith("2"))
         colours = offered(trace)[0].split()
         self.assert_gap(trace, first - 0.05, "sound", COLOUR_VOICES[colours[0]], 0)
         self.assert_gap(trace, first, "sound", "倒入药水", 0.6)
@@ -105,7 +118,8 @@ class Lab(Playtest):
         self.assertEqual(len(trace.matching("state", "AddAnotherColor")), 2)
 
     def test_he_answers_touches_only_while_he_waits(self):
-        taps = "".join(f"tap {part}\nwait 0.3\ntap {part}\nwait 2\n" for part in (HEAD, HEAD, BODY, HEAD))
+        taps = "".join(f"tap {part}\nwait 0.3\ntap {part}\nwait 2\n"
+                       for part in (HEAD, HEAD, BODY, HEAD))
         strokes = "".join(f"scribble {part} 2\nwait 1.5\n" for part in (HEAD, BODY))
         trace = self.play(READY + taps + strokes + f"""
             await state Pello:SpeakPlayAgain 17
@@ -118,13 +132,15 @@ class Lab(Playtest):
             tap {BODY}
             wait 1""")
         self.assertEqual(acted(trace, {"HitHead", "HitBody1", "HitBody2", "PetHead", "PetBody"}),
-                         ["HitBody1", "HitBody2", "HitHead", "HitBody1", "PetHead", "PetBody", "HitBody2"])
+                         ["HitBody1", "HitBody2", "HitHead", "HitBody1", "PetHead", "PetBody",
+                          "HitBody2"])
 
     def test_leaving_at_odd_moments_and_coming_back(self):
         moments = [BOTTLES + pour() + BOTTLES + f"tap {LEFT}\nwait 1\n", "wait 0.7\n",
                    BOTTLES + pour() + "wait 4.5\n", TEN_TURNS + "await sound Voice/00024\nwait 4\n"]
         again = roads.BACK_TO_HUB + roads.enter(roads.LAB)
-        trace = self.play(roads.to(roads.LAB) + again.join(moments) + again + BOTTLES + pour() + BOTTLES + "tap 返回\n" + f"await scene {roads.HUB}")
+        trace = self.play(roads.to(roads.LAB) + again.join(moments) + again + BOTTLES + pour() +
+                          BOTTLES + "tap 返回\n" + f"await scene {roads.HUB}")
         exits = trace.texts("host", "tavrim021") + trace.texts("host", "tavrim025")
         self.assertEqual(len(exits), 2)
         for text in exits:
@@ -132,7 +148,8 @@ class Lab(Playtest):
 
     def test_first_pair_is_never_the_one_before_a_restart(self):
         first, second = (self.play(READY, seed=2) for _ in range(2))
-        self.assertEqual(second.texts("log", "Skip duplicate"), [f"Skip duplicate combination: {offered(first)[0]}"])
+        self.assertEqual(second.texts("log", "Skip duplicate"),
+                         [f"Skip duplicate combination: {offered(first)[0]}"])
         self.assertNotEqual(offered(first), offered(second))
 
     def test_monkey(self):

@@ -121,13 +121,17 @@ TEST_F(MagicLab, SkipKeyDuringAReactionEndsTheVisitOnce) {
     AwaitPair(kBlue, kBlue);
     PourBoth();
     Await(State, "Pello:Fireworks");
+    const int turns = GameManager::instance->containerLoadCount;
     for (int press = 0; press < 2; ++press) {
         Input::FeedKeyDown(Key{'G'});
         RunSeconds(0.5f);
         Input::FeedKeyUp(Key{'G'});
         RunSeconds(0.5f);
     }
-    EXPECT_EQ(Count(State, "Pello:魔法实验室"), 1);
+    const auto reportsATurn = [](const std::string& call) {
+        return call.find("tavrim045") != call.npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(host.Trace(), reportsATurn), turns);
     EXPECT_EQ(StateOf("Pello"), "魔法实验室");
 }
 
