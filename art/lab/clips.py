@@ -16,20 +16,25 @@ def waiting():
     c = Clip("Idle", 5, SMILE).sway(0, 5, 0.4).look_at(0.7, 1.4, TABLE_L)
     c.look_at(1.5, 2.2, TABLE_R).hold(2.6, 4.3, HAPPY, PAWS_TOGETHER).hop(2.8, 3.7, 2, 0.03)
     yield c.wag(2.6, 4.6)
+
     c = Clip("StdBy", 3.2, SMILE).hold(0.1, 1.3, PUZZLED, THINK_L, ON_HIP_R)
     c.hold(1.4, 2.8, SING, HANDS_BEHIND, open=0.3).sway(1.4, 3, 1.4, 1.4)
     yield c.step(1.5, 2.9, 1.4, 0.6)
+
     c = Clip("LookAtContainerStdBy", 3.6, SMILE).hold(0, 0.7, EXCITED, ARMS_OUT * 0.7)
     c.hop(0, 0.4, 1).look_at(0.2, 3.2, POUR)
     c.hold(0.7, 2.3, SURPRISED, HANDS_ON_CHEEKS, smile=0.5, pupil=0.7).sway(0.8, 2.4, 1.2, 0.6)
     c.wag(0.6, 3.3)
     yield c.hold(2.4, 3.3, EXCITED, FISTS).hop(2.5, 3.3, 3, 0.035)
+
     c = Clip("LookAtContainerStdBy2", 4, ATTENTIVE, PAWS_TOGETHER, loop=True)
     c.look_at(0.3, 1.4, POUR).wag(0, 4, 2)
     c.swing(0, 4, 2, hand_L=(0, 0.015, 0.01), hand_R=(0, -0.015, -0.01))
     yield c.hold(2, 3.2, HAPPY, TIPTOE, head=(0, 0, 10))
+
     c = Clip("Amaze", 2, SMILE).hold(0.1, 1.6, LOVE, HANDS_ON_CHEEKS, TIPTOE, open=0.7)
     yield c.sway(0.4, 1.7, 1)
+
     c = Clip("Afraid", 1.8, SMILE).swallow(0).hold(0.3, 1.4, SCARED, PAWS_UP, RECOIL)
     yield c.tremble(0.4, 1.5)
 
@@ -37,15 +42,19 @@ def waiting():
 def talk():
     c = Clip("Welcome", 2.6, SMILE).jump(0, 0.14, 0.35).talk(0.1, 2.1)
     yield c.hold(0.7, 1.3, WELCOME, CHEST_OUT).wave(1.3, 2.3)
+
     c = Clip("Intro", 3.2, SMILE).talk(0.1, 2.9).point(0.1, 0.9, TABLE_L).point(1, 1.7, TABLE_R)
     c.hold(1.8, 2.8, HOLD, brow_up=1)
     c.swing(1.9, 2.9, 2.5, hand_L=(0.05, 0, 0), hand_R=(0.05, 0, 0), hips=(-0.015, 0, 0))
     yield c.swing(1.9, 2.9, 2.5, 0.25, hand=(0, 0, 0.04))
+
     c = Clip("SpeakPlayAgain", 3.7, SMILE).talk(0.1, 3).beckon(0.1, 1.2).point(1.3, 2.1, TABLE_L)
     yield c.point(2.2, 3.1, TABLE_R)
+
     c = Clip("AddAnotherColor", 2.7, SMILE).talk(0.1, 2)
     c.hold(0.1, 1, RAISE_L, ON_HIP_R, head=(0, 0, 8))
     yield c.hold(1.1, 2.3, OFFER, LEAN_IN, brow_sad=0.6, pupil=0.8).nod(1.5, 2.3)
+
     c = Clip("PlayAgain", 2.7, SMILE).talk(0.1, 2.3).clap(0.1, 1.2)
     yield c.hold(1.3, 2.3, WELCOME, brow_up=1).hop(1.3, 2.2, 2, 0.05).wag(0, 2.5)
 
@@ -54,14 +63,18 @@ def touches():
     c = Clip("HitHead", 1.8, SMILE).wobble(0, head_stretch=-0.25, stretch=-0.14)
     c.hold(0, 0.7, OUCH, HANDS_ON_HEAD, over=0.15)
     yield c.giggle(0.8, 1.5)
+
     c = Clip("HitBody1", 1.8, SMILE).wobble(0, belly=-0.3)
     c.hold(0, 0.4, SURPRISED, HANDS_ON_BELLY, hips=(0, 0, -0.05), lean=(14, 0, 0), head=(-12, 0, 0),
            over=0.12)
     yield c.squirm(0.5, 1.45)
+
     c = Clip("HitBody2", 2, SMILE).wobble(0, 1, 5, belly=0.5)
     yield c.hold(0, 0.5, EXCITED, ARMS_OUT, over=0.12).hop(0, 0.45, 1, 0.13).laugh(0.55, 1.65)
+
     c = Clip("PetHead", 1.4, BLISS, PAWS_UP, loop=True, blink=False).sway(0, 1.4, 0.7, 1.6)
     yield c.wag(0, 1.4).swing(0, 1.4, 1.4, stretch=0.03, ear=14)
+
     yield Clip("PetBody", 1.5, LAUGH, loop=True, blink=False).squirm(0, 1.5).step(0, 1.5, 2, 0.8)
 
 
@@ -162,8 +175,10 @@ def ending():
         return c.hold(length - 2.1, length, HAPPY).wave(length - 2.1, length - 0.2)
 
     yield invitation("PointToFeeding", 6.8, 3.4).rub_belly(0.1, 1.7).lick_lips(3.5, 4.4)
+
     c = invitation("PointToDressing", 7.9, 4.1).hold(0.1, 1.3, HANDS_ON_HIPS, CHEST_OUT)
     yield c.sway(0.1, 1.4, 1.5, 1.6).spin(1.5, 2.5)
+
     c = invitation("PointToPlanting", 9.4, 5.4).hold(0, 9.4, HOLD_L, hand_L=(0.33, 0.42, 0.24))
     c.look_at(0.3, 2, (0.5, 0.7, 0.4))
     yield c.carry("PawFlower", 0, 9.4, "hold_L").hop(2.3, 3.4, 2, 0.04)

@@ -104,9 +104,8 @@ class Lab(Playtest):
         self.assert_gap(trace, start, "sound", "Voice/02001", 0)
         self.assert_gap(trace, start, "sound", "Voice/02002", 2.6)
 
-        first, second = (event.time
-                         for event in trace.matching("state",
-                                                     "Pello:LookAtContainerStdBy") if not event.text.endswith("2"))
+        first, second = (event.time for event in trace
+                         if event.text == "Pello:LookAtContainerStdBy")
         colours = offered(trace)[0].split()
         self.assert_gap(trace, first - 0.05, "sound", COLOUR_VOICES[colours[0]], 0)
         self.assert_gap(trace, first, "sound", "倒入药水", 0.6)
