@@ -35,7 +35,8 @@ std::string Session::Event::Line() const {
 }
 
 Session::Session(const std::string& tracePath)
-    : listener([this](TraceKind kind, std::string_view text) { Record(kind, text); }) {
+    : runFrame(World::Step),
+      listener([this](TraceKind kind, std::string_view text) { Record(kind, text); }) {
     if (tracePath.empty()) return;
     traceFile = std::fopen(tracePath.c_str(), "w");
     if (!traceFile) throw Error("cannot write " + tracePath);
@@ -71,7 +72,7 @@ void Session::Step() {
         const std::lock_guard lock(mutex);
         time = Time::Unscaled() + kStep;
     }
-    World::Step(kStep);
+    runFrame(kStep);
     ThrowOnFault();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <span>
 
@@ -32,6 +33,9 @@ public:
 
     void ThrowOnFault();
     void PrintLastEvents(std::size_t count);
+
+    /// Moves the world on by that many seconds. A tool may do more with each frame.
+    std::function<void(float)> runFrame;
 
 private:
     struct Event {
