@@ -37,6 +37,8 @@ def show_button(c, start, end, across):
                      **{f"hand_{side}": (x * (0.2 - abs(across) * 0.17), 0.24, -0.12)})
     c.hold(start, end, lean=(11, 0, -across * 12), hips=(across * 0.02, 0, 0), head=(-9, 0, 0))
     c.bounce(start, end, round((end - start) * 1.7), lean=(-8, 0, 0), stretch=0.04)
+    if across == 0:
+        return c.hold(start + 0.1, end - 0.1, head=(9, 0, 0))  # The game turns his eyes there.
     return c.hold(start + 0.1, (start + end) / 2, head=(-2, across * 16, 0), look=(13, across * 16))
 
 
@@ -150,7 +152,7 @@ def first_visit():
     c = PoolClip("UserGuide_FirstEnterScene_Mic", 3.4).hold(0, 1.6, ATTENTIVE).talk(0, 2.8)
     show_button(c, 0.05, 1.6, MIDDLE_BUTTON)
     c.hold(1.75, 2.9, HAPPY, HANDS_ON_CHEEKS, hand=(0.17, 0.58, 0.24), open=0.15, lean=(9, 0, 0),
-           head=(-13, 0, 0))
+           head=(-5, 0, 0))
     yield c.nod(2.5, 3.1, 1)
 
     c = PoolClip("TreasureGuide_LookSpinningLight", 4.2, end=AFLOAT | AT_CHEST).startle(0.35)
@@ -404,12 +406,12 @@ def presents():
     c = PoolClip(name("Soccer"), 4)
     c.hold(0, 2.1, GRIN, ARMS_OUT, head=(-13, 0, 0), look=(-28, 0), over=0.2)
     football = c.prop("Soccer").set(0, pos=GIFT_PLACE).to(0, pos=(0, 1.11, 0), over=0.5, ease="out")
-    football.bounce(0, 0.5, pos=(0, 0.2, 0.2))
+    football.bounce(0, 0.5, pos=(0, 0.12, 0.2))
     for time, x in ((0.5, 1), (1.2, -1), (1.9, 1)):
         c.pulse(time - 0.36, time - 0.06, stretch=-0.13)
         c.pulse(time - 0.14, time + 0.2, pos=(0, 0.05, 0), head=(0, 0, x * 8), lid=1)
         football.wobble(time - 0.03, 0.3, stretch=-0.25)
-    football.bounce(0.5, 1.9, 2, pos=(0, 0.22, 0))
+    football.bounce(0.5, 1.9, 2, pos=(0, 0.13, 0))
     football.to(1.9, pos=(-0.14, 0.5, 0.42), over=0.8, ease="in")
     football.bounce(1.9, 2.7, pos=(0, 0.2, 0.15))
     football.to(2.7, pos=(-1.1, 2.3, 0.2), over=0.5, ease="out").set(3.2, size=0)
@@ -425,19 +427,18 @@ def balloon_ride(name):
     for time in (0.2, 1.1):
         c.hold(time - 0.2, time + 0.05, AAH, stretch=0.07, over=0.15)
         c.hold(time + 0.05, time + 0.7, BLOW, lid=1, head=(-6, -14, 0), stretch=-0.06, over=0.15)
-    c.hold(2.05, 9.5, RAISE_R, hand_R=(-0.37, 0.53, 0.14), fist_R=1)
+    c.hold(2.05, 9.5, RAISE_R, hand_R=(-0.38, 0.45, 0.14), fist_R=1)
     c.hold(2.1, 2.7, PROUD, lid=0, look=(-22, -20))
-    c.to(2.6, pos=(0.13, 0.3, 0), over=1.4, ease="smooth").pulse(2.5, 3.6, stretch=0.16)
+    c.to(2.6, pos=(0.13, 0.23, 0), over=1.4, ease="smooth").pulse(2.5, 3.6, stretch=0.16)
     c.hold(2.7, 4.1, SHOCKED, look=(24, 0), hand_L=(0.38, 0.45, 0.08), pinned_L=0)
     c.swing(2.8, 4.2, 4, hand_L=(0, 0.07, 0))
     c.hold(3, 10.2, foot=(0.1, 0.04, 0), foot_turn=(35, 10, 0), hips_turn=(0, 0, 0),
            turn=(0, 0, -8), over=0.8, ease="smooth")
     c.swing(3.2, 10.2, 1.6, foot_L=(0, 0.02, 0.06), foot_R=(0, -0.02, -0.06))
-    c.ring.wobble(3.3, 1.5,
-        2, turn=(5, 0, 7))
-    c.to(4.2, pos=(0.38, 0.24, -0.7), over=1.8, ease="smooth")
-    c.to(6, pos=(-0.12, 0.26, -0.9), over=1.7, ease="smooth")
-    c.to(7.7, pos=(0.07, 0.32, 0), over=1.6, ease="smooth")
+    c.ring.wobble(3.3, 1.5, 2, turn=(5, 0, 7))
+    c.to(4.2, pos=(0.38, 0.17, -0.7), over=1.8, ease="smooth")
+    c.to(6, pos=(-0.12, 0.19, -0.9), over=1.7, ease="smooth")
+    c.to(7.7, pos=(0.07, 0.24, 0), over=1.6, ease="smooth")
     c.swing(4, 9.3, 0.55, turn=(0, 12, 7), pos=(0, 0.025, 0))
     c.hold(4.3, 5.8, LAUGH, hand_L=(0.39, 0.46, 0.06), palm_L=20, pinned_L=0).hold(6, 7.3, HAPPY)
     c.wave(6, 7.3, "L").swing(6, 7, 5, open=0.25)
@@ -454,7 +455,7 @@ def balloon_ride(name):
     toy.to(0, pos=(-0.07, 0.58, 0.29), turn=(0, 25, 86), size=0.4, over=0.2)
     toy.to(0.35, size=0.7, over=0.55).to(1.25, size=1, over=0.55).to(2, turn=(0, 0, 14), over=0.5)
     toy.swing(2.5, 9.5, 0.55, turn=(0, 0, 5))
-    toy.set(9, pos=(-0.36, 1.08, 0.14)).to(9.5, pos=(0.5, 2.6, -1), size=0.2, over=1.3, ease="in")
+    toy.set(9, pos=(-0.37, 0.92, 0.14)).to(9.5, pos=(0.5, 2.6, -1), size=0.2, over=1.3, ease="in")
     toy.set(10.8, size=0)
     toy.swing(9.5, 10.8, 2.5, pos=(0.25, 0, 0))
     toy.swing(9.5, 10.8, 2.5, 0.25, pos=(0, 0.15, 0), turn=(0, 0, -60))

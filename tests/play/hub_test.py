@@ -204,13 +204,27 @@ class LaterRun(Playtest):
                 count host tavrim009 1
                 """)
 
+    def test_after_the_boat_is_tapped_nothing_else_counts(self):
+        self.play(roads.LATER_HUB + f"""
+            wait 6
+            tap Boat
+            tap LabButton
+            tap BackButton
+            await scene {roads.FEED}
+            count host tavrim009 1
+            wait 1
+            """ + roads.BACK_TO_HUB)
+
+    def test_back_in_the_first_frame_of_any_activity_returns_to_the_hub(self):
+        self.play(roads.LATER_HUB + "".join(roads.enter(scene) + roads.BACK_TO_HUB for scene in roads.BUTTONS))
+
     def test_the_boat_brings_each_activity_in_turn(self):
         # Nothing has been played yet, so they come in their own order. A voyage takes 32 s.
         self.play(roads.LATER_HUB + f"wait 6\ntap Boat\nawait scene {roads.FEED}")
         self.play(roads.LATER_HUB + f"wait 38\ntap Boat\nawait scene {roads.PLANT}")
 
     def test_the_push_icon_moves_on_with_every_start(self):
-        for scene in (roads.LAB, roads.PLANT, roads.FEED, roads.DRESS):  # The first run showed dress-up.
+        for scene in (roads.DRESS, roads.LAB, roads.PLANT, roads.FEED):  # A newcomer is shown none.
             self.play(roads.LATER_HUB + f"tap PushIcon\nawait scene {scene}")
 
     def test_boat_and_push_icon_keep_out_of_microphone_mode(self):

@@ -7,7 +7,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/common/flow/control_uv.h"
 #include "game/common/flow/global_game_state.h"
 #include "game/hub/character/animator_state_controller.h"
 #include "game/hub/guides/user_guide_controller.h"
@@ -69,6 +68,16 @@ TEST(Hub, WithoutAMicrophoneThePanelLeadsToTheSettingsAndBackToPlay) {
     EXPECT_FALSE(IsHelpShown());
     EXPECT_EQ(PelloQuibAnimatorStateController::instance->currentAnimationState,
               PelloState::UserGuide_Main_Idle);
+}
+
+TEST(Hub, TheButtonsReturnAfterAPropAlthoughADeadMicrophoneCutTheFirstGuideShort) {
+    EnterHub();
+    Preferences::SetInt("FIRSTTIMEUSERGUIDECOMPLETE", 0);
+    RunSeconds(1);
+    TreasureChestController::instance->OnUserClickeOnTreasureChest();
+    RunSeconds(1);
+    ASSERT_EQ(Named("FeedButton")->LocalScale().x, 0);
+    EXPECT_TRUE(RunUntil([] { return Named("FeedButton")->LocalScale().x > 0.9f; }, 20));
 }
 
 TEST(Hub, TheCloseButtonTakesThePanelWithIt) {
@@ -139,19 +148,18 @@ TEST(Hub, BoatTalkIsMirroredAndStartsWithTheSecondLine) {
     EXPECT_EQ(Named("pello")->LocalScale().x, -1);
     EXPECT_THAT(Traced(TraceKind::Sound), Contains(HasSubstr("00012_2")));
     const auto eye = Named("eye_L");
-    EXPECT_GT(glm::normalize(eye->ToWorld(-kRight) - eye->Position()).z, 0.9f) << "the pupil";
+    const Vec3 gaze = eye->ToWorld(-kRight) - eye->Position();
+    EXPECT_GT(gaze.z, 4 * std::abs(gaze.x)) << "the pupil faces front";
     RunSeconds(3);
     EXPECT_EQ(Named("pello")->LocalScale().x, 1);
 }
 
-TEST(Hub, AButtonCanBePressedAgainWhenItsRequestWasDropped) {
+TEST(Hub, PelloLooksDownAtTheMicrophoneButtonWhenHeAsksForIt) {
     EnterHub();
-    TapOn("FeedButton");
-    RunSeconds(0.5f);
-    ControlUV::Instance()->StartAnima(UVAnimaType::Out);
-    EXPECT_TRUE(MainCanvasManager::Ins()->IsHasClick);
-    RunSeconds(1.5f);
-    EXPECT_FALSE(MainCanvasManager::Ins()->IsHasClick);
+    PelloQuibAnimatorStateController::instance->SetTrigger(PelloState::UserGuide_Main_Microphone);
+    RunSeconds(1);
+    const auto eye = Named("eye_L");
+    EXPECT_LT(glm::normalize(eye->ToWorld(-kRight) - eye->Position()).y, -0.2f) << "the pupil";
 }
 
 TEST(Hub, ABoatStoppedInMidHopIsWholeForItsGuidedVoyage) {

@@ -24,17 +24,6 @@ using Zandrel::Product::BannerAD;
 constexpr float kFarewellTime = 0.5f; ///< Lets the button's own sound be heard.
 constexpr Engine::Key kEndActivityKey{'L'};
 
-Engine::Routine CloseSceneThen(Engine::Action load) {
-    co_await Engine::Seconds(kFarewellTime);
-    SceneLoader::MuteAllSound();
-    if (const auto cover = Engine::SceneObject::FindOfType<ControlUV>()) {
-        cover->StartAnima(UVAnimaType::In, load);
-    } else {
-        Engine::Log::Info("MC is null");
-        load();
-    }
-}
-
 void DisarmAdvert() {
     if (PicADCtr::Instance) PicADCtr::Instance->isGoMainScene = false;
 }
@@ -81,7 +70,25 @@ void SceneLoader::OnFrame() {
     GotoNextScene();
 }
 
+Engine::Routine SceneLoader::CloseSceneThen(Engine::Action load) {
+    if (IsLeaving()) co_return;
+    if (instance) instance->isLeaving = true;
+    co_await Engine::Seconds(kFarewellTime);
+    MuteAllSound();
+
+    // A cover that is still opening would drop the request, and a scene may ask only once.
+    const auto cover = Engine::SceneObject::FindOfType<ControlUV>();
+    while (cover && cover->isPlaying) co_await Engine::NextFrame();
+    if (cover) {
+        cover->StartAnima(UVAnimaType::In, load);
+    } else {
+        Engine::Log::Info("MC is null");
+        load();
+    }
+}
+
 void SceneLoader::GotoActivity(SceneName activity) {
+    if (IsLeaving()) return;
     BannerAD::Show(ADPosition::TOP_CENTER);
     StartRoutine(CloseSceneThen(
         Engine::Unowned([activity] { LoadSceneByName(Engine::EnumName(activity), true); })));
@@ -89,6 +96,7 @@ void SceneLoader::GotoActivity(SceneName activity) {
 }
 
 void SceneLoader::GotoMainScene() {
+    if (IsLeaving()) return;
     BannerAD::Hide();
     LoadSceneName(Engine::EnumName(SceneName::主场景));
     if (const auto advert = PicADCtr::Instance) {
@@ -105,6 +113,7 @@ void SceneLoader::GotoMainScene() {
 }
 
 void SceneLoader::GotoNextScene() {
+    if (IsLeaving()) return;
     SaveData(lastSceneName);
     const auto tour = MorrowPushManager::instance;
     const bool wasOnTour = tour->isClickInGuideState;

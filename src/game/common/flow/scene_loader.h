@@ -6,11 +6,13 @@
 
 namespace Vodevez3::Common {
 
-/// Each scene that navigates brings its own. A change that is asked for while the scene's cover is
-/// still moving is dropped.
+/// Each scene that navigates brings its own. The first change that is asked for always happens,
+/// however early; later requests are ignored, and leave the tour and the adverts alone.
 class SceneLoader : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<SceneLoader>& type);
+    /// The scene's change is under way.
+    static bool IsLeaving() { return instance && instance->isLeaving; }
 
     // Into an activity, leaving the tour as it is.
     void GotoFeedScene() { GotoActivity(SceneName::喂食场景); }
@@ -53,6 +55,9 @@ private:
 
     void GotoActivity(SceneName activity);
     static void GotoNextScene(const std::string& name);
+    static Engine::Routine CloseSceneThen(Engine::Action load);
+
+    bool isLeaving = false;
 };
 
 } // namespace Vodevez3::Common

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
-#include "framework/text/parse.h"
+#include "game/common/extensions.h"
 
 namespace Vodevez3::Common {
 
@@ -35,9 +35,7 @@ CommonFunctions::InstantiateResourceAtDefaultPosition(const std::string& resourc
 }
 
 std::vector<int> CommonFunctions::ParseStringList(const std::vector<std::string>& texts) {
-    std::vector<int> numbers;
-    for (const std::string& text : texts) numbers.push_back(Zandrel::Text::ParseInt(text));
-    return numbers;
+    return Extensions::ParseToIntArray(texts);
 }
 
 Color CommonFunctions::HexToColor(std::string_view hexString) {

@@ -14,7 +14,9 @@ constexpr int kCapacity = 500;
 } // namespace
 
 void DaxPool::Init(const Item& masterObj) {
-    if (instance) throw Error("you already initliaized once. no need to do this any more.");
+    if (instance) {
+        throw InvalidOperationError("you already initliaized once. no need to do this any more.");
+    }
     if (!masterObj) return;
     masterObj->MakePersistent();
     instance = std::make_unique<DaxPool>(SceneObject::Create("Pool", masterObj));

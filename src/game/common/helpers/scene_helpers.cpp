@@ -4,20 +4,17 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "framework/platform/basic_entry.h"
+#include "game/common/flow/persistent.h"
+#include "game/common/language/localization.h"
 
 namespace Vodevez3::Common {
 
 using namespace Engine;
 
-void UnDestroyInScene::OnCreate() {
-    if (instance) return Destroy(Owner());
-    instance = this;
-    Owner()->MakePersistent();
-}
+void UnDestroyInScene::OnCreate() { KeepIfFirst(instance, this); }
 
 void TixiAutoHide::OnFirstRun() {
-    if (Zandrel::Orvo::BasicEntryInternalExt::GetLanguage() != "zh") Owner()->SetActive(false);
+    if (Localization::LangFolder() != Localization::LangZh()) Owner()->SetActive(false);
 }
 
 Ref<ObjectManage> ObjectManage::Instance() {

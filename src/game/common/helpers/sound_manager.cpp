@@ -2,6 +2,8 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
+#include "game/common/extensions.h"
+#include "game/common/flow/persistent.h"
 
 namespace Vodevez3::Common {
 
@@ -28,11 +30,7 @@ Ref<SoundManager> SoundManager::instance() {
     return ins;
 }
 
-void SoundManager::OnCreate() {
-    if (ins) return Destroy(Owner());
-    ins = this;
-    Owner()->MakePersistent();
-}
+void SoundManager::OnCreate() { KeepIfFirst(ins, this); }
 
 void SoundManager::Reset() {
     DestroyAllChildren(Owner());
@@ -95,10 +93,7 @@ void SoundManager::DestroyAudioSource(Source source) {
 }
 
 void SoundManager::DestroyAllChildren(const Ref<SceneObject>& parent) {
-    for (const auto& child : parent->Children()) {
-        child->SetParent(nullptr);
-        Destroy(child);
-    }
+    Extensions::DestroyAllChildren(parent);
 }
 
 void SoundManager::ForEachSource(void (AudioSource::*act)()) {

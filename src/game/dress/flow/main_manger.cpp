@@ -55,10 +55,7 @@ void DressBtnComponent::Describe(TypeBuilder<DressBtnComponent>& type) {
 }
 
 void DressBtnComponent::OnBackBtnClick() {
-    // Any sooner the loader would find the cover still opening and drop the change, and the visit's
-    // one exit would be spent.
-    constexpr double kEarliestExit = 0.2;
-    if (Time::SinceSceneLoad() < kEarliestExit || !GameManager::Instance->ClaimExit()) return;
+    if (!GameManager::Instance->ClaimExit()) return;
     PlaySound(Sfx::kClick);
     GameManager::Instance->OnBackScene();
     SceneLoader::instance->GotoMainScene();

@@ -53,9 +53,10 @@ void EyeFollowObjectController::OnLateFrame() {
     if (!shouldFollow) return;
     const auto turn = [this](const ObjectRef& eye, Vec3 offset) {
         eye->LookAt(Owner()->Position());
-        const Vec3 angles = eye->Euler() + offset;
+        // About the eye's own axes: added to its angles, a look down would only roll the pupil.
+        eye->Rotate(offset);
         // A rotation knows nothing of a mirror above it, which would swap its left and right.
-        eye->SetEuler(eye->WorldScale().x < 0 ? angles * Vec3(1, -1, -1) : angles);
+        if (eye->WorldScale().x < 0) eye->SetEuler(eye->Euler() * Vec3(1, -1, -1));
     };
     turn(leftEyeTransform, leftEyeRotationOffset);
     turn(rightEyeTransform, rightEyeRotationOffset);

@@ -227,7 +227,9 @@ void GameManager::TurnOffBGM() {
 }
 
 void GameManager::ShowUIManage() {
-    if (!GlobalGameState::IsFirstTimeUserGuideComplete()) return;
+    // A dead microphone leads into the main guide with the first one unfinished.
+    const bool isPlaying = UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN);
+    if (!isPlaying && !GlobalGameState::IsFirstTimeUserGuideComplete()) return;
     CommonPanelController::instance->SwitchMicrophoneButton(true);
     MainCanvasManager::Ins()->ShowUIByBubble();
 }

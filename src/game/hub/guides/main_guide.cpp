@@ -67,14 +67,17 @@ void UserGuideMainController::OnRestartModule() {
     Pello()->SetUserGuideMode(UserGuideMode::USERGUIDE_MAIN);
     OnStopModule();
     FloatingBoatController::instance->SwitchBoatSound(1);
-    FloatingBoatController::instance->StartVoyages();
-    PushIconPanelController::instance->StartPushingIconWithDelay(kPushIconDelay);
+    if (GlobalGameState::IsHasGuide()) { // A newcomer could press neither.
+        FloatingBoatController::instance->StartVoyages();
+        PushIconPanelController::instance->StartPushingIconWithDelay(kPushIconDelay);
+    }
     Run(Entertain());
 }
 
 void UserGuideMainController::OnStopModule() {
     userGuideIEnumerator.Stop();
     PelloQuibController::instance->SetActiveFlower(false);
+    PelloQuibController::instance->hungerEffect->Owner()->SetActive(false);
 }
 
 Routine UserGuideMainController::Entertain() {

@@ -105,8 +105,8 @@ Routine UserGuideMicController::Converse() {
     GameManager::instance->TurnOffBGM();
     co_await NextFrame();
     co_await CheckHearing();
-    co_await Seconds(
-        kPause); // Long enough to learn the room's level before the child's first word.
+    // Long enough to learn the room's level before the child's first word.
+    co_await Seconds(kPause);
 
     // The stop makes the recorder skip, when it resumes, what the microphone has kept of Pello.
     sar->StopRecording();

@@ -43,6 +43,7 @@ void CommonPanelController::Describe(TypeBuilder<CommonPanelController>& type) {
         .Field("backButtonScaleTweener", &T::backButtonScaleTweener)
         .Field("closeRecordingButtonScaleTweener", &T::closeRecordingButtonScaleTweener)
         .Field("mask", &T::mask)
+        .Field("microphonePointer", &T::microphonePointer)
         .Field("fitPosition", &T::fitPosition)
         .Method("OnMicrophoneButtonClicked", &T::OnMicrophoneButtonClicked)
         .Method("OnCloseButtonClicked", &T::OnCloseButtonClicked)
@@ -90,6 +91,7 @@ void CommonPanelController::SwitchMicrophoneButton(bool state, float duration, f
                                                    bool isMicGuide) {
     // A press while it shrinks away would take Pello from the chest and leave that open for good.
     const bool wasShown = std::exchange(microphoneButton->interactable, state);
+    microphonePointer->SetActive(false);
     if (!state) {
         const float grown =
             microphoneButtonTurnOnScaleTweener->PauseTweener()->GetCurrentPercentage();
@@ -101,6 +103,7 @@ void CommonPanelController::SwitchMicrophoneButton(bool state, float duration, f
     microphoneButtonTurnOnScaleTweener->Play();
     if (!isMicGuide) return;
     isMicGuideState = true;
+    microphonePointer->SetActive(true);
     CancelCalls(kPulse);
     CallLater(
         kPulseInterval, [this] { MicrophoneGuide(); }, kPulse);
@@ -144,7 +147,7 @@ void CommonPanelController::CloseMicro() {
 
 void CommonPanelController::OnBackButtonClicked() {
     GlobalGameState::SetIsFirstEnteringMainSceneMicrophone(true);
-    if (HasGuideJustBegun()) return;
+    if (HasGuideJustBegun() || SceneLoader::IsLeaving()) return;
     DataCollection::SendEventSceneEndRecord(kHubPage);
     GlobalGameState::isFirstEnteringMainScene = true;
     PlayClickSound();

@@ -45,6 +45,7 @@ private:
         closeRecordingButtonScaleTweener;
     ScaleTweener microphoneButtonTurnOnScaleTweener;
     ObjectRef mask;
+    ObjectRef microphonePointer;                    ///< Shown with each pulse.
     Engine::Ref<Engine::RectTransform> fitPosition; ///< Not consulted.
     bool isMicGuideState = false;
     /// The microphone's page record is running.

@@ -5,9 +5,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/controls.h"
-#include "framework/scenes/orvo_scene_loader.h"
 #include "game/common/analytics/data_collection.h"
-#include "game/common/flow/control_uv.h"
 #include "game/common/flow/global_game_state.h"
 #include "game/common/flow/morrow_push_manager.h"
 #include "game/common/flow/scene_loader.h"
@@ -34,11 +32,6 @@ constexpr float kReleaseDelay = 0.1f;
 /// By `SceneName`.
 constexpr std::array kEntryPoints = {Main_ClickEnterFeed, Main_ClickEnterDress,
                                      Main_ClickEnterPlant, Main_ClickEnterMagic};
-
-bool IsSceneChanging() {
-    const auto cover = SceneObject::FindOfType<ControlUV>();
-    return (cover && cover->isPlaying) || Zandrel::Orvo::OrvoSceneLoader::IsLoading();
-}
 
 } // namespace
 
@@ -130,7 +123,8 @@ void MainCanvasManager::GuideCurrentShouldClickSceneEffect(SceneName scenename) 
 }
 
 void MainCanvasManager::GotoTheGameScene(Ref<SceneObject> button) {
-    if (!IsHasClick) EnterScene(button->GetComponent<SceneItem>()->GetSceneName());
+    if (IsHasClick || SceneLoader::IsLeaving()) return;
+    EnterScene(button->GetComponent<SceneItem>()->GetSceneName());
 }
 
 void MainCanvasManager::EnterScene(SceneName sceneName) {
@@ -149,10 +143,12 @@ void MainCanvasManager::ReportChoice(SceneName activity) const {
 
 Routine MainCanvasManager::Leave(SceneName activity) {
     co_await Seconds(kReleaseDelay);
+    IsHasClick = false;
+    if (SceneLoader::IsLeaving()) co_return; // Another finger was quicker.
+
     UpdateTour(activity);
     DataCollection::SendEventSceneEndRecord(kHubPage);
-    const RoutineHandle request =
-        StartRoutine(SceneLoader::LoadSceneByNameCoroutine(std::string(EnumName(activity)), true));
+    StartRoutine(SceneLoader::LoadSceneByNameCoroutine(std::string(EnumName(activity)), true));
     UserGuideController::instance->OnSwitchUserGuide(UserGuideMode::NONE);
     Departure::Begin();
     if (activity < SceneName::主场景) {
@@ -160,11 +156,6 @@ Routine MainCanvasManager::Leave(SceneName activity) {
         Departure::ReportDestination(activity);
     }
     PlayClickSound();
-
-    // If the hub outlasts all this, the request was dropped, and the child may press again.
-    co_await request;
-    while (IsSceneChanging()) co_await NextFrame();
-    IsHasClick = false;
 }
 
 void MainCanvasManager::UpdateTour(SceneName activity) {

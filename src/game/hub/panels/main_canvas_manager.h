@@ -26,7 +26,7 @@ public:
     void GotoTheGameScene(Engine::Ref<Engine::SceneObject> button);
     void EnterScene(SceneName sceneName);
 
-    /// A button has been released, and its scene is on its way.
+    /// A button has been released, and its scene is about to be asked for.
     bool IsHasClick = false;
 
 private:

@@ -147,8 +147,7 @@ void MicrophoneAuthControl::OnFirstRun() {
     micRequestPanelController->DisplayAskForPermissionBackground();
     micRequestPanelController->onAskPermissionButtonClickedAction = {
         this, [this] {
-            // A second press would count as a return from an activity, and move the tour on.
-            micRequestPanelController->onAskPermissionButtonClickedAction = nullptr;
+            if (Common::SceneLoader::IsLeaving()) return;
             Zandrel::Product::NativeEntry::RequestRecordPermission();
             LoadNextScene();
         }};

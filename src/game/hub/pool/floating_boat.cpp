@@ -254,6 +254,7 @@ void FloatingBoatController::GenerateNextSceneIcon() {
 }
 
 void FloatingBoatController::OnPointerDown() {
+    if (SceneLoader::IsLeaving()) return;
     Departure::Begin();
     boatInputDetector->SetEnabled(false);
     const Destination& destination = kDestinations.at(currentPushIndex);

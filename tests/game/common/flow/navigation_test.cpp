@@ -140,15 +140,27 @@ TEST_F(Navigation, CoverShutsThenTheComingActivityShowsThenTheCoverOpens) {
     EXPECT_EQ(sceneShare(), 1);
 }
 
-TEST_F(Navigation, ChangeIsDroppedWhileTheCoverMovesAndImmediateWithoutOne) {
-    const auto cover = SceneObject::FindOfType<ControlUV>();
+TEST_F(Navigation, ChangeWaitsForAnOpeningCover) {
     loader->GotoFeedScene();
     RunSeconds(0.4f);
-    cover->StartAnima(UVAnimaType::Out);
-    RunSeconds(3);
-    EXPECT_EQ(SceneManager::ActiveScene(), "主场景");
+    ControlUV::Instance()->StartAnima(UVAnimaType::Out);
+    EXPECT_EQ(Arrive(), kFeed);
+}
 
-    DestroyNow(cover);
+TEST_F(Navigation, FirstRequestWinsAndMovesTheTourOnce) {
+    PickInHub(kFeed, true);
+    loader->GotoMainScene();
+    loader->GotoMainScene();
+    RunSeconds(0.2f);
+    loader->GotoTheMainScene();
+    loader->GotoDressScene();
+    EXPECT_EQ(Arrive(), kHub);
+    EXPECT_EQ(tour->CurrentGuideName(), kPlant);
+    EXPECT_EQ(SceneLoader::currentGuideId, 1);
+}
+
+TEST_F(Navigation, ChangeIsImmediateWithoutACover) {
+    DestroyNow(ControlUV::Instance());
     loader->GotoFeedScene();
     RunSeconds(0.6f);
     EXPECT_EQ(SceneManager::ActiveScene(), "orvo-loading");
