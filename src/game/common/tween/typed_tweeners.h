@@ -37,7 +37,8 @@ public:
     }
 
 protected:
-    static constexpr int kChannels = sizeof(T) / sizeof(float);
+    static constexpr int kChannels =
+        std::conditional_t<std::is_scalar_v<T>, glm::vec1, T>::length();
 
     void SetStartingValue(T value) { startingValue = KrellTweenExtension::ToFloatArray(value); }
     /// For a tweener that works from scene data alone; the others have no channels until `Init`.
