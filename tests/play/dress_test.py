@@ -1,6 +1,5 @@
 """The dress-up activity, played by touch."""
 import random
-import shutil
 
 import roads
 from playtest import Playtest
@@ -73,33 +72,27 @@ def choose(turn):
     return f"wait 2.2\ntap {side}\nawait sound 佩洛换装 1\nwait 0.1\n"
 
 
+def through(test, script, count, **options):
+    """Goes on from a script that reaches the scene, for that many costumes; also answers their
+    order. The order is shuffled, so a rehearsal finds out what each choice brings."""
+    order = []
+    for turn in range(count):
+        script += choose(turn)
+        left = [music for music in MUSIC if music not in order]
+        if len(left) > 1:
+            heard = test.rehearse(script, **options).texts("sound", "背景音乐")[-1]
+            left = [music for music in left if music in heard]
+        order += left
+        script += PROPS[order[-1]] + PANEL_BACK
+        if turn < len(MUSIC) - 1:
+            script += ENCORES[order[-1]]
+    return script, order
+
+
 class DressTest(Playtest):
     def setUp(self):
         super().setUp()
         self.play(roads.FIRST_RUN)
-
-    def rehearse(self, script):
-        """Plays, and puts the install back as it was, so that the same script plays the same."""
-        copy = self.folder / "rehearsal"
-        shutil.rmtree(copy, ignore_errors=True)
-        shutil.copytree(self.data, copy)
-        return self.play(script, data=copy)
-
-    def through(self, count):
-        """A script that plays that many costumes, and their order. The order is shuffled, so a
-        rehearsal finds out what each choice brings."""
-        script, order = roads.to(roads.DRESS), []
-        for turn in range(count):
-            script += choose(turn)
-            left = [music for music in MUSIC if music not in order]
-            if len(left) > 1:
-                heard = self.rehearse(script).texts("sound", "背景音乐")[-1]
-                left = [music for music in left if music in heard]
-            order += left
-            script += PROPS[order[-1]] + PANEL_BACK
-            if turn < len(MUSIC) - 1:
-                script += ENCORES[order[-1]]
-        return script, order
 
     def assert_follows(self, trace, start, *steps):
         """Each step is (seconds after the one before, or None for any time; kind; text)."""
@@ -110,7 +103,7 @@ class DressTest(Playtest):
             start = time
 
     def test_whole_visit(self):
-        script, order = self.through(5)
+        script, order = through(self, roads.to(roads.DRESS), 5)
         trace = self.play(script + "await scene loading\n")
         start = {music: trace.time("sound", music) for music in MUSIC}
         drop = "sound", "04001"  # 0.3 s after the box sets off
@@ -198,7 +191,7 @@ class DressTest(Playtest):
         self.assert_follows(trace, fidget, (3.2, "state", "pello:待机"))
 
     def test_back_button_reports_the_first_and_third_visit(self):
-        script, _ = self.through(2)
+        script, _ = through(self, roads.to(roads.DRESS), 2)
         again = roads.enter(roads.DRESS) + "wait 1\n"
         trace = self.play(script + "tap Canvas/Back\n" + (roads.BACK_TO_HUB + again) * 2 + roads.BACK_TO_HUB)
         self.assertEqual(len(trace.matching("host", "tavrim020")), 1)

@@ -1,6 +1,7 @@
 """Runs pello-playtest from Python, for tests that restart the game or measure what it did."""
 import os
 import pathlib
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -41,11 +42,14 @@ class Playtest(unittest.TestCase):
         self.folder = pathlib.Path(scratch.name)
         self.data = self.folder / "user"
 
-    def run_tool(self, script, **options):
+    def command(self, **options):
         """Options are the tool's own: seed=3, size="600x800", language="zh", audio_out="a.wav"."""
         options = {"data": self.data, "trace": self.folder / "trace.tsv", **options}
         flags = [f"--{name.replace('_', '-')}={value}" for name, value in options.items()]
-        return subprocess.run([BIN / "pello-playtest", *flags, "-"], input=script, cwd=self.folder,
+        return [BIN / "pello-playtest", *flags, "-"]
+
+    def run_tool(self, script, wrapper=(), **options):
+        return subprocess.run([*wrapper, *self.command(**options)], input=script, cwd=self.folder,
                               encoding="utf-8", errors="replace", capture_output=True, check=False)
 
     def play(self, script, **options):
@@ -55,3 +59,11 @@ class Playtest(unittest.TestCase):
         lines = (self.folder / "trace.tsv").read_text("utf-8", "replace").split("\n")[:-1]
         rows = (line.split("\t", 2) for line in lines)
         return Trace(Event(float(time), kind, text) for time, kind, text in rows)
+
+    def rehearse(self, script, **options):
+        """Plays on a copy of the install, so that the same script will play the same again."""
+        copy = self.folder / "rehearsal"
+        shutil.rmtree(copy, ignore_errors=True)
+        if self.data.exists():
+            shutil.copytree(self.data, copy)
+        return self.play(script, data=copy, **options)

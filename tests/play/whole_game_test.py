@@ -1,0 +1,117 @@
+"""The whole game: the tour from a fresh install, a real window, a toddler, and a hostile disk.
+
+PELLO_SOAK=N makes the toddler and the kills go on N times as long.
+"""
+import json
+import os
+import random
+import subprocess
+import time
+
+import dress_test
+import feed_test
+import lab_test
+import plant_test
+import roads
+from playtest import BIN, Playtest
+
+SOAK = int(os.environ.get("PELLO_SOAK", 1))
+ACTIVITIES = (roads.FEED, roads.PLANT, roads.LAB, roads.DRESS)  # In the order of the first tour.
+VISITS = {roads.FEED: feed_test.INTRO + feed_test.FIFTEEN_FOODS, roads.PLANT: plant_test.SIX_TURNS,
+          roads.LAB: lab_test.TEN_TURNS}
+
+# From anywhere: the back key leads to the title, and does nothing there unless pressed in a hurry.
+START_OVER = "wait 6\nback\n" * 4 + "wait 3\n" + roads.PLAY + "wait 45\n"
+
+
+class WholeGame(Playtest):
+
+    def progress(self):
+        return json.loads((self.data / "config/preferences.json").read_text("utf-8"))
+
+    def tour(self, **options):
+        script = roads.first_run_to_feeding()
+        for turn, scene in enumerate(ACTIVITIES):
+            if turn > 0:
+                script += f"await scene orvo-loading 60\nawait scene {scene}\n"
+            script += VISITS.get(scene, "")
+            if scene == roads.DRESS:
+                script, _ = dress_test.through(self, script, 5, **options)
+            script += f"shot {turn}.png\n"
+        trace = self.play(script + "await scene orvo-loading 60\nwait 3\n", **options)
+        self.assertIn(trace.texts("scene")[-1], ACTIVITIES)
+        self.assertNotIn("0", self.progress()["SCENEPLAYTIMEKEY"].split(","))
+
+        restarted = self.play(roads.to(roads.LAB), **options)
+        self.assertFalse(restarted.matching("state", "FirstEnterScene"))
+        self.assertTrue(restarted.matching("host", "tavrim002"), "the second run brings a present")
+
+    def test_tour(self):
+        self.tour()
+
+    def test_tour_in_chinese_on_a_tablet(self):
+        self.tour(language="zh", size="600x800")
+
+    def test_tour_in_arabic_on_a_tall_phone(self):
+        self.tour(language="ar", size="360x800")
+
+    def test_play_goes_on_after_a_toddler(self):
+        self.play(roads.FIRST_RUN)
+        for seed in range(len(ACTIVITIES) * SOAK):
+            with self.subTest(seed=seed):
+                scene = ACTIVITIES[seed % len(ACTIVITIES)]
+                self.play(roads.to(scene) + "monkey 240\n" + START_OVER + roads.enter(scene), seed=seed)
+
+    def test_being_killed_loses_nothing(self):
+        self.play(roads.FIRST_RUN)
+        moments = random.Random(1)
+        for seed in range(10 * SOAK):
+            before = self.progress()
+            with subprocess.Popen(self.command(seed=seed), stdin=subprocess.PIPE, text=True) as game:
+                game.stdin.write("monkey 100000")
+                game.stdin.close()
+                time.sleep(moments.uniform(0, 1))
+                self.assertIsNone(game.poll())
+                game.kill()
+            after = self.progress()
+            self.assertLessEqual(before.keys(), after.keys())
+            self.assertGreaterEqual(after["MAINSCENEENTERCOUNT"], before["MAINSCENEENTERCOUNT"])
+        self.play(roads.to(roads.PLANT))
+
+    def test_a_disk_that_takes_nothing_loses_nothing(self):
+        self.play(roads.FIRST_RUN)
+        before = self.progress()
+        visit = roads.to(roads.DRESS) + "monkey 40\n"
+        full = ["bash", "-c", 'trap "" XFSZ; ulimit -f 0; exec "$@"', "-"]
+        bound_by_permissions = ["setpriv", "--bounding-set=-dac_override"] if os.geteuid() == 0 else []
+        for wrapper, mode in ((full, "u+w"), (bound_by_permissions, "a-w")):
+            subprocess.run(["chmod", "-R", mode, self.data], check=True)
+            result = self.run_tool(visit + 'count error "cannot write" 0', wrapper, trace=os.devnull)
+            self.assertRegex(result.stderr, r"cannot write.*there were [1-9]")
+            self.assertEqual(self.progress(), before)
+        subprocess.run(["chmod", "-R", "u+w", self.data], check=True)
+        self.play(visit)
+
+    def test_play_is_clicked_in_a_real_window(self):
+        self.play(roads.FIRST_RUN)
+        display = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "360x640x24"],
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
+               "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        game = self.start([BIN / "pello", "--size=360x640", "--language=en", f"--data={self.data}"], env=env)
+
+        def repeat_until(text, *keys):
+            log, deadline = self.data / "cache/pello.log", time.monotonic() + 120
+            while not (log.exists() and text in log.read_text("utf-8", "replace")):
+                self.assertLess(time.monotonic(), deadline, text)
+                subprocess.run(["xdotool", *keys, "sleep", "0.3"], env=env, check=True)
+
+        repeat_until("PLAY页面", "mousemove", "180", "480")
+        repeat_until("play btn4", "click", "1")
+        repeat_until("Application is Quiting!!!", "key", "Escape")
+        self.assertEqual(game.wait(60), 0)
+
+    def start(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, **options))
+        self.addCleanup(process.terminate)
+        return process
