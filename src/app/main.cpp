@@ -28,6 +28,8 @@ void RunFrames(Window& window) {
     window.onMinimised.Add(Unowned([&](bool isMinimised) {
         Host::SetInBackground(isMinimised);
         World::Step(0); // The game hears of it now; no frame runs while it is minimised.
+        Mixer::SetSuspended(isMinimised);
+        Microphone::SetSuspended(isMinimised);
         lastFrame = SteadySeconds();
     }));
     while (!Application::IsQuitting()) {

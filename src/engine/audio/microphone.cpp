@@ -99,11 +99,17 @@ std::shared_ptr<AudioClip> Start(bool loop, int seconds, int frequency) {
     if (devices.empty()) return nullptr;
     recording = {AudioClip::Create("Microphone", seconds * frequency, 1, frequency), loop};
     recording->clip->GetWaveform()->live = true;
-    if (input == Input::Device) recording->capture = SoundCapture::Open(devices.front(), frequency);
+    SetSuspended(false);
     return recording->clip;
 }
 
 void End() { recording.reset(); }
+
+void SetSuspended(bool isSuspended) {
+    if (!recording || input != Input::Device) return;
+    recording->capture =
+        isSuspended ? nullptr : SoundCapture::Open(devices.front(), recording->clip->Frequency());
+}
 
 bool IsRecording() { return recording.has_value(); }
 

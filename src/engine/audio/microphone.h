@@ -22,6 +22,8 @@ const std::vector<std::string>& Devices();
 /// full. Null without a microphone.
 std::shared_ptr<AudioClip> Start(bool loop, int seconds, int frequency);
 void End();
+/// Lets go of the real microphone, or takes it up again. The recording goes on where it stopped.
+void SetSuspended(bool isSuspended);
 bool IsRecording();
 /// The sample of the clip that is written next; 0 when not recording.
 int Position();

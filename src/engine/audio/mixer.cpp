@@ -76,6 +76,10 @@ void SetMode(Mode newMode) {
 
 Mode GetMode() { return mode; }
 
+void SetSuspended(bool isSuspended) {
+    if (mode == Mode::Device) output->SetPaused(isSuspended);
+}
+
 double Now() { return now; }
 
 std::span<const float> Output() { return mixed; }

@@ -26,6 +26,8 @@ inline constexpr float kMasterGain = 0.63f;
 
 void SetMode(Mode mode);
 Mode GetMode();
+/// Holds the sound card still, with every voice where it is, for a time in which no frames run.
+void SetSuspended(bool isSuspended);
 
 /// Seconds mixed so far: the clock of scheduled plays.
 double Now();

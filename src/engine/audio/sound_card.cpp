@@ -101,6 +101,10 @@ bool SoundOutput::IsConnected() const {
     return connected == ALC_TRUE;
 }
 
+void SoundOutput::SetPaused(bool isPaused) {
+    (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
+}
+
 void SoundOutput::Render(std::span<float> stereo) {
     if (stereo.empty()) return;
     alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));

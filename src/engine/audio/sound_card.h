@@ -27,6 +27,7 @@ public:
     ~SoundOutput();
 
     bool IsConnected() const;
+    void SetPaused(bool isPaused);
     void Render(std::span<float> stereo);
 
 private:

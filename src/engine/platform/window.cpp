@@ -171,6 +171,9 @@ void Window::PollEvents() {
         default: break;
         }
     }
+    // Both do nothing when it is so already.
+    const bool staysAwake = Application::Facts().keepsScreenAwake && !isMinimised;
+    (staysAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }
 
 void Window::Present() {
