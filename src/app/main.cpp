@@ -50,6 +50,7 @@ void Play(const App::LaunchOptions& launch, const Window::Options& windowOptions
         logFile.Write(line);
         if (isVerbose) std::fputs(line.c_str(), stderr);
     });
+    Application::Facts().isDebugBuild = PELLO_IS_DEBUG_BUILD;
     App::Launch(launch);
     Window window(windowOptions);
     Guard([&] { window.SetIcon(Image::Decode(AssetFile{kIcon}.Read())); });

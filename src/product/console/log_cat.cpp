@@ -55,7 +55,7 @@ LogFuncListener::LogFuncListener(Action action) {
 }
 
 void LogCat::OnCreate() {
-    if (!BasicEntry::IsDebugBuild()) return Destroy(Owner());
+    if (!BasicEntry::IsDebugBuild()) return DestroyNow(Owner());
     InitFunc();
     listener = ListenToLog([](const std::string& text, LogType type) { AddLog(text, "", type); });
     Owner()->MakePersistent();

@@ -128,6 +128,7 @@ void AutoScrollController::ResetRowsX() {
 }
 
 void AutoScrollController::Resize(Vec2 size) {
+    if (size == rectTransform->Size()) return;
     rectTransform->SetSize(size);
     rectTransform->SetAnchoredPosition({-size.x / 2, size.y / 2});
     DefaultItemX = size.x / 2;

@@ -1,5 +1,5 @@
-/// The log on the screen: a list of nine recycled rows over every line so far, with a filter. Place
-/// "product/log_overlay.template.json" in a scene to see it.
+/// The log on the screen: a list of nine recycled rows over every line so far, with a filter. The
+/// start-up scene hangs it below `LogCat`, so that only a debug build keeps it.
 #pragma once
 
 #include "engine/input/pointer_events.h"
@@ -134,6 +134,8 @@ public:
 
 private:
     void OnFirstRun() override { TakeLayout(SmallWindow); }
+    /// The view changes with the window's shape, and the list follows.
+    void OnFrame() override { AutoScroll->Resize(ViewRectTransform->Size()); }
     void TakeLayout(const Engine::Ref<Engine::RectTransform>& layout);
 
     Engine::Ref<Engine::RectTransform> ViewRectTransform;
