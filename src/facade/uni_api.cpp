@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "engine/reflect/registry.h"
 #include "framework/json/zan_json.h"
+#include "framework/log/attempt.h"
 #include "framework/uni_api/uni_api_attributes.h"
 
 #include <map>
@@ -122,10 +123,10 @@ Value ReflectInvoke(const std::string& asmName, const std::string& typeName,
     std::vector<Value> arguments(genericTypes.begin(), genericTypes.end());
     arguments.insert(arguments.end(), args.begin(), args.end());
     Value result;
-    if (!Guard([&] { result = Choose(overloads, arguments).Invoke({}, arguments); })) {
+    if (!Attempt([&] { result = Choose(overloads, arguments).Invoke({}, arguments); })) {
         return FallBack("终端接口调用出现异常，返回默认值:", defaultVal);
     }
-    if (IsVerbose()) Guard([&] { LogResult(result); });
+    if (IsVerbose()) Attempt([&] { LogResult(result); });
     return result;
 }
 

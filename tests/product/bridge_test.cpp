@@ -105,8 +105,11 @@ TEST(Analytics, EachFormReachesItsHostMethod) {
 
 TEST(ChildProfile, CountsWholeYearsByTheMonthAndOutlivesTheDataFolder) {
     Host::Install();
-    const std::tuple<const char*, int, int> cases[] = {
-        {"20150801", 8, 5}, {"20150801", 7, 4}, {"19900101", 7, 10}, {"2015-8-1", 7, 0}};
+    const std::tuple<const char*, int, int> cases[] = {{"20150801", 8, 5},
+                                                       {"20150801", 7, 4},
+                                                       {"19900101", 7, 10},
+                                                       {"2015-8-1", 7, 0},
+                                                       {"20150231", 7, 0}};
     for (const auto& [birthday, month, age] : cases) {
         WallClock::Set([in = month] {
             return static_cast<double>(Zandrel::Orvo::DateTime(2020, in, 15).ToUnixSeconds());
@@ -143,6 +146,21 @@ TEST(SpeechEval, WorksOnlyBetweenTheHostsReadyAndDestroy) {
     receiver->SendMessage("SOUNDEVALUATION_CALLBACK_ONEND", "junk");
     EXPECT_THAT(ends, ElementsAre("3ok", "999应用层返回错误的json信息"));
     EXPECT_THROW(SpeechEval::Stop(), Error);
+}
+
+TEST(HostMessages, MalformedAndUnknownOnesAreSurvived) {
+    const ProtocolHost host;
+    StartUp();
+    const auto& handlers = TypeOf<NativePluginEventHandler>().methods;
+    ASSERT_THAT(handlers, SizeIs(42));
+    for (const MethodInfo& handler : handlers) {
+        for (const char* data : {"", "{", R"({"code":"x","msg":[]})", "\xff"})
+            Host::PostMessage(std::string(handler.name), data);
+    }
+    Host::PostMessage("noSuchMessage");
+    RunFrames(2);
+    EXPECT_THAT(Traced(TraceKind::Warning), ElementsAre(EndsWith("noSuchMessage")));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(Social, PairsUpALopsidedLoginAnswer) {

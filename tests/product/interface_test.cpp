@@ -67,6 +67,10 @@ TEST(LogOverlay, FollowsTheLogUntilItIsDraggedAndFiltersErrors) {
     Log::Info("unseen");
     EXPECT_THAT(RowsFromTheTop(), AllOf(Contains("No.11"), Not(Contains("No.21"))));
 
+    Screen::SetSize(960, 1280);
+    RunFrames(2);
+    EXPECT_EQ(RowsFromTheTop().back(), "No.21") << "a new shape rebuilds the list";
+
     TapOn("Filter");
     TapOn("Filter");
     EXPECT_THAT(RowsFromTheTop(), ElementsAre("No.1", "No.2"));

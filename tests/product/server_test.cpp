@@ -71,6 +71,30 @@ TEST_F(CloudSave, EveryBadReplyIsReportedOnce) {
     EXPECT_NEAR(Time::Now() - start, 10, 0.1);
 }
 
+TEST_F(CloudSave, StoredTextThatIsNoRecordIsFetchedAsNothing) {
+    using Numbers = std::optional<std::vector<int>>;
+    const std::pair<const char*, Numbers> cases[] = {
+        {"[4,2]", std::vector{4, 2}}, {"", std::nullopt}, {"oops", std::nullopt}};
+    for (const auto& [stored, expected] : cases) {
+        server.On("/getgamedata",
+                  {fmt::format(R"({{"status":1,"data":[{{"game_data":"{}"}}]}})", stored)});
+        std::vector<Numbers> answers;
+        PluginGameCenterExt::FetchGameData<std::vector<int>>(
+            Unowned([&](const Numbers& numbers) { answers.push_back(numbers); }), {});
+        ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers, std::vector{expected}) << stored;
+    }
+    TakeExceptions();
+}
+
+TEST_F(CloudSave, ACallbackThatThrowsIsNotCalledAgain) {
+    server.On("/sysgamedata", {R"({"status":1,"data":[{"code":1}]})"});
+    PluginGameCenterExt::UploadGameData(1, [] { throw Error("spilt"); }, {});
+    ASSERT_TRUE(RunUntil([] { return !Traced(TraceKind::Exception).empty(); }));
+    RunFrames(3);
+    EXPECT_THAT(TakeExceptions(), SizeIs(1));
+}
+
 TEST_F(CloudSave, AccountDataThatNeverBecomesAnObjectMeansLoggedOut) {
     for (const char* data : {R"("5")", R"("\"[]\"")", "true", R"({"ident":"plain"})"}) {
         host.Reply("account/getUserInfo", data);

@@ -2,12 +2,15 @@
 #include "engine/platform/application.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/platform/basic_entry.h"
+#include "framework/resources/asset_bundle_manager.h"
 #include "framework/resources/common.h"
+#include "framework/resources/resources_manifest.h"
 #include "framework/settings/app_settings.h"
 #include "framework/settings/data_storages.h"
 #include "host/host.h"
 #include "product/adverts/banner_ad.h"
 #include "product/adverts/native_adverts.h"
+#include "product/analytics/analytics.h"
 #include "product/backkey/escape_modules.h"
 #include "product/backkey/plist.h"
 #include "product/device.h"
@@ -54,6 +57,18 @@ TEST(StartUp, RunsItsStepsInOrderAndWaitsForTheEndOfTheSplash) {
     EXPECT_EQ(SceneManager::ActiveScene(), first);
 }
 
+TEST(StartUp, OnlyADebugBuildKeepsTheLogOverlay) {
+    const ProtocolHost host;
+    StubFirstGameScene();
+    LoadScene("product/start.scene.json");
+    EXPECT_FALSE(SceneObject::Find("LogOverlay"));
+    Application::Facts().isDebugBuild = true;
+    LoadScene("product/start.scene.json");
+    Host::PostMessage("END_SPLASH");
+    ASSERT_TRUE(RunUntil([] { return SceneManager::ActiveScene() != "start"; }));
+    EXPECT_TRUE(SceneObject::Find("LogOverlay"));
+}
+
 TEST(StartUp, RemembersAnEndOfTheSplashThatComesEarly) {
     const ProtocolHost host;
     const std::string first = StubFirstGameScene();
@@ -77,6 +92,21 @@ TEST(StartUp, InstallsOnlyVoiceBundlesThatStayInTheirFolders) {
     }
     EXPECT_THAT(copies,
                 ElementsAre(AssetBundleManager::Common::PATH() + "/audio_master/morrow/voices"));
+}
+
+TEST(StartUp, AVoiceBundleThatComesBeforeTheManifestIsStillPreferred) {
+    using Manager = AssetBundleManager::AssetBundleManager;
+    ProtocolHost host;
+    const std::string pack = TempFolder() + "/pack/sound";
+    WriteFileAtomically(pack + "/voices", "bonjour");
+    WriteFileAtomically(pack + "/config.json", R"([{"name": "voices", "dest": "morrow"}])");
+    host.Reply("business/getSoundPath", '"' + pack + '"');
+    GoogleVoiceDownload::GetVoiceAssetBundle();
+    RunFrames(3);
+    StartUp();
+    RunFrames(2);
+    EXPECT_FALSE(
+        Manager::Ins()->GetResourcesManifest()->Find("audio_master/morrow/sound")->IsNative);
 }
 
 TEST(Settings, LiveInTheHostsFolderAndFallBackOnTheirCopy) {
@@ -152,6 +182,22 @@ TEST(Adverts, TheInsertOneSkipsTheWelcomeEntryAndASuppressedBannerComesBack) {
     EXPECT_THAT(HostCalls("addAd"), ElementsAre("addAd(2)"));
 }
 
+TEST(Adverts, ASceneEntryAsksOnceItsObjectIsSeenAndThenGoes) {
+    Configure("");
+    Host::Install();
+    Build(R"({"tag": "MainCamera", "position": [0, 0, -5], "components": ["Camera"]})");
+    const auto entry = Build(R"({"position": [0, 0, -50], "components": [
+        {"type": "SpriteRenderer", "texture": "common/ui/ok.png"},
+        {"type": "GameManagerEntery", "delayTime": 1}]})");
+    RunSeconds(2);
+    entry->SetPosition({0, 0, 0});
+    RunSeconds(0.9f);
+    EXPECT_THAT(HostCalls("showNative"), IsEmpty());
+    RunSeconds(0.5f);
+    EXPECT_THAT(HostCalls("showNative"), SizeIs(1));
+    EXPECT_FALSE(entry);
+}
+
 TEST(CrashReports, KeepTheNewestElevenAndSendOneASecond) {
     ProtocolHost host;
     StartUp();
@@ -162,6 +208,9 @@ TEST(CrashReports, KeepTheNewestElevenAndSendOneASecond) {
     EXPECT_THAT(host.requests,
                 ElementsAre(StartsWith(R"(analysis/caughtu3dError?{"error":"crash 1\n)"),
                             HasSubstr("crash 2")));
+    host.Fail("beginPage");
+    Analytics::PageBegin("a failure that is handled is no crash");
+    EXPECT_THAT(TakeExceptions(), SizeIs(1));
     RunSeconds(20);
     EXPECT_THAT(host.requests, SizeIs(11));
 }

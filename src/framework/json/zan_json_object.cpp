@@ -1,6 +1,7 @@
 #include "framework/json/zan_json_object.h"
 
 #include "engine/core/log.h"
+#include "framework/log/attempt.h"
 #include "framework/text/parse.h"
 #include "framework/text/unicode.h"
 #include "framework/time/time_util.h"
@@ -65,7 +66,7 @@ Value ToHolder(const ZanJsonObject& json, const Type& type) {
 
 Value ToList(const ZanJsonObject::List& elements, const Type& type) {
     Value list = type.Create();
-    const bool isWhole = Engine::Guard([&] {
+    const bool isWhole = Attempt([&] {
         type.resize(list.Address(), elements.size());
         for (std::size_t i = 0; i < elements.size(); ++i) {
             Value::View(type.element(), type.at(list.Address(), i))
@@ -77,7 +78,7 @@ Value ToList(const ZanJsonObject::List& elements, const Type& type) {
 
 Value ToMap(const ZanJsonObject::Dictionary& members, const Type& type) {
     Value map = type.Create();
-    const bool isWhole = Engine::Guard([&] {
+    const bool isWhole = Attempt([&] {
         for (const auto& [name, member] : members) {
             void* slot = type.atKey
                              ? type.atKey(map.Address(), name)
@@ -251,7 +252,7 @@ Value ZanJsonObject::To(const Type& type) const {
 
 Value ZanJsonObject::ToOrLog(const Type& type) const {
     Value converted;
-    Engine::Guard([&] { converted = To(type); });
+    Attempt([&] { converted = To(type); });
     return converted;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/config/orvo_cfg.h"
+#include "framework/log/attempt.h"
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/text/base64.h"
@@ -125,7 +126,7 @@ void PluginGameCenterExt::Fetch(OnData<std::string> onData, OnFailed onFailed) {
 ZanJsonObject PluginGameCenterExt::ParseGameData(const std::optional<std::string>& text) {
     if (!text) return {};
     ZanJsonObject json;
-    Engine::Guard([&] { json = ZanJson::Deserialize(*text); });
+    Attempt([&] { json = ZanJson::Deserialize(*text); });
     if (!json) ULog::Error("the stored game data is not JSON");
     return json;
 }

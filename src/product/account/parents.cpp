@@ -7,6 +7,8 @@
 #include "product/bridge/open_protocol.h"
 #include "product/bridge/quib_android.h"
 
+#include <chrono>
+
 namespace Zandrel::Product {
 
 using Orvo::DateTime;
@@ -27,8 +29,8 @@ int YearOf(const std::string& date) { return std::stoi(date.substr(0, 4)); }
 int MonthOf(const std::string& date) { return std::stoi(date.substr(4, 2)); }
 
 bool IsDate(const std::string& text) {
-    return text.size() == 8 && text.find_first_not_of("0123456789") == text.npos &&
-           MonthOf(text) >= 1 && MonthOf(text) <= 12;
+    if (text.size() != 8 || text.find_first_not_of("0123456789") != text.npos) return false;
+    return (std::chrono::year(YearOf(text)) / MonthOf(text) / std::stoi(text.substr(6))).ok();
 }
 
 } // namespace

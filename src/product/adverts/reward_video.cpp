@@ -53,7 +53,10 @@ void MVButton::Describe(TypeBuilder<MVButton>& type) {
 
 bool MVButton::NoMvButton() { return !ZanProductSwitches::Ins().MVButtonEnabled(); }
 
-bool MVButton::IsYoutube() { return BasicEntryInternalExt::IsChannelInternational(); }
+bool MVButton::IsYoutube() {
+    return BasicEntry::IsIOSPlatform() ? BasicEntryInternalExt::GetLanguage() != "zh"
+                                       : BasicEntryInternalExt::IsChannelInternational();
+}
 
 void MVButton::OnCreate() {
     if (NoMvButton()) Destroy(Owner());

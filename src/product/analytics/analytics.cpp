@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/files/zan_file_util.h"
 #include "framework/json/zan_json.h"
+#include "framework/log/attempt.h"
 #include "framework/platform/basic_entry.h"
 #include "product/account/parents.h"
 #include "product/bridge/quib_android.h"
@@ -16,7 +17,7 @@ using Name = Analytics::Text;
 namespace {
 
 void Send(const std::string& method, const JavaArgs& args, const std::string& editorLine) {
-    Engine::Guard([&] {
+    Attempt([&] {
         QuibAndroid::CallStatic(method, args);
         Analytics::Log(editorLine);
     });
@@ -90,7 +91,7 @@ void Analytics::Event(Text eventName, const Attributes& attributes, Flag toHash,
 
 void Analytics::Event(Text eventName, const Attributes& attributes, Exactly<int> count,
                       Flag toHash) {
-    Engine::Guard([&] {
+    Attempt([&] {
         const std::string name = Hashed(eventName, toHash);
         Engine::JavaObject map;
         if (BasicEntry::IsAndroidPlatform()) map = Engine::JavaClass("java.util.HashMap").New();

@@ -99,7 +99,7 @@ void QuibEscapeInternationalModuleBase::Describe(
 }
 
 void QuibEscapeInternationalModuleBase::OnEscapeClick() {
-    const std::string scene = SceneManager::ActiveScene();
+    const std::string& scene = SceneManager::ActiveScene();
     if (SceneManager::IndexOf(scene) != kFirstGameScene)
         return OnEscape(scene.substr(scene.rfind('/') + 1));
     DoublePressEscapeModule::OnEscapeClick();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "framework/log/attempt.h"
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/text/parse.h"
@@ -32,7 +33,7 @@ int Number(auto value) { return static_cast<int>(value); }
 std::string Decimal(auto value) { return std::to_string(Number(value)); }
 
 void CallAndCatch(const std::string& method, const Engine::JavaArgs& args) {
-    Engine::Guard([&] { QuibAndroid::CallStatic(method, args); });
+    Attempt([&] { QuibAndroid::CallStatic(method, args); });
 }
 
 /// The editor has no host, so the game answers itself.

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "framework/files/path_util.h"
 #include "framework/json/zan_json.h"
+#include "framework/log/attempt.h"
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/routines/timer_system.h"
@@ -71,7 +72,7 @@ std::string SuperAppEscape::EscapeImagePath() {
 void SuperAppEscape::OnCreate() {
     if (!MayRecommend()) return;
     StartRoutine(GetEscapeData());
-    if (!Guard([this] { LoadCache(); }) || HasRecommendation()) return;
+    if (!Attempt([this] { LoadCache(); }) || HasRecommendation()) return;
     TimerSystem::Interval(this, kCheckInterval, {this, &SuperAppEscape::TimerCheckData});
 }
 
@@ -89,7 +90,7 @@ void SuperAppEscape::LoadCache() {
                          .As<std::optional<SuperAppEscapeData>>();
     }
     if (const auto bytes = ReadFile(EscapeImagePath())) {
-        Guard([&] { escapeImage = DecodePicture(*bytes); });
+        Attempt([&] { escapeImage = DecodePicture(*bytes); });
     }
 }
 
@@ -137,7 +138,7 @@ Routine SuperAppEscape::SaveEscapeImage(SuperAppEscapeData record) {
         Adopt(record);
     };
     BetterWWW www(record.image.value_or(""),
-                  {this, [&](const WebRequestPtr& request) { Guard([&] { save(request); }); }},
+                  {this, [&](const WebRequestPtr& request) { Attempt([&] { save(request); }); }},
                   nullptr, kDownloadTimeout, UrlSchemes::HttpOnly);
     co_await www;
 }

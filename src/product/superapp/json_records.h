@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/json/zan_json.h"
+#include "framework/log/attempt.h"
 
 namespace Zandrel::Product {
 
@@ -11,7 +12,7 @@ template <class T>
 std::optional<T> ParseRecord(const std::optional<std::string>& json) {
     std::optional<T> record;
     if (json && !json->empty()) {
-        Engine::Guard([&] { record = Orvo::ZanJson::Deserialize(*json).To<std::optional<T>>(); });
+        Attempt([&] { record = Orvo::ZanJson::Deserialize(*json).To<std::optional<T>>(); });
     }
     return record;
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "framework/config/orvo_conf_ext_zandrel_entry.h"
 #include "framework/files/path_util.h"
+#include "framework/log/attempt.h"
 #include "framework/log/ulog.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/startup/reflection_util.h"
@@ -22,7 +23,7 @@ namespace {
 
 std::optional<List> ParseList(const std::string& json) {
     std::optional<List> list;
-    Guard([&] { list = RecordsOf<Game>(ZanJson::Deserialize(json).AsArray()); });
+    Attempt([&] { list = RecordsOf<Game>(ZanJson::Deserialize(json).AsArray()); });
     return list;
 }
 
@@ -140,7 +141,7 @@ std::string SubPackageHandler::GetParentFolder() {
     const std::string typeName = OrvoCfg::App().GetString(ORVO_CFG_KEY).value_or("");
     ULog::Info("SPH GetParentFolder: ", typeName);
     std::string folder = Application::Facts().dataFolder;
-    Guard([&] {
+    Attempt([&] {
         const Type* type = typeName.empty() ? nullptr : ReflectionUtil::SearchType(typeName);
         if (type && type->IsA(TypeOf<ISubPackagePathGetter>())) {
             folder = type->Create().Get<ISubPackagePathGetter>().GetPath();

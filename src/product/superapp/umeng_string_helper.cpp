@@ -20,11 +20,6 @@ constexpr auto kForKids = "儿童榜";
 constexpr auto kTurnChannel = "跳转渠道";
 constexpr auto kAllAges = "通龄";
 
-// An advert's media types.
-constexpr auto kIndependentMedia = "1";
-constexpr auto kAllAgesMedia = "2";
-constexpr auto kOneAgeMedia = "3";
-
 struct Row {
     std::vector<std::string_view> keys;
     const char* label;
@@ -114,8 +109,8 @@ std::string Helper::GetAdAgeString(Words age) {
 }
 
 std::string Helper::AudienceOf(const QuibAdvertismentData& data) {
-    return data.MediaType() == kAllAgesMedia ? kAllAges
-                                             : GetAdAgeString(data.MediaAge().value_or(""));
+    return data.MediaType() == MediaType::ALL_AGE ? kAllAges
+                                                  : GetAdAgeString(data.MediaAge().value_or(""));
 }
 
 std::string Helper::GetYearsOld(Words age) {
@@ -156,9 +151,9 @@ std::string Helper::GetDataKidsOffWifi() {
 
 std::string Helper::GetAgeDeafultPicStartUp(Words AdMediaType, Words MediaAge, bool isDeafultPic) {
     ULog::Info("AdMediaType==" + AdMediaType + "   MediaAge==" + MediaAge);
-    if (AdMediaType == kAllAgesMedia) return kAllAges;
-    if (AdMediaType == kOneAgeMedia) return GetAdAgeString(MediaAge);
-    if (AdMediaType == kIndependentMedia) return "独立开屏";
+    if (AdMediaType == MediaType::ALL_AGE) return kAllAges;
+    if (AdMediaType == MediaType::ONE_AGE) return GetAdAgeString(MediaAge);
+    if (AdMediaType == MediaType::INDEPENDENT) return "独立开屏";
     return isDeafultPic ? kDefaultPicture : "-1";
 }
 
@@ -171,7 +166,8 @@ std::string Helper::GetByString_TurnDataKidsInternetAge(Advert data, Words age) 
     ULog::Error("data= " + (data ? ZanJson::Serialize(*data) : ""));
     ULog::Error("age== " + age);
     if (const auto label = TurnKidsOrInternet()) return *label;
-    if (data && (data->MediaType() == kAllAgesMedia || data->MediaAge())) return AudienceOf(*data);
+    if (data && (data->MediaType() == MediaType::ALL_AGE || data->MediaAge()))
+        return AudienceOf(*data);
     return age.empty() ? kDefaultPicture : GetAdAgeString(age);
 }
 
@@ -180,7 +176,7 @@ std::string Helper::Get_Left_kidsDeafultYearsAD(Advert data) {
     if (!data) return kDefaultPicture;
     if (data->AdType() == AdKind::AD) return AdKind::AD;
     const bool hasAudience =
-        data->MediaType() == kAllAgesMedia || !data->MediaAge().value_or("").empty();
+        data->MediaType() == MediaType::ALL_AGE || !data->MediaAge().value_or("").empty();
     return hasAudience ? AudienceOf(*data) : kDefaultPicture;
 }
 
