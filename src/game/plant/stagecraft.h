@@ -2,6 +2,7 @@
 /// touch.
 #pragma once
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/particles/particles.h"
 #include "framework/audio/game/sound_master.h"
@@ -39,6 +40,13 @@ inline void TintAll(const Engine::Ref<Engine::Renderer>& renderer, Engine::Color
 }
 
 inline constexpr Engine::Color kInvisible{1, 1, 1, 0};
+
+/// Runs a timer that is off at 0 and below, and answers whether it has just run out.
+inline bool RunsOut(float& timer) {
+    if (timer <= 0) return false;
+    timer -= Engine::Time::Delta();
+    return timer <= 0;
+}
 
 inline bool IsMultiTouch() { return Engine::Input::TouchCount() > 1; }
 

@@ -4,9 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particles/particles.h"
 #include "game/common/analytics/data_collection.h"
-#include "game/common/flow/morrow_push_manager.h"
+#include "game/common/flow/farewell.h"
 #include "game/common/flow/scene_managers.h"
-#include "game/common/flow/show_next_scene.h"
 #include "game/dress/backgrounds/replace_bg_control.h"
 #include "game/dress/character/interactive_control.h"
 #include "game/dress/flow/game_manager.h"
@@ -26,21 +25,16 @@ constexpr std::array kIdleStates = {"idle",  "待机",  "待机1", "待机2",
 constexpr std::array kTalkingStates = {"说话", "说话1", "1_boyin_说话循环", "1_boyin_结算"};
 constexpr std::array kBoxHints = {"打开礼物盒就能穿新衣服啦", "好漂亮的礼物盒呀"};
 
-/// How the farewell goes on, by the activity that comes next.
-struct Farewell {
-    SceneName next;
-    int sceneId;
-    const char* voice;
-    float seconds;
+constexpr Farewell kFarewell{
+    .activity = SceneName::换装场景,
+    .invitationTime = 3.88f,
+    .endTimeWithoutInvitation = 5.58f,
+    .invitations = {{
+        {SceneName::喂食场景, 3, "main_feed", 10.1f},
+        {SceneName::种花场景, 2, "main_plant", 12.74f},
+        {SceneName::魔法实验室, 1, "main_magiclab", 9.3f},
+    }},
 };
-constexpr Farewell kFarewells[] = {
-    {SceneName::喂食场景, 3, "main_feed", 10.1f},
-    {SceneName::种花场景, 2, "main_plant", 12.74f},
-    {SceneName::魔法实验室, 1, "main_magiclab", 9.3f},
-};
-constexpr float kPlainFarewellTime = 5.58f;
-constexpr float kThanksTime = 3.88f;
-constexpr float kPictureLeavesEarlyBy = 2;
 
 bool IsInAny(const Ref<Animator>& animator, std::span<const char* const> states) {
     const AnimatorStateInfo state = animator->CurrentState();
@@ -197,20 +191,7 @@ void PelloController::CloseCollider() {
 void PelloController::PlayEndCurrentSceneAnimator(Action callback) {
     Say("main_likedress");
     animator->CrossFadeInFixedTime("换装", 0.2f);
-    const SceneName next = MorrowPushManager::instance->GetNextSceneName();
-    ShowNextScene::INS->ShowNextImage(SceneName::换装场景, next);
-
-    float seconds = kPlainFarewellTime;
-    const auto farewell = std::ranges::find(kFarewells, next, &Farewell::next);
-    if (farewell != std::end(kFarewells)) {
-        seconds = farewell->seconds;
-        animator->SetInteger("SceneId", farewell->sceneId);
-        CallLater(kThanksTime, [voice = farewell->voice] {
-            if (!GameManager::Instance->IsLeaving()) Say(voice);
-        });
-    }
-    CallLater(seconds - kPictureLeavesEarlyBy, [] { ShowNextScene::INS->HideNextImage(); });
-    CallLater(seconds, [callback] {
+    kFarewell.Play(this, [callback] {
         if (!GameManager::Instance->ClaimExit()) return;
         callback();
         DataManager::SendDataLoadingSceneEnd(SceneName::换装场景);

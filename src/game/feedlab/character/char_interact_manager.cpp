@@ -13,8 +13,7 @@
 #include "framework/routines/behaviour_extension.h"
 #include "framework/text/string_extension.h"
 #include "game/common/analytics/data_collection.h"
-#include "game/common/flow/morrow_push_manager.h"
-#include "game/common/flow/show_next_scene.h"
+#include "game/common/flow/farewell.h"
 #include "game/common/input/gnotify.h"
 #include "game/feedlab/feed_helpers.h"
 #include "game/hub/voice/sound_activity_recorder.h"
@@ -29,22 +28,16 @@ namespace {
 constexpr float kViewportDiagonal = 1.414f;
 constexpr float kCannotRecordTime = 5;
 
-/// How Pello invites the child to the next activity.
-struct Invitation {
-    SceneName activity;
-    int sceneId;
-    const char* voice;
-    float endTime;
+constexpr Farewell kFarewell{
+    .activity = SceneName::喂食场景,
+    .invitationTime = 2.64f,
+    .endTimeWithoutInvitation = 4.32f,
+    .invitations = {{
+        {SceneName::换装场景, 3, "main_dress", 9.96f},
+        {SceneName::种花场景, 2, "main_plant", 11.52f},
+        {SceneName::魔法实验室, 1, "main_magiclab", 8.04f},
+    }},
 };
-
-constexpr Invitation kInvitations[] = {
-    {SceneName::换装场景, 3, "main_dress", 9.96f},
-    {SceneName::种花场景, 2, "main_plant", 11.52f},
-    {SceneName::魔法实验室, 1, "main_magiclab", 8.04f},
-};
-constexpr float kInvitationTime = 2.64f;
-constexpr float kEndTimeWithoutInvitation = 4.32f;
-constexpr float kPictureGoneBeforeEnd = 2;
 constexpr float kEndFade = 0.2f;
 
 } // namespace
@@ -266,23 +259,9 @@ Routine CharInteractManager::SayCannotRecord() {
 // For other components, and for the clips' events.
 
 void CharInteractManager::PlayEndSceneAnimator(Action callBack) {
-    const auto after = [this](float seconds, std::function<void()> action) {
-        Zandrel::BehaviourExtension::InvokeWaitForSeconds(this, std::move(action), seconds);
-    };
     PlayObjectSound("main_eatfull");
     anim->CrossFade("喂食结束动画", kEndFade);
-    const SceneName next = MorrowPushManager::instance->GetNextSceneName();
-    ShowNextScene::INS->ShowNextImage(SceneName::喂食场景, next);
-
-    float endTime = kEndTimeWithoutInvitation;
-    const Invitation* invitation = std::ranges::find(kInvitations, next, &Invitation::activity);
-    if (invitation != std::end(kInvitations)) {
-        anim->SetInteger("SceneId", invitation->sceneId);
-        after(kInvitationTime, [this, invitation] { PlayObjectSound(invitation->voice); });
-        endTime = invitation->endTime;
-    }
-    after(endTime - kPictureGoneBeforeEnd, [] { ShowNextScene::INS->HideNextImage(); });
-    after(endTime, [callBack] {
+    kFarewell.Play(this, [callBack] {
         callBack();
         DataManager::SendDataLoadingSceneEnd(SceneName::喂食场景);
     });

@@ -4,9 +4,7 @@
 #include "engine/render/particles/particles.h"
 #include "framework/audio/game/sound_master.h"
 #include "game/common/analytics/data_collection.h"
-#include "game/common/flow/morrow_push_manager.h"
-#include "game/common/flow/show_next_scene.h"
-#include "game/common/helpers/behaviour_extension.h"
+#include "game/common/flow/farewell.h"
 #include "game/common/input/gife_manage.h"
 #include "game/feedlab/lab/animator_state_controller.h"
 
@@ -23,21 +21,16 @@ constexpr float kReminderPatience = 5;
 constexpr float kReminderLength = 6;
 constexpr float kReminderRetry = 1;
 constexpr float kEndFade = 0.2f;
-constexpr float kInvitationTime = 3.4f;
-constexpr float kEndTimeWithoutInvitation = 5.08f;
-constexpr float kPictureGoneBeforeEnd = 2;
 
-struct Invitation {
-    SceneName activity;
-    int sceneId;
-    const char* voice;
-    float endTime;
-};
-
-constexpr Invitation kInvitations[] = {
-    {SceneName::喂食场景, 3, "main_feed", 9.68f},
-    {SceneName::换装场景, 2, "main_dress", 10.78f},
-    {SceneName::种花场景, 1, "main_plant", 12.28f},
+constexpr Farewell kFarewell{
+    .activity = SceneName::魔法实验室,
+    .invitationTime = 3.4f,
+    .endTimeWithoutInvitation = 5.08f,
+    .invitations = {{
+        {SceneName::喂食场景, 3, "main_feed", 9.68f},
+        {SceneName::换装场景, 2, "main_dress", 10.78f},
+        {SceneName::种花场景, 1, "main_plant", 12.28f},
+    }},
 };
 
 } // namespace
@@ -73,24 +66,9 @@ Routine PelloQuibController::WaitForSecondContainer() {
 }
 
 void PelloQuibController::PlayEndSceneAnimator(Action callback) {
-    const auto after = [this](float seconds, std::function<void()> action) {
-        ::BehaviourExtension::InvokeWaitForSeconds(this, std::move(action), seconds);
-    };
     SoundMaster::Ins()->PlayObjectSound("main_howmagiclab");
     animator->CrossFadeInFixedTime("魔法实验室", kEndFade);
-    const SceneName next = MorrowPushManager::instance->GetNextSceneName();
-    ShowNextScene::INS->ShowNextImage(SceneName::魔法实验室, next);
-
-    float endTime = kEndTimeWithoutInvitation;
-    const Invitation* invitation = std::ranges::find(kInvitations, next, &Invitation::activity);
-    if (invitation != std::end(kInvitations)) {
-        animator->SetInteger("SceneId", invitation->sceneId);
-        after(kInvitationTime,
-              [invitation] { SoundMaster::Ins()->PlayObjectSound(invitation->voice); });
-        endTime = invitation->endTime;
-    }
-    after(endTime - kPictureGoneBeforeEnd, [] { ShowNextScene::INS->HideNextImage(); });
-    after(endTime, [callback] {
+    kFarewell.Play(this, [callback] {
         callback();
         DataManager::SendDataLoadingSceneEnd(SceneName::魔法实验室);
     });

@@ -4,10 +4,8 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/tween/object_tweens.h"
 #include "game/common/analytics/data_collection.h"
-#include "game/common/flow/morrow_push_manager.h"
+#include "game/common/flow/farewell.h"
 #include "game/common/flow/scene_managers.h"
-#include "game/common/flow/show_next_scene.h"
-#include "game/common/helpers/behaviour_extension.h"
 #include "game/plant/game_manager.h"
 #include "game/plant/pot/flower_control.h"
 #include "game/plant/seeds/flight_curve.h"
@@ -22,25 +20,17 @@ using namespace Engine;
 
 constexpr float kPromptDelay = 1.5f;
 constexpr float kPatience = 8;
-constexpr float kInvitationDelay = 3.3f;
-constexpr float kPictureLeavesEarlyBy = 2;
-constexpr float kPlainEndingTime = 4.978f;
 
-struct Invitation {
-    SceneName next;
-    int sceneId;
-    std::string_view voice;
-    float totalTime;
+constexpr Farewell kFarewell{
+    .activity = SceneName::种花场景,
+    .invitationTime = 3.3f,
+    .endTimeWithoutInvitation = 4.978f,
+    .invitations = {{
+        {SceneName::喂食场景, 3, "main_feed", 9.498f},
+        {SceneName::换装场景, 2, "main_dress", 10.628f},
+        {SceneName::魔法实验室, 1, "main_magiclab", 8.698f},
+    }},
 };
-
-constexpr Invitation kInvitations[] = {
-    {SceneName::喂食场景, 3, "main_feed", 9.498f},
-    {SceneName::换装场景, 2, "main_dress", 10.628f},
-    {SceneName::魔法实验室, 1, "main_magiclab", 8.698f},
-};
-
-/// Runs a timer that is off at 0 and below, and answers whether it has just run out.
-bool RunsOut(float& timer) { return timer > 0 && (timer -= Time::Delta()) <= 0; }
 
 } // namespace
 
@@ -140,24 +130,10 @@ void PelloFlowerController::ToothState(bool isShown) {
 
 void PelloFlowerController::PlayEndSceneAnimator(Action callback) {
     if (std::exchange(isEnding, true)) return;
-    const auto after = [this](float seconds, std::function<void()> action) {
-        ::BehaviourExtension::InvokeWaitForSeconds(this, std::move(action), seconds);
-    };
 
     animator->CrossFade("种植结束场景", 0.2f);
     Say("main_flower");
-    const SceneName next = MorrowPushManager::instance->GetNextSceneName();
-    ShowNextScene::INS->ShowNextImage(SceneName::种花场景, next);
-
-    float totalTime = kPlainEndingTime;
-    for (const Invitation& invitation : kInvitations) {
-        if (invitation.next != next) continue;
-        animator->SetInteger("SceneId", invitation.sceneId);
-        after(kInvitationDelay, [voice = invitation.voice] { Say(voice); });
-        totalTime = invitation.totalTime;
-    }
-    after(totalTime - kPictureLeavesEarlyBy, [] { ShowNextScene::INS->HideNextImage(); });
-    after(totalTime, [callback] {
+    kFarewell.Play(this, [callback] {
         DataManager::SendDataLoadingSceneEnd(SceneName::种花场景);
         callback();
     });
