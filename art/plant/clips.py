@@ -6,6 +6,7 @@ from plant.stage import PELLO, SOIL
 
 POT = SOIL - PELLO
 FLOWER = POT + (0, 0.45, 0)
+DAISY_CAN = (-0.7, 1.17, 0.3)  # Further out than the can, or his paw would cover his cheek.
 SKY = POT + (0.2, 1.1, 0)
 NEXT_PICTURE = (-0.55, 1.1, 0.3)
 SEED_OUT = Pose(hand_L=(0.34, 0.44, 0.2), palm_L=-85, fist_L=0.15, pinned_L=1).mirrored()
@@ -57,9 +58,16 @@ def seeds():
 
 
 def watering():
-    c = Clip("wantWater", 3.3, SMILE).talk(0, 2.6).point(0.05, 1.2, POT + (0, 0.2, 0))
-    c.hold(0.1, 1.2, brow_sad=0.9).hold(1.4, 2.8, PAWS_TOGETHER, pupil=0.9, head=(0, 0, 9))
-    yield c.hop(1.6, 2.6, 2, 0.035)
+    c = Clip("wantWater", 3.6, SMILE).talk(0, 2.9).point(0.05, 1.2, POT + (0, 0.2, 0))
+    c.hold(0.1, 1.2, brow_sad=0.9).hold(1.4, 3.2, POINT_DOWN_L, look=(22, 0), head=(8, 0, 0))
+    yield c.pulse(1.6, 3.1, 3, hand_L=(0, -0.03, 0.03)).hop(1.6, 2.6, 2, 0.035)
+    c = Clip("wantMore", 3, SMILE).talk(0, 1.8).point(0.3, 1.9, DAISY_CAN)
+    c.hold(0.3, 1.9, TIPTOE, brow_up=0.8).hold(2, 2.6, HAPPY, PAWS_TOGETHER)
+    yield c.hop(2, 2.6, 2, 0.03).wag(0.3, 2.7)
+    # The shower splashes him, and he shakes himself dry before the flower answers it.
+    c = Clip("WatchShower", 2.9, SMILE).look_at(0, 0.7, SKY).hold(0, 0.8, EXCITED, PAWS_UP)
+    c.hold(0.85, 1.6, GIGGLE, ON_HEAD_R, lean=(0, 0, -8), head=(4, 12, -10), shoulder=1, over=0.15)
+    yield c.wobble(0.85, stretch=-0.1).shake_off(1.65, 2.3).hold(2.3, 2.7, HAPPY, TO_FLOWER)
     c = Clip("LookAtSoil", 3.6, SMILE).look_at(0, 3.1, POT).hold(0.2, 1.3, SURPRISED * 0.7, PAWS_UP)
     c.hold(1.4, 2.2, GIGGLE).clap(1.4, 2.3).hold(2.3, 3.2, EXCITED, FISTS).tremble(2.3, 3.3)
     yield c.wag(0.3, 3.3)
@@ -100,6 +108,7 @@ def reactions():
     c = reaction("Cactus1", 5.6, 1.85).hold(0.3, 1.1, WORRIED).hold(1.1, 1.85, SCARED)
     c.tremble(1.1, 1.9)
     c.hold(0.9, 4.1, hand_R=(-0.1, 0.37, 0.27), fist_R=1, pinned_R=1)
+    c.prop("Shield").set(-1, size=1)
     c.carry("Shield", -1, 99, "hold_R", (-0.03, 0, 0.07))
     c.hold(1.9, 2.3, SHOCKED, cross=1, over=0.1).bounce(1.9, 2.25, pos=(0, 0.12, 0), stretch=0.12)
     c.hold(2.3, 3.1, OUCH, nose_big=1).hop(2.3, 2.95, 2, 0.05)

@@ -27,7 +27,8 @@ class Feeding(Playtest):
     def test_whole_visit_ends_with_the_next_activity(self):
         trace = self.play(
             READY + FIFTEEN_FOODS +
-            "await state pello:goodbye\ntap pello_body_obj\ntap pello_body_obj\nawait scene orvo-loading 8")
+            "await state pello:goodbye\ntap pello_body_obj\ntap pello_body_obj\n"
+            f"await scene {roads.PLANT} 15\nawait state Pello:FetchOut")
         foods = eaten(trace)
         self.assertIn(foods[0], (4, 7, 8, 9, 11))
         self.assertEqual(foods, [(foods[0] + i) % 18 for i in range(15)])

@@ -45,6 +45,8 @@ class Planting(Playtest):
             (1.84, "sound", WELCOME), (5.84, "state", "Pello:FetchOut"), (7.34, "sound", PLANT_IT)])
         self.assert_beats(trace, trace.time("sound", "种子飞入"), [
             (1.5, "state", "Sprout:grow"), (2.5, "state", "Sprinkler:下落"), (2.5, "sound", THIRSTY)])
+        self.assert_beats(trace, trace.time("sound", THIRSTY), [(0, "state", "Pello:wantWater")])
+        self.assert_beats(trace, trace.time("sound", MORE_WATER), [(0, "state", "Pello:wantMore")])
         kind, = grown_kinds(trace)
         self.assert_beats(trace, trace.matching("sound", "点击水壶")[-1].time, [
             (2, "sound", "cj05_05洒水"), (2.5, "state", "Pello:LookAtSoil"),
@@ -52,7 +54,7 @@ class Planting(Playtest):
         self.assert_beats(trace, trace.time("sound", "通用点击", after=trace.time("sound", MORE_WATER)),
                           [
             (0.55, "sound", "02001花洒洒水"), (0.55, "state", f"{KINDS[kind]}:watering"),
-            (3.05, "state", f"Pello:{kind}2")])
+            (0.55, "state", "Pello:WatchShower"), (3.05, "state", f"Pello:{kind}2")])
         self.assert_beats(trace, trace.time("host", "tavrim044"), [
             (3, "state", "Pello:FetchOut"), (4.5, "sound", WHAT_SEED)])
 

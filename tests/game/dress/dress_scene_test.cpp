@@ -37,13 +37,13 @@ protected:
     }
 
     static std::string Worn() {
-        const auto merged = Find("pello")->GetComponent<SkinnedMeshRenderer>();
+        const auto merged = Named("pello")->GetComponent<SkinnedMeshRenderer>();
         return merged ? merged->mesh->name : "";
     }
     static float UnderHat() {
-        return Find("head")->GetComponent<SkinnedMeshRenderer>()->BlendShapeWeight(32);
+        return Named("head")->GetComponent<SkinnedMeshRenderer>()->BlendShapeWeight(32);
     }
-    static bool Shows(std::string_view name) { return Find(name)->IsActive(); }
+    static bool Shows(std::string_view name) { return Named(name)->IsActive(); }
 };
 
 struct Choices {
@@ -101,7 +101,7 @@ TEST_F(DressUp, FarewellStartsOnceAndYieldsToTheBackButton) {
     MainManger::Ins()->OnCompleteAllDressItem();
     RunSeconds(1);
     EXPECT_EQ(Count(TraceKind::State, "pello:换装"), 1);
-    EXPECT_FALSE(Find("pello")->GetComponent<Collider>()->IsEnabled());
+    EXPECT_FALSE(Named("pello")->GetComponent<Collider>()->IsEnabled());
 
     TapOn("Back");
     TapOn("Back");
@@ -164,16 +164,16 @@ TEST_F(DressUp, EachCostumeTakesTheLastOneOff) {
         EXPECT_EQ(Shows("翅膀"), look.hasWings);
         EXPECT_EQ(Shows("Halo"), look.hasWings);
         EXPECT_FALSE(Shows("AngelDress"));
-        EXPECT_EQ(Find("Stage")->ChildCount(), 2);
-        for (const auto& bone : Find("pello")->GetComponent<SkinnedMeshRenderer>()->bones)
-            EXPECT_TRUE(bone->IsBelow(Find("pello")));
+        EXPECT_EQ(Named("Stage")->ChildCount(), 2);
+        for (const auto& bone : Named("pello")->GetComponent<SkinnedMeshRenderer>()->bones)
+            EXPECT_TRUE(bone->IsBelow(Named("pello")));
     }
 }
 
 TEST_F(DressUp, CostumeChosenInMidFlightLeavesNoWingsBehind) {
     Dress("圈");
     RunSeconds(13);
-    Find("pello")->GetComponent<Animator>()->SetTrigger("点击飞起");
+    Named("pello")->GetComponent<Animator>()->SetTrigger("点击飞起");
     RunSeconds(1);
     Dress("青蛙帽");
     RunSeconds(1.3f);
@@ -200,7 +200,7 @@ TEST_F(DressUp, CostumeWithoutTemplatesBindsNothing) {
     The<ReplaceDressController>()->BeginReplace();
     RunSeconds(3);
     ReplaceBgControl::Instance()->AddInteractive();
-    EXPECT_FALSE(Find("pello")->GetComponent<IBgInteractive>());
+    EXPECT_FALSE(Named("pello")->GetComponent<IBgInteractive>());
 
     // Nor does any costume's touch component need its background.
     for (const char* name : {"InteractiveOldHat", "InteractivePello", "InteractiveFly",
@@ -209,9 +209,9 @@ TEST_F(DressUp, CostumeWithoutTemplatesBindsNothing) {
             Build(std::string(R"({"components": [")") + name + R"("], "active": false})")
                 ->Components()
                 .front();
-        const Ref<Component> added = Find("pello")->AddComponent(touch->GetType());
+        const Ref<Component> added = Named("pello")->AddComponent(touch->GetType());
         RunSeconds(13);
-        added.As<IBgInteractive>()->OnPointerClick({.pressHit = {Find("pello")}});
+        added.As<IBgInteractive>()->OnPointerClick({.pressHit = {Named("pello")}});
         added.As<IBgInteractive>()->OnPointerClick({});
         DestroyNow(added);
     }
@@ -219,7 +219,7 @@ TEST_F(DressUp, CostumeWithoutTemplatesBindsNothing) {
 
 TEST_F(DressUp, TakingTheCostumeOffRestoresTheWardrobe) {
     const auto backdrop = [] {
-        return Find("Backdrop")->GetComponent<Renderer>()->SharedMaterial()->MainTexture();
+        return Named("Backdrop")->GetComponent<Renderer>()->SharedMaterial()->MainTexture();
     };
     const auto wardrobe = backdrop();
     Dress("兔子帽");
@@ -233,14 +233,14 @@ TEST_F(DressUp, TakingTheCostumeOffRestoresTheWardrobe) {
     EXPECT_TRUE(Shows("WardrobeAir"));
     EXPECT_EQ(Worn(), "");
     EXPECT_EQ(StateOf("pello"), "idle");
-    EXPECT_EQ(Find("Stage")->ChildCount(), 0);
+    EXPECT_EQ(Named("Stage")->ChildCount(), 0);
 }
 
 TEST_F(DressUp, OpeningStatesOutliveTheTouchComponent) {
     Dress("青蛙帽");
     RunSeconds(2);
     ASSERT_FALSE(The<InteractiveControl>());
-    Find("pello")->GetComponent<Animator>()->Play("开始动画");
+    Named("pello")->GetComponent<Animator>()->Play("开始动画");
     RunSeconds(6);
     EXPECT_EQ(StateOf("pello"), "说话");
 }
@@ -249,7 +249,7 @@ TEST_F(DressUp, EyesAreHeldAfterTheDelayAndThenLetGo) {
     RunSeconds(8);
     const Vec3 aside{20, 150, 270};
     const auto isHeld = [&] {
-        return std::abs(glm::dot(Find("pello")->FindDescendant("eye_L")->LocalRotation(),
+        return std::abs(glm::dot(Named("pello")->FindDescendant("eye_L")->LocalRotation(),
                                  FromEuler(aside))) > 0.9999f;
     };
     PelloController::Ins()->KeepEye(aside, aside, 2, 1);
@@ -279,7 +279,7 @@ TEST_F(DressUp, PinwheelTakesASecondFingerBeforeTheFirstLifts) {
     RunSeconds(15);
     TapOn("Balloon");
     RunSeconds(18);
-    const Vec2 pinwheel = OnScreen(Find("Small")->Child(0));
+    const Vec2 pinwheel = OnScreen(Named("Small")->Child(0));
     Press(pinwheel, 0);
     Press(pinwheel, 1);
     Release(pinwheel, 0);
@@ -331,9 +331,9 @@ TEST_F(DressUp, MusicEndsWithItsCostumeAndWithTheVisit) {
 TEST_F(DressUp, CloudNeverKeepsItsMood) {
     Dress("青蛙帽");
     RunSeconds(15);
-    Tap(OnScreen(Find("GiftFrog"), 0.1f * kUp));
+    Tap(OnScreen(Named("GiftFrog"), 0.1f * kUp));
     RunSeconds(19);
-    const Ref<MeshRenderer> mood = Find("Mood")->GetComponent<MeshRenderer>();
+    const Ref<MeshRenderer> mood = Named("Mood")->GetComponent<MeshRenderer>();
     for (int change = 0; change < 12; ++change) {
         const auto before = mood->mesh;
         RunSeconds(5.02f);
@@ -346,7 +346,7 @@ TEST_F(DressUp, NothingCallsIntoTheSceneOnceItIsGone) {
     RunSeconds(3);
     // Those that the costume's end reaches go first.
     for (const Ref<Engine::Object> part : std::initializer_list<Ref<Engine::Object>>{
-             Find("SantaHat"), The<OldHatManager>(), Find("WardrobeAir")})
+             Named("SantaHat"), The<OldHatManager>(), Named("WardrobeAir")})
         DestroyNow(part);
     LoadScene("dress/empty.scene.json");
 

@@ -37,16 +37,16 @@ protected:
     OlderDressUp() {
         Preferences::SetInt("ID", -1);
         LoadScene("dress/older.scene.json");
-        Find("Row")->AddComponent<NarrowRow>();
-        Find("Row")->AddComponent<Common::SortListManager>();
+        Named("Row")->AddComponent<NarrowRow>();
+        Named("Row")->AddComponent<Common::SortListManager>();
         GNotify::Player().Watch(
             Common::PlayerMessage::kDress,
             Unowned([this](const Notifier::Args& args) { dressed.push_back(args.SenderText()); }));
     }
 
-    static bool IsPaneOpen() { return Find("Pane")->GetComponent<CanvasGroup>()->takesHits; }
+    static bool IsPaneOpen() { return Named("Pane")->GetComponent<CanvasGroup>()->takesHits; }
     static float SlotOf(std::string_view image) {
-        return RectTransform::Of(Find(image))->AnchoredPosition().x;
+        return RectTransform::Of(Named(image))->AnchoredPosition().x;
     }
 
     std::vector<std::string> dressed;
@@ -54,10 +54,10 @@ protected:
 
 TEST_F(OlderDressUp, RowStartsAtTheStoredCostumeEvenWhenThatIsOutOfRange) {
     std::string order;
-    for (const auto& button : Find("Row")->Children()) order += button->name;
+    for (const auto& button : Named("Row")->Children()) order += button->name;
     EXPECT_EQ(order, "40123");
     EXPECT_EQ(Preferences::GetInt("ID"), 1);
-    EXPECT_EQ(Find("4")->Child(0)->GetComponent<SpriteImage>()->sprite,
+    EXPECT_EQ(Named("4")->Child(0)->GetComponent<SpriteImage>()->sprite,
               Resources::Load<Texture>("DressBG/UI/4"));
 
     RunSeconds(21);
@@ -96,12 +96,12 @@ TEST_F(OlderDressUp, RowStaysAwayForTheCostumesTime) {
     RunSeconds(2.1f);
     PaneControl::Instance()->AddAttribute("圈");
     RunSeconds(2.5f);
-    EXPECT_EQ(RectTransform::Of(Find("0"))->AnchoredPosition().y, -400);
-    EXPECT_EQ(RectTransform::Of(Find("ScrollLeft"))->AnchoredPosition().y, -93);
+    EXPECT_EQ(RectTransform::Of(Named("0"))->AnchoredPosition().y, -400);
+    EXPECT_EQ(RectTransform::Of(Named("ScrollLeft"))->AnchoredPosition().y, -93);
     EXPECT_FALSE(IsPaneOpen());
     RunSeconds(2.4f);
     EXPECT_EQ(Count(TraceKind::State, "0:ShowButton"), 1);
-    EXPECT_EQ(RectTransform::Of(Find("ScrollLeft"))->AnchoredPosition().y, 74);
+    EXPECT_EQ(RectTransform::Of(Named("ScrollLeft"))->AnchoredPosition().y, 74);
     EXPECT_TRUE(IsPaneOpen());
 
     PaneControl::Instance()->AddAttribute("圈");
@@ -121,25 +121,25 @@ TEST_F(OlderDressUp, BoxHintsUntilItIsTappedAndThenGivesACostume) {
     EXPECT_GE(Count(TraceKind::Sound, "03003"), 1);
     EXPECT_THAT(dressed, IsEmpty());
 
-    Find("pello")->GetComponent<Animator>()->Play("Rotate");
+    Named("pello")->GetComponent<Animator>()->Play("Rotate");
     RunFrames(2);
-    const Vec2 box = OnScreen(Find("Box"), 0.1f * kUp);
+    const Vec2 box = OnScreen(Named("Box"), 0.1f * kUp);
     Tap(box); // He is busy.
     RunSeconds(4);
     EXPECT_THAT(dressed, IsEmpty());
 
     Tap(box);
     RunSeconds(1.5f);
-    EXPECT_EQ(Find("Icon")->GetComponent<SpriteImage>()->sprite,
+    EXPECT_EQ(Named("Icon")->GetComponent<SpriteImage>()->sprite,
               Resources::Load<Texture>("DressBG/UI/3"));
     EXPECT_EQ(GameManager::Instance->current, -1);
     RunSeconds(3);
     EXPECT_THAT(dressed, ElementsAre("生日帽"));
-    EXPECT_FALSE(Find("Box")->IsActive() || Find("IconTrail")->IsActive());
+    EXPECT_FALSE(Named("Box")->IsActive() || Named("IconTrail")->IsActive());
 }
 
 TEST_F(OlderDressUp, EitherDeleteButtonTakesTheCostumeOff) {
-    const auto isDressed = [] { return !!Find("pello")->GetComponent<SkinnedMeshRenderer>(); };
+    const auto isDressed = [] { return !!Named("pello")->GetComponent<SkinnedMeshRenderer>(); };
     Dress("生日帽");
     RunSeconds(1.5f);
     ASSERT_TRUE(isDressed());
@@ -150,7 +150,7 @@ TEST_F(OlderDressUp, EitherDeleteButtonTakesTheCostumeOff) {
     RunSeconds(1.5f);
     The<MainUiManager>()->DeleteDress();
     RunSeconds(0.5f);
-    EXPECT_FALSE(isDressed() || Find("Delete")->IsActive());
+    EXPECT_FALSE(isDressed() || Named("Delete")->IsActive());
 }
 
 TEST_F(OlderDressUp, CarouselPagesByTwoAndIsLockedOnlyWhileItMoves) {
@@ -191,23 +191,23 @@ TEST_F(OlderDressUp, EventsReachTheirListenersWhileThereIsAManager) {
 
 TEST_F(OlderDressUp, EffectsPlayByNameAndEndByThemselves) {
     EffectChart::Ins()->PlayObjectEffect("puff", {1, 2, 3});
-    EXPECT_EQ(Find("Puff")->Position(), Vec3(1, 2, 3));
-    EXPECT_TRUE(Find("Puff")->GetComponent<Particles>()->IsPlaying());
+    EXPECT_EQ(Named("Puff")->Position(), Vec3(1, 2, 3));
+    EXPECT_TRUE(Named("Puff")->GetComponent<Particles>()->IsPlaying());
     EffectChart::Ins()->StopEffects("puff");
-    EXPECT_FALSE(Find("Puff")->IsActive());
+    EXPECT_FALSE(Named("Puff")->IsActive());
 
     for (int showing = 0; showing < 2; ++showing) { // Its delay is back for the second.
         EffectChart::Ins()->PlayObjectEffect("plain", Vec3(0));
         RunSeconds(1.9f);
-        EXPECT_TRUE(Find("Plain")->IsActive());
+        EXPECT_TRUE(Named("Plain")->IsActive());
         RunSeconds(0.2f);
-        EXPECT_FALSE(Find("Plain")->IsActive());
+        EXPECT_FALSE(Named("Plain")->IsActive());
     }
-    EXPECT_FALSE(Find("Brief")->IsActive());
+    EXPECT_FALSE(Named("Brief")->IsActive());
 }
 
 TEST_F(OlderDressUp, TwinDressesHimselfCheersAndHasHisCake) {
-    const Object twin = Find("Twin");
+    const Object twin = Named("Twin");
     EXPECT_TRUE(twin->GetComponent<SkinnedMeshRenderer>()->bones.at(0)->IsBelow(twin));
 
     const Ref<PelloAnimator> touch = The<PelloAnimator>();
@@ -218,11 +218,11 @@ TEST_F(OlderDressUp, TwinDressesHimselfCheersAndHasHisCake) {
     EXPECT_TRUE(touch->isTureLeft);
 
     The<CreamControl>()->PlayAnimator("吃掉蛋糕");
-    EXPECT_FALSE(Find("flames")->IsActiveSelf());
+    EXPECT_FALSE(Named("flames")->IsActiveSelf());
     RunSeconds(1.1f);
-    EXPECT_FALSE(Find("cake_body")->IsActive());
+    EXPECT_FALSE(Named("cake_body")->IsActive());
     The<CreamControl>()->PlayAnimator("拿出蛋糕");
-    EXPECT_TRUE(Find("flames")->IsActive() && Find("cake_body")->IsActive());
+    EXPECT_TRUE(Named("flames")->IsActive() && Named("cake_body")->IsActive());
     EXPECT_EQ(StateOf("Twin"), "欢呼");
 }
 

@@ -1,5 +1,5 @@
 #include "engine/render/particles/particles.h"
-#include "feed_stage.h"
+#include "game/activity_stage.h"
 #include "game/common/input/gnotify.h"
 #include "game/feedlab/character/char_interact_manager.h"
 #include "game/feedlab/character/scene_internactive.h"
@@ -31,7 +31,7 @@ TEST(CharInteractData, UnknownConditionIsSkippedUnlessConditionsOutnumberParamet
     EXPECT_FALSE(rule.ConditionsHold({{"a", "1"}}));
 }
 
-class CharInteraction : public FeedStage {
+class CharInteraction : public ActivityStage {
 protected:
     CharInteraction() {
         LoadScene("feed/pool.scene.json");
@@ -100,7 +100,7 @@ TEST_F(CharInteraction, ReleaseWhileSwitchedOffLeavesNothingBehind) {
     manager->DisableInteraction = true;
     Release(head);
     EXPECT_FALSE(animator->GetBool("is_swipe"));
-    EXPECT_FALSE(Object("Bubbles")->GetComponent<Particles>()->IsPlaying());
+    EXPECT_FALSE(Named("Bubbles")->GetComponent<Particles>()->IsPlaying());
     manager->DisableInteraction = false;
     Tap(belly);
     EXPECT_THAT(Acts(), ElementsAre("stroke", "poke"));
@@ -108,7 +108,7 @@ TEST_F(CharInteraction, ReleaseWhileSwitchedOffLeavesNothingBehind) {
 
 TEST_F(CharInteraction, IdleActionsComeInTurnWhileInteractionIsOn) {
     RunSeconds(20); // The scene lists none.
-    Set(manager, "idleInteractTriggers", std::vector<std::string>{"poke", "talk_to_me"});
+    SetField(manager, "idleInteractTriggers", std::vector<std::string>{"poke", "talk_to_me"});
     manager->DisableInteraction = true;
     RunSeconds(20);
     EXPECT_THAT(Acts(), IsEmpty());

@@ -5,7 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scenery/image_effect.h"
 #include "engine/render/texture.h"
-#include "feed_stage.h"
+#include "game/activity_stage.h"
 #include "game/common/input/gnotify.h"
 #include "game/feedlab/character/char_interact_manager.h"
 #include "game/feedlab/feeding/char_food_painter.h"
@@ -60,7 +60,7 @@ TEST(Food, FolderArRepeatsFoodsInPlaceOfThree) {
     EXPECT_EQ(Food::ForLanguage(0, "env3"), 0);
 }
 
-class Kitchen : public FeedStage {
+class Kitchen : public ActivityStage {
 protected:
     Kitchen() {
         LoadScene("feed/feed.scene.json");
@@ -68,11 +68,11 @@ protected:
     }
 
     static void SitOutIntro() { RunSeconds(9); }
-    static Ref<SceneObject> Food() { return Object("PaintingSpot")->Child(0); }
+    static Ref<SceneObject> Food() { return Named("PaintingSpot")->Child(0); }
     static const Image& Paint() {
         return Food()->GetComponent<Renderer>()->SharedMaterial()->MainTexture()->Pixels();
     }
-    static Vec2 Crayon(std::string_view name) { return Object(name)->Position(); }
+    static Vec2 Crayon(std::string_view name) { return Named(name)->Position(); }
     static Vec2 Belly() { return ScreenPointOf("pello_body_obj") + Vec2(0, 90); }
 
     static std::optional<RayHit> FoodAt(Vec2 point) {
@@ -113,7 +113,7 @@ protected:
 
 TEST_F(Kitchen, NothingIsPaintedWhilePelloStillHoldsTheFood) {
     RunSeconds(4);
-    const auto food = Object("meal")->Child(0);
+    const auto food = Named("meal")->Child(0);
     Tap(ScreenPointOf(food->name));
     Tap(ScreenPointOf("lips"));
     SitOutIntro();
@@ -133,9 +133,9 @@ TEST_F(Kitchen, ColourLandsUnderTheFingerWithTheCrayonAndSparkles) {
     EXPECT_THAT(Paint().Sample(FoodAt(points.back())->uv), LooksLike(kWhite));
 
     const auto copy = SceneObject::Find("Canvas/Canvas")->Child(0);
-    const auto sparkleCamera = Object("SparkleCamera")->GetComponent<Camera>();
+    const auto sparkleCamera = Named("SparkleCamera")->GetComponent<Camera>();
     EXPECT_LT(glm::distance(Vec2(copy->Position()), finger), 1);
-    EXPECT_LT(glm::distance(Vec2(sparkleCamera->WorldToScreen(Object("PaintSparkles")->Position())),
+    EXPECT_LT(glm::distance(Vec2(sparkleCamera->WorldToScreen(Named("PaintSparkles")->Position())),
                             finger),
               1);
     EXPECT_TRUE(CharInteractManager::Ins()->DisableInteraction);
@@ -216,9 +216,9 @@ TEST_F(Kitchen, WildTouchingNeverStrandsTheVisit) {
 
 TEST_F(Kitchen, HintComesOncePerWaitAndOnceMoreThanItsLimit) {
     Await(Log, "shows: 0");
-    EXPECT_TRUE(Object("HintHand")->IsActive());
+    EXPECT_TRUE(Named("HintHand")->IsActive());
     Tap(FoodPoints().front());
-    EXPECT_FALSE(Object("HintHand")->IsActive());
+    EXPECT_FALSE(Named("HintHand")->IsActive());
     Await(Log, "shows: 1");
     Await(State, "pello:hungry");
     EXPECT_EQ(Count(Log, "shows: "), 2);
@@ -231,7 +231,7 @@ TEST_F(Kitchen, OkButtonPulsesThreeTimesAfterEachShowing) {
         int count = 0;
         for (float before = 1, time = 0; time < 30; time += kFrame) {
             RunFrames(1);
-            const float now = Object("Ok")->LocalScale().x;
+            const float now = Named("Ok")->LocalScale().x;
             count += time > 2 && before < 1.3f && now >= 1.3f;
             before = now;
         }
@@ -241,7 +241,7 @@ TEST_F(Kitchen, OkButtonPulsesThreeTimesAfterEachShowing) {
     EXPECT_EQ(pulses(), 6);
     painter->PaintingFinish();
     RunSeconds(1);
-    EXPECT_FALSE(Object("Ok")->IsActive());
+    EXPECT_FALSE(Named("Ok")->IsActive());
     painter->DisplayOkButton();
     EXPECT_EQ(pulses(), 6);
 }
@@ -253,13 +253,13 @@ TEST_F(Kitchen, NewColourIsAnotherCrayonIfThereIsOne) {
                              chosen.push_back(args.data.As<CrayonSelectionData>().index);
                          }));
     const auto askWith = [&](std::vector<Ref<SceneObject>> crayons) {
-        Set(The<CrayonManager2D>(), "crayons", crayons);
+        SetField(The<CrayonManager2D>(), "crayons", crayons);
         chosen.clear();
         for (int i = 0; i < 3; ++i) GNotify::Env().Send(EnvMessage::kCrayonNewColor);
         return chosen;
     };
-    EXPECT_THAT(askWith({Object("Red")}), testing::ElementsAre(0, 0, 0));
-    EXPECT_THAT(askWith({Object("Red"), Object("Pink")}), testing::ElementsAre(1, 0, 1));
+    EXPECT_THAT(askWith({Named("Red")}), testing::ElementsAre(0, 0, 0));
+    EXPECT_THAT(askWith({Named("Red"), Named("Pink")}), testing::ElementsAre(1, 0, 1));
     EXPECT_THAT(askWith({}), testing::IsEmpty());
 }
 
@@ -272,7 +272,7 @@ TEST_F(Kitchen, BareColourOfTheOlderTrayLeavesTheBrushAlone) {
 }
 
 TEST_F(Kitchen, BlurComesWithAFoodAndGoesWithItsMeal) {
-    Set(painter, "blurEffectEnabled", true);
+    SetField(painter, "blurEffectEnabled", true);
     SitOutIntro();
     EXPECT_TRUE(The<BlurEffect>()->IsEnabled());
     EXPECT_EQ(The<BlurEffect>()->blurSize, 1.5f);
@@ -299,11 +299,11 @@ TEST_F(Kitchen, SpecialStateStopsTheOneBeforeAndIsNotProlonged) {
     SitOutIntro();
     eat("watermelon");
     RunSeconds(2);
-    EXPECT_GT(Object("pello")->LocalScale().y, 1.1f);
+    EXPECT_GT(Named("pello")->LocalScale().y, 1.1f);
 
     eat("pudding");
     RunSeconds(6);
-    EXPECT_FLOAT_EQ(Object("pello")->LocalScale().y, 1);
+    EXPECT_FLOAT_EQ(Named("pello")->LocalScale().y, 1);
     EXPECT_FLOAT_EQ(fur->GetFloat("_Alpha"), 0.6f);
     eat("pudding");
     RunSeconds(5.5f);
@@ -311,7 +311,7 @@ TEST_F(Kitchen, SpecialStateStopsTheOneBeforeAndIsNotProlonged) {
 
     eat("pudding");
     RunSeconds(2);
-    DestroyNow(Object("Kitchen"));
+    DestroyNow(Named("Kitchen"));
     EXPECT_FLOAT_EQ(fur->GetFloat("_Alpha"), 1);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particles.h"
-#include "feed_stage.h"
+#include "game/activity_stage.h"
 #include "game/feedlab/lab/beaker_controller.h"
 #include "game/feedlab/lab/game_manager.h"
 #include "game/feedlab/lab/glass_container_controller.h"
@@ -18,7 +18,7 @@ using namespace Engine;
 using namespace Testing;
 using enum TraceKind;
 
-class MagicLab : public FeedStage {
+class MagicLab : public ActivityStage {
 protected:
     MagicLab() { LoadScene("lab/lab.scene.json"); }
 
@@ -46,7 +46,7 @@ protected:
     }
 
     static std::shared_ptr<Material> MaterialOf(std::string_view parent, std::string_view name) {
-        return Object(parent)->FindDescendant(name)->GetComponent<Renderer>()->OwnMaterial();
+        return Named(parent)->FindDescendant(name)->GetComponent<Renderer>()->OwnMaterial();
     }
     static void ExpectLiquid(const char* hex, float cutoff) {
         const auto liquid = MaterialOf("Beaker", "potion");
@@ -54,7 +54,7 @@ protected:
             << hex;
         EXPECT_NEAR(liquid->GetFloat("_Cutoff"), cutoff, 0.01f) << hex;
     }
-    static bool IsShown(std::string_view name) { return Object(name)->LocalScale().x > 0; }
+    static bool IsShown(std::string_view name) { return Named(name)->LocalScale().x > 0; }
 };
 
 TEST_F(MagicLab, BlueThenYellowMixesGreenAndStrikesHimBlack) {
@@ -70,7 +70,7 @@ TEST_F(MagicLab, BlueThenYellowMixesGreenAndStrikesHimBlack) {
     Tap(PointOn(GameManager::instance->ingredient1));
     RunSeconds(2.7f);
     ExpectLiquid("#A4D32BB4", 0.2f);
-    EXPECT_TRUE(Object("YellowBlue")->GetComponent<Particles>()->IsPlaying());
+    EXPECT_TRUE(Named("YellowBlue")->GetComponent<Particles>()->IsPlaying());
 
     Await(State, "Pello:Lightning");
     RunSeconds(2);
@@ -94,9 +94,9 @@ TEST_F(MagicLab, EveryReactionLeavesHimAndTheBeakerAsTheyWere) {
         EXPECT_TRUE(IsShown("Pello"));
         for (const char* figure : {"Monkey", "Duck", "Squirrel", "HeadFlower"})
             EXPECT_FALSE(IsShown(figure)) << figure;
-        for (const auto& effect : Object("Effects")->GetComponentsInChildren<Particles>())
+        for (const auto& effect : Named("Effects")->GetComponentsInChildren<Particles>())
             EXPECT_FALSE(effect->IsEmitting()) << effect->Owner()->name;
-        EXPECT_NEAR(Object("Beaker")->FindDescendant("potion")->WorldScale().y, 1, 0.01f);
+        EXPECT_NEAR(Named("Beaker")->FindDescendant("potion")->WorldScale().y, 1, 0.01f);
         ExpectLiquid("#FFFFFF76", 0.9f);
     }
 }
@@ -145,7 +145,7 @@ TEST_F(MagicLab, RestingFingerShieldsPelloButNotTheBottles) {
     EXPECT_TRUE(BeakerController::instance->IsPouring());
     Release({20, 600}, 1);
     RunFrames(1);
-    EXPECT_FALSE(Object("TouchMask")->GetComponent<Collider>()->IsEnabled());
+    EXPECT_FALSE(Named("TouchMask")->GetComponent<Collider>()->IsEnabled());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/material.h"
 #include "engine/render/particles/particles.h"
-#include "feed_stage.h"
+#include "game/activity_stage.h"
 #include "game/feedlab/character/char_interact_manager.h"
 #include "game/feedlab/legacy/lab/manage.h"
 #include "game/feedlab/legacy/lab/panel.h"
@@ -17,14 +17,14 @@ using namespace Engine;
 using namespace Testing;
 using enum TraceKind;
 
-class OlderLab : public FeedStage {
+class OlderLab : public ActivityStage {
 protected:
     OlderLab() {
         LoadScene("lab/pipes.scene.json");
         RunFrames(2);
     }
 
-    static Vec2 PointOf(std::string_view name) { return Object(name)->Position(); }
+    static Vec2 PointOf(std::string_view name) { return Named(name)->Position(); }
     static void PressPipe(int pipe) { Tap(PointOf("Pipe" + std::to_string(pipe))); }
     static void Choose(int first, int second) {
         PressPipe(first);
@@ -32,7 +32,7 @@ protected:
         PressPipe(second);
     }
     static Color ColorOf(std::string_view name, const char* property = "_Color") {
-        return Object(name)->GetComponent<Renderer>()->OwnMaterial()->GetColor(property);
+        return Named(name)->GetComponent<Renderer>()->OwnMaterial()->GetColor(property);
     }
     static double SecondsUntil(TraceKind kind, std::string_view text) {
         const double start = Time::Now();
@@ -40,7 +40,7 @@ protected:
         return Time::Now() - start;
     }
     static void Play(std::string_view name, const char* state) {
-        Object(name)->GetComponent<Animator>()->Play(state);
+        Named(name)->GetComponent<Animator>()->Play(state);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(OlderLab, EachPairOfPipesPlaysItsReactionAndEndsTheTurn) {
         Await(Log, reactions[pair]);
         RunSeconds(1);
         EXPECT_EQ(StateOf("Otter"), reactions[pair]);
-        EXPECT_EQ(Object("Flowers")->IsActive(), pair == 8);
+        EXPECT_EQ(Named("Flowers")->IsActive(), pair == 8);
         RunSeconds(1.5f);
         // The chart's last colour is never drawn.
         EXPECT_EQ(ColorOf("Body"), pair == 2   ? Color::FromHex("#ff00ff")
@@ -76,7 +76,7 @@ TEST_F(OlderLab, HastySecondColourWaitsForTheMachine) {
     PressPipe(2); // Within the lock.
     RunSeconds(1.1f);
     EXPECT_EQ(ColorOf("Tank"), Color::FromHex("#ff0000"));
-    EXPECT_TRUE(Object("Stream0")->GetComponent<Particles>()->IsEmitting());
+    EXPECT_TRUE(Named("Stream0")->GetComponent<Particles>()->IsEmitting());
     PressPipe(1);
     EXPECT_NEAR(SecondsUntil(State, "Otter:开启机器 0"), 3.4 - 1.15, 0.1);
     EXPECT_EQ(ColorOf("Tank"), Color::FromHex("#00ff00"));
@@ -89,10 +89,10 @@ TEST_F(OlderLab, ExplosionBreaksTheCupAndSootsHisFace) {
     Choose(0, 0);
     Await(State, "Otter:Boom");
     RunSeconds(0.6f);
-    EXPECT_FALSE(Object("Glass")->IsActive());
+    EXPECT_FALSE(Named("Glass")->IsActive());
     EXPECT_NEAR(SecondsUntil(State, "Cup:喷射"), 0.6, 0.1);
     RunSeconds(0.7f);
-    EXPECT_TRUE(Object("Glass")->IsActive());
+    EXPECT_TRUE(Named("Glass")->IsActive());
     EXPECT_EQ(ColorOf("Face", "_DecalColor"), kBlack);
     RunSeconds(2);
     EXPECT_EQ(ColorOf("Face", "_DecalColor"), kClear);
@@ -102,11 +102,11 @@ TEST_F(OlderLab, AnimalWithoutATimeIsShownForNone) {
     Choose(2, 1);
     Await(Sound, "变身烟雾");
     RunSeconds(1.5f);
-    EXPECT_TRUE(Object("Dog")->IsActive());
-    EXPECT_LT(Object("Otter")->Position().y, -100);
+    EXPECT_TRUE(Named("Dog")->IsActive());
+    EXPECT_LT(Named("Otter")->Position().y, -100);
     EXPECT_TRUE(FeedScene::CharInteractManager::Ins()->DisableInteraction);
     EXPECT_NEAR(SecondsUntil(State, "Otter:再玩一次"), 2.32 - 1.5, 0.15);
-    EXPECT_EQ(Object("Otter")->Position(), Vec3(0));
+    EXPECT_EQ(Named("Otter")->Position(), Vec3(0));
     EXPECT_FALSE(FeedScene::CharInteractManager::Ins()->DisableInteraction);
 }
 
@@ -129,7 +129,7 @@ TEST_F(OlderLab, HeAsksOnceForTheSecondColourButNotWhileTheMachineIsAfraid) {
 
 TEST_F(OlderLab, WhatNamesNoPipeIsIgnored) {
     for (const char* tag : {"Untagged", "3", "-1"}) {
-        Object("Pipe0")->tag = tag;
+        Named("Pipe0")->tag = tag;
         PressPipe(0);
     }
     EXPECT_EQ(Manage::buttonClick, 0);
@@ -142,7 +142,7 @@ TEST_F(OlderLab, WhatNamesNoPipeIsIgnored) {
     }
     EXPECT_EQ(ColorOf("Tank"), kWhite);
 
-    Set(StateMaching::Instance, "animal", std::vector<Ref<SceneObject>>());
+    SetField(StateMaching::Instance, "animal", std::vector<Ref<SceneObject>>());
     StateMaching::Instance->ChooseAnimalChangeBody();
     Build(R"({"components": ["ButtonsManage"]})");
     RunSeconds(7);
@@ -170,13 +170,13 @@ TEST_F(OlderLab, PromptsTakeTurns) {
 }
 
 TEST_F(OlderLab, OnlyAPipeDroppedOnTheTubePours) {
-    const auto pipe = Object("2");
+    const auto pipe = Named("2");
     const auto dropOn = [&](Vec2 target) {
         Drag(pipe->Position(), target);
         RunSeconds(7.3f);
         EXPECT_EQ(Manage::_pipeCounts, 0);
         RunSeconds(0.4f);
-        EXPECT_FALSE(Object("Dragged")->IsActive());
+        EXPECT_FALSE(Named("Dragged")->IsActive());
     };
     dropOn({360, 900});
     EXPECT_LT(glm::distance(PointOf("Dragged"), Vec2(360, 900)), 1);
@@ -199,7 +199,7 @@ TEST_F(OlderLab, SampleListGoesToTheDataFolderAndAFailedWriteIsLogged) {
 }
 
 TEST_F(OlderLab, AnimatorControllerDoesWithoutItsSong) {
-    AnimatorController(Object("Cup")->GetComponent<Animator>(), nullptr)
+    AnimatorController(Named("Cup")->GetComponent<Animator>(), nullptr)
         .PlayAnimator("抖动", 0, false);
     RunFrames(1);
     EXPECT_EQ(StateOf("Cup"), "抖动");

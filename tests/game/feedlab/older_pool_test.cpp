@@ -1,5 +1,5 @@
 #include "engine/render/particles/particles.h"
-#include "feed_stage.h"
+#include "game/activity_stage.h"
 #include "game/common/input/gnotify.h"
 #include "game/feedlab/character/char_interact_manager.h"
 #include "game/feedlab/legacy/crayon_manager.h"
@@ -16,7 +16,7 @@ using enum TraceKind;
 using Args = Zandrel::Orvo::Notifier::Args;
 using testing::ElementsAre;
 
-class OlderPool : public FeedStage {
+class OlderPool : public ActivityStage {
 protected:
     OlderPool() {
         LoadScene("feed/pool.scene.json");
@@ -26,7 +26,7 @@ protected:
     }
 
     static void BringChest() {
-        Object("Treasure")->SetActive(true);
+        Named("Treasure")->SetActive(true);
         Await(State, "Chest:idle");
     }
 
@@ -36,21 +36,21 @@ protected:
     }
 
     static bool IsPlaying(std::string_view name) {
-        return Object(name)->GetComponent<Particles>()->IsPlaying();
+        return Named(name)->GetComponent<Particles>()->IsPlaying();
     }
 
     std::vector<std::string> recording;
 };
 
 TEST_F(OlderPool, LightLeadsToTheChestOncePerRunAndItWorksOnLaterVisits) {
-    Object("Treasure")->SetActive(true);
+    Named("Treasure")->SetActive(true);
     OpenChest(3);
     EXPECT_EQ(StateOf("Otter"), "LookLight");
     OpenChest(6);
     EXPECT_EQ(Count(State, "Chest:open"), 0);
     EXPECT_EQ(Count(Sound, "Voice/01031"), 1);
-    EXPECT_FALSE(Object("Light")->IsActive());
-    EXPECT_TRUE(Object("Drop")->IsActive());
+    EXPECT_FALSE(Named("Light")->IsActive());
+    EXPECT_TRUE(Named("Drop")->IsActive());
     EXPECT_FALSE(CharInteractManager::Ins()->DisableInteraction);
 
     LoadScene("feed/pool.scene.json");
@@ -63,7 +63,7 @@ TEST_F(OlderPool, LightLeadsToTheChestOncePerRunAndItWorksOnLaterVisits) {
 TEST_F(OlderPool, ChestGivesItsPropsInTurnAndAnAdvertAtTheSixthOpening) {
     BringChest();
     OpenChest(0.8f);
-    const auto prop = Object("Ball")->IsActive() ? Object("Ball") : Object("Duck");
+    const auto prop = Named("Ball")->IsActive() ? Named("Ball") : Named("Duck");
     EXPECT_GT(prop->LocalPosition().y, 3);
     RunSeconds(3);
     EXPECT_EQ(prop->LocalPosition(), Vec3(0));
@@ -80,7 +80,7 @@ TEST_F(OlderPool, ChestGivesItsPropsInTurnAndAnAdvertAtTheSixthOpening) {
 }
 
 TEST_F(OlderPool, EmptyChestGivesInteractionBack) {
-    Set(The<ChestInWaterPool>(), "props", std::vector<Ref<SceneObject>>());
+    SetField(The<ChestInWaterPool>(), "props", std::vector<Ref<SceneObject>>());
     BringChest();
     OpenChest(1);
     EXPECT_THAT(recording, ElementsAre("off", "on"));
@@ -102,16 +102,16 @@ TEST_F(OlderPool, ChestLeftAloneGlittersRattlesAndJumpsWhenLookedAt) {
 }
 
 TEST_F(OlderPool, PropsAndEffectsJoinInWithTheCharacter) {
-    EXPECT_FALSE(Object("BigBall")->IsActive());
+    EXPECT_FALSE(Named("BigBall")->IsActive());
     CharInteractManager::Ins()->PlayPropAnim("ball");
     RunSeconds(0.5f);
     EXPECT_EQ(StateOf("BigBall"), "bounce");
-    EXPECT_TRUE(Object("Ring")->IsActive()); // It has no particles.
+    EXPECT_TRUE(Named("Ring")->IsActive()); // It has no particles.
     EXPECT_TRUE(IsPlaying("Drops"));
-    EXPECT_TRUE(Object("Dust")->IsActive());
-    EXPECT_FALSE(Object("MoreDust")->IsActive());
+    EXPECT_TRUE(Named("Dust")->IsActive());
+    EXPECT_FALSE(Named("MoreDust")->IsActive());
     RunSeconds(1);
-    EXPECT_FALSE(Object("BigBall")->IsActive());
+    EXPECT_FALSE(Named("BigBall")->IsActive());
     EXPECT_THAT(Traced(Missing), testing::IsEmpty());
 }
 
@@ -122,18 +122,18 @@ TEST_F(OlderPool, WhaleSquirtsWhileHeldAndNoToyAnswersWhilePaused) {
     Time::SetScale(1);
     Press(ScreenPointOf("Whale"));
     RunSeconds(3);
-    EXPECT_TRUE(Object("Spout")->IsActive());
+    EXPECT_TRUE(Named("Spout")->IsActive());
     EXPECT_EQ(StateOf("Whale"), "squeezed");
     Release(ScreenPointOf("Whale"));
     RunSeconds(1.1f);
-    EXPECT_FALSE(Object("Spout")->IsActive());
+    EXPECT_FALSE(Named("Spout")->IsActive());
     EXPECT_THAT(recording, ElementsAre("off", "on"));
     Tap(ScreenPointOf("Vase"));
     EXPECT_EQ(Count(State, "Vase:tap"), 1);
 }
 
 TEST_F(OlderPool, BoatIsLetGoAtTheEdgeDriftsAndSwimsHome) {
-    const auto boat = Object("Boat");
+    const auto boat = Named("Boat");
     The<PropSwimBack>()->SetEnabled(false);
     The<PropDragManager>()->propIndex = 0;
     RunSeconds(0.6f);
@@ -150,8 +150,8 @@ TEST_F(OlderPool, BoatIsLetGoAtTheEdgeDriftsAndSwimsHome) {
 TEST_F(OlderPool, CloudBobsAndWandersNearItsPlace) {
     Vec3 low(INFINITY), high(-INFINITY);
     for (int frame = 0; frame < 1800; ++frame, RunFrames(1)) {
-        low = glm::min(low, Object("Cloud")->Position());
-        high = glm::max(high, Object("Cloud")->Position());
+        low = glm::min(low, Named("Cloud")->Position());
+        high = glm::max(high, Named("Cloud")->Position());
     }
     EXPECT_NEAR(low.y, 3.8f, 0.01f);
     EXPECT_NEAR(high.y, 4.2f, 0.01f);
@@ -162,11 +162,11 @@ TEST_F(OlderPool, OlderTrayRaisesItsFirstCrayonAndAnnouncesItsColour) {
     Color announced;
     GNotify::Env().Watch(EnvMessage::kCrayonColorChange,
                          Unowned([&](const Args& args) { announced = args.data.As<Color>(); }));
-    Object("OldTray")->SetActive(true);
+    Named("OldTray")->SetActive(true);
     RunSeconds(0.5f);
     EXPECT_EQ(announced, (Color{1, 0, 0}));
-    EXPECT_EQ(Object("First")->LocalPosition().y, 3);
-    EXPECT_EQ(Object("Second")->LocalPosition().y, 2);
+    EXPECT_EQ(Named("First")->LocalPosition().y, 3);
+    EXPECT_EQ(Named("Second")->LocalPosition().y, 2);
 }
 
 TEST(FoodColorMatch, KnowsTheColoursOfTheFirstTwelveFoods) {

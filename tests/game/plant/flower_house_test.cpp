@@ -1,9 +1,10 @@
 /// What the playtests cannot see or do in the real scene: materials, keys, a second finger.
-#include "game/feedlab/feed_stage.h"
+#include "game/activity_stage.h"
 #include "game/plant/cans/sprinkler.h"
 #include "game/plant/flowers/flower_base.h"
 #include "game/plant/pot/flower_control.h"
 
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -13,7 +14,7 @@ namespace {
 using namespace Engine;
 using namespace Testing;
 
-class FlowerHouse : public FeedStage {
+class FlowerHouse : public ActivityStage {
 protected:
     FlowerHouse() {
         LoadScene("plant/plant.scene.json");
@@ -36,7 +37,7 @@ protected:
     }
 
     static std::shared_ptr<Material> MaterialOf(std::string_view name, int index = 0) {
-        return Object(name)->GetComponent<Renderer>()->OwnMaterials().at(index);
+        return Named(name)->GetComponent<Renderer>()->OwnMaterials().at(index);
     }
 };
 
@@ -73,23 +74,33 @@ TEST_F(FlowerHouse, DuskFallsBehindTheFireworksAndLiftsAgain) {
     Tap(ScreenPointOf("DaisyCan"));
     Await(TraceKind::State, "FireworkFlower:second");
     RunSeconds(6.8f);
-    EXPECT_TRUE(Object("Dusk")->IsActive());
+    EXPECT_TRUE(Named("Dusk")->IsActive());
     EXPECT_EQ(Camera::Main()->depth, 11);
     RunSeconds(1.4f);
-    EXPECT_FALSE(Object("Dusk")->IsActive());
+    EXPECT_FALSE(Named("Dusk")->IsActive());
     EXPECT_EQ(Camera::Main()->depth, 0);
 }
 
 TEST_F(FlowerHouse, ButterflyVisitsTheBlossomAndLeavesWithTheNextSprout) {
     Grow(FlowerKind::Cactus);
     EXPECT_EQ(MaterialOf("blossom", 1)->MainColor().a, 0);
-    EXPECT_FALSE(Object("Flutterer")->IsActive());
+    EXPECT_FALSE(Named("Flutterer")->IsActive());
     Tap(ScreenPointOf("DaisyCan"));
     RunSeconds(5.5f);
     EXPECT_EQ(MaterialOf("blossom", 1)->MainColor().a, 1);
-    EXPECT_NEAR(Object("Flutterer")->Position().x, -0.37f, 0.01f);
+    EXPECT_NEAR(Named("Flutterer")->Position().x, -0.37f, 0.01f);
     TakeASeed();
-    EXPECT_FALSE(Object("Flutterer")->IsActive());
+    EXPECT_FALSE(Named("Flutterer")->IsActive());
+}
+
+TEST_F(FlowerHouse, ShieldIsNotLeftLyingWhenTheCanCutsTheTantrumShort) {
+    Grow(FlowerKind::Cactus);
+    Tap(ScreenPointOf("Soil") + Vec2(0, 150));
+    RunSeconds(1.5f);
+    EXPECT_NEAR(Named("Shield")->LocalScale().x, 1, 0.01f);
+    Tap(ScreenPointOf("DaisyCan"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Named("Shield")->LocalScale().x, 0);
 }
 
 TEST_F(FlowerHouse, NothingLeansOnAFlowerThatHasFlownAway) {
@@ -108,14 +119,14 @@ TEST_F(FlowerHouse, NothingLeansOnAFlowerThatHasFlownAway) {
 
 TEST_F(FlowerHouse, SecondFingerNeitherPoursNorLeavesTheCanHanging) {
     const Vec2 can = ScreenPointOf("Tips");
-    const Vec3 rest = Object("ElephantCan")->Position();
+    const Vec3 rest = Named("ElephantCan")->Position();
     Press(can);
     Slide(can + Vec2(-60, 300));
     Press({600, 100}, 1);
     Release(can + Vec2(-60, 300));
     Release({600, 100}, 1);
     RunSeconds(1.2f);
-    EXPECT_NEAR(glm::distance(Object("ElephantCan")->Position(), rest), 0, 0.001f);
+    EXPECT_NEAR(glm::distance(Named("ElephantCan")->Position(), rest), 0, 0.001f);
     EXPECT_EQ(Count(TraceKind::State, "ElephantCan:water"), 0);
 }
 
@@ -132,6 +143,21 @@ TEST_F(FlowerHouse, HoveringAfterARefusedTapDoesNotSpinHim) {
     EXPECT_EQ(Count(TraceKind::State, "Pello:ClickBoby"), 2);
 }
 
+TEST_F(FlowerHouse, WildTouchingGrowsOneFlowerATurnUntilTheEnd) {
+    // Anywhere below the back button.
+    const auto anywhere = [] {
+        return Vec2(Random::Range(0.0f, 720.0f), Random::Range(0.0f, 1120.0f));
+    };
+    for (int touch = 0; FlowerControl::Ins()->PlayGameTimes < 6; ++touch) {
+        ASSERT_LT(touch, 5000) << "stranded";
+        touch % 3 == 0 ? Drag(anywhere(), anywhere()) : Tap(anywhere());
+        RunFrames(Random::Range(0, 12));
+        ASSERT_LE(FlowerControl::Ins()->Owner()->GetComponentsInChildren<FlowerBase>().size(), 1);
+    }
+    for (const char* beat : {"种子飞入", "cj05_05洒水", "长成成熟植株", "02001花洒洒水"})
+        EXPECT_EQ(Count(TraceKind::Sound, beat), 6) << beat;
+}
+
 TEST_F(FlowerHouse, TestKeyStartsTheEndingOnlyOnce) {
     for (int press = 0; press < 2; ++press) {
         Input::FeedKeyDown(Key::G);
@@ -141,15 +167,15 @@ TEST_F(FlowerHouse, TestKeyStartsTheEndingOnlyOnce) {
     EXPECT_EQ(Count(TraceKind::Sound, "Voice/00023"), 1);
 }
 
-using FlowerHouseVisit = FeedStage;
+using FlowerHouseVisit = ActivityStage;
 
 TEST_F(FlowerHouseVisit, BackButtonBeckonsFromTheSeventhSeed) {
     LoadScene("plant/plant.scene.json");
     for (int fetch = 1; fetch <= 7; ++fetch) {
         Await(TraceKind::State, "Pello:FetchOut");
         RunSeconds(0.4f);
-        EXPECT_EQ(Object("BackHint")->IsActive(), fetch == 7);
-        EXPECT_EQ(Object("BackButton")->LocalScale().x > 1.05f, fetch == 7);
+        EXPECT_EQ(Named("BackHint")->IsActive(), fetch == 7);
+        EXPECT_EQ(Named("BackButton")->LocalScale().x > 1.05f, fetch == 7);
     }
 }
 

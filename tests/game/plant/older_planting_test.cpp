@@ -1,7 +1,7 @@
 /// The older seed carousel, rows, gopher and dragonfly.
 #include "engine/ui/controls.h"
+#include "game/activity_stage.h"
 #include "game/dress/legacy/click_manager.h"
-#include "game/feedlab/feed_stage.h"
 #include "game/plant/cans/sprinkler.h"
 #include "game/plant/legacy/older_flights.h"
 #include "game/plant/legacy/seed_carousel.h"
@@ -16,7 +16,7 @@ using namespace Engine;
 using namespace Testing;
 using testing::ElementsAre;
 
-class OlderPlanting : public FeedStage {
+class OlderPlanting : public ActivityStage {
 protected:
     OlderPlanting() {
         LoadScene("plant/older.scene.json");
@@ -24,7 +24,7 @@ protected:
     }
 
     static Vec2 OnCanvas(std::string_view name) {
-        return Object("RowCamera")->GetComponent<Camera>()->WorldToScreen(Object(name)->Position());
+        return Named("RowCamera")->GetComponent<Camera>()->WorldToScreen(Named(name)->Position());
     }
 
     static std::vector<std::string> Names(const std::vector<Ref<SceneObject>>& objects) {
@@ -67,7 +67,7 @@ TEST_F(OlderPlanting, CarouselFollowsALongDragSnapsAndTakesNoTapFromIt) {
     const auto row = The<ClickLeftRightButton>();
     SlowDrag(OnCanvas("DragArea") + Vec2(355, 0), -35);
     RunSeconds(0.6f);
-    EXPECT_EQ(Object("3")->Position().x, 0);
+    EXPECT_EQ(Named("3")->Position().x, 0);
 
     SlowDrag(OnCanvas("3"), 260);
     RunSeconds(0.6f);
@@ -101,28 +101,27 @@ TEST_F(OlderPlanting, SeedPressIsRefusedWithinASecondAndWhileTheRowIsLowered) {
 }
 
 TEST_F(OlderPlanting, HintShakesTheFreeSeedsBetweenTheEdgesInTurn) {
-    EXPECT_FLOAT_EQ(Object("5")->GetComponent<Graphic>()->material->GetFloat("_MaxEdgeX"), 150);
+    EXPECT_FLOAT_EQ(Named("5")->GetComponent<Graphic>()->material->GetFloat("_MaxEdgeX"), 150);
     const auto row = The<ClickLeftRightButton>();
     row->MoveOutSeed("2");
     row->MoveOutSeed("3");
-    EXPECT_TRUE(Object("2")->Child(1)->IsActive() && Object("3")->Child(0)->IsActive());
-    EXPECT_FALSE(Object("3")->GetComponent<Button>()->IsEnabled());
+    EXPECT_TRUE(Named("2")->Child(1)->IsActive() && Named("3")->Child(0)->IsActive());
+    EXPECT_FALSE(Named("3")->GetComponent<Button>()->IsEnabled());
     EXPECT_THAT(Names(The<SeedUITips>()->ListObj()), ElementsAre("2", "4"));
 
-    const Quat upright = Object("2")->Rotation();
+    const Quat upright = Named("2")->Rotation();
     The<FlowerUIControl>()->SeedUIShake();
     RunSeconds(0.25f);
-    EXPECT_NE(Object("2")->Rotation(), upright);
-    EXPECT_EQ(Object("4")->Rotation(), upright);
+    EXPECT_NE(Named("2")->Rotation(), upright);
+    EXPECT_EQ(Named("4")->Rotation(), upright);
     PressSeed("4");
     RunSeconds(0.4f);
-    EXPECT_NEAR(AngleBetween(Object("2")->Up(), kUp) + AngleBetween(Object("4")->Up(), kUp), 0,
-                0.1f);
+    EXPECT_NEAR(AngleBetween(Named("2")->Up(), kUp) + AngleBetween(Named("4")->Up(), kUp), 0, 0.1f);
 }
 
 TEST_F(OlderPlanting, SeedFliesIntoThePotAsTheKindThatItsNameNumbers) {
     The<FlowerUIControl>()->SendMassge2Seed({100, 100}, "2");
-    EXPECT_FALSE(Object("OlderSeed")->IsActive()) << "the scene is not yet open to touches";
+    EXPECT_FALSE(Named("OlderSeed")->IsActive()) << "the scene is not yet open to touches";
     PressSeed("3");
     const std::pair<const char*, FlowerKind> kCases[] = {
         {"5", FlowerKind::Corn},      {"6", FlowerKind::ManEater}, {"3", FlowerKind::Clover},
@@ -167,8 +166,8 @@ TEST_F(OlderPlanting, ShadowOfALiftedCanFollowsItOnlySideways) {
     RunSeconds(1.1f);
     Tap(ScreenPointOf("Tips"));
     RunSeconds(2);
-    const Vec3 expected(Object("Pour")->Position().x - 0.04f, 0, 1);
-    EXPECT_NEAR(glm::distance(Object("CanShadow")->Position(), expected), 0, 0.001f);
+    const Vec3 expected(Named("Pour")->Position().x - 0.04f, 0, 1);
+    EXPECT_NEAR(glm::distance(Named("CanShadow")->Position(), expected), 0, 0.001f);
 }
 
 TEST_F(OlderPlanting, ButtonRowBlocksTheCostumePanelWhileItSlides) {
@@ -202,7 +201,7 @@ TEST_F(OlderPlanting, DragRowWrapsSoonerOnOneSideAndSnaps) {
 
 TEST_F(OlderPlanting, DragonflyFliesItsCurveEachTimeItIsEnabled) {
     const auto flight = The<DragonBezier>();
-    const auto dragonfly = Object("Dragonfly");
+    const auto dragonfly = Named("Dragonfly");
     for (int round = 0; round < 2; ++round) {
         flight->SetEnabled(true);
         EXPECT_EQ(dragonfly->Position(), Vec3(1, 0, 0));

@@ -193,6 +193,7 @@ void CharFoodPainter::CreateNewFood() {
     MaterialOf(itemObj)->SetMainTexture(rendTex);
     foodTargetCol = itemObj->GetComponent<Collider>();
     Clear();
+    isMultiColor = false; // The OK button can serve this food without a stroke.
     scale = item.brushScale;
 }
 
@@ -403,10 +404,8 @@ void CharFoodPainter::CelebratePainting() {
                               isMultiColor ? "多色填充" : "单色填充");
     SoundMaster::Ins()->PlaySound("paint_ok");
     Tweens::Kill(okButton);
-    Tweens::Scale(okButton, 0, kPopTime).SetEase(Ease::InBack).OnComplete({this, [this] {
-                                                                               okButton->SetActive(
-                                                                                   false);
-                                                                           }});
+    const auto hideButton = [this] { okButton->SetActive(false); };
+    Tweens::Scale(okButton, 0, kPopTime).SetEase(Ease::InBack).OnComplete({this, hideButton});
     if (blurEffectEnabled) {
         BlurTo(0, blurFadeOutTime).OnComplete({this, [this] { blurEffect->SetEnabled(false); }});
     }

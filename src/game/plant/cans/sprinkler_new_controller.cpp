@@ -77,7 +77,7 @@ void SprinklerNewController::HintEffect() {
 }
 
 void SprinklerNewController::OnFrame() {
-    if (hintTime <= 0 || (hintTime -= Time::Delta()) > 0) return;
+    if (!RunsOut(hintTime)) return;
     hintTime = kNudgeInterval;
     hintEffect->Stop();
     if (!isClicked) sprinklerHintTweener->Play(0);
@@ -107,6 +107,7 @@ Routine SprinklerNewController::SprinklerOpen() {
     sprinklerHorizontalTweener->Play(0);
     waterEffect->Play();
     FlowerControl::Ins()->WateringFlower();
+    PelloFlowerControl::Ins()->WatchShower();
     co_await Seconds(kWaterFallTime);
     Watering();
     co_await Seconds(waterEffect->Duration() - kWaterFallTime);

@@ -144,7 +144,7 @@ void ClickPelloFlower::TimeSpinSeries() {
         CallLater(kDizzyTime, [this] { isDizzy = false; });
         anima->SetBool("dizzy", true);
     }
-    if (RollTime > 0 && (RollTime -= Time::Delta()) <= 0) rollCount = 0;
+    if (RunsOut(RollTime)) rollCount = 0;
 }
 
 void ClickPelloFlower::SetSpinning(bool isSpinning) {

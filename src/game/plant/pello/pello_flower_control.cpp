@@ -123,8 +123,11 @@ void PelloFlowerControl::StopKiss() {
 void PelloFlowerControl::PlayWantWater(bool isSecond) {
     Say(isSecond ? "我们再浇点水吧" : kThirstyVoice);
     Sprinkler::Ins()->WantWater();
+    anima->SetBool("isGrown", isSecond);
     anima->SetTrigger("wantWater");
 }
+
+void PelloFlowerControl::WatchShower() { anima->SetTrigger("WatchShower"); }
 
 void PelloFlowerControl::PlayLookAtSoil() {
     anima->SetTrigger("LookAtSoil");

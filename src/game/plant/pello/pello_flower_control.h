@@ -16,6 +16,8 @@ public:
 
     void PlayWantWater(bool isSecond);
     void PlayLookAtSoil();
+    /// The newer can has begun to pour.
+    void WatchShower();
     void PlayPelloAnima1(FlowerData data) { ActAlong(data.flowerKind, 1); }
     void PlayPelloAnima2(FlowerData data) { ActAlong(data.flowerKind, 2); }
     /// Silences prompts and reactions; with `isStop` he also goes back to idling.

@@ -132,7 +132,9 @@ void ChestInWaterPool::DrawTryOpenTime() {
 void ChestInWaterPool::OnFrame() {
     if (!interactionEnabled) return;
     disableTimeLeft = std::max(0.0f, disableTimeLeft - Time::Delta());
-    if (tryOpenTimeLeft > 0 && (tryOpenTimeLeft -= Time::Delta()) <= 0) {
+    const bool wasTrying = tryOpenTimeLeft > 0;
+    tryOpenTimeLeft -= Time::Delta();
+    if (wasTrying && tryOpenTimeLeft <= 0) {
         anim->SetBool("try_open", false);
         DrawTryOpenTime();
     }
