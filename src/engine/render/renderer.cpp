@@ -66,8 +66,10 @@ void MeshRenderer::Submit(DrawList& list, const Camera& camera) {
 
 void MeshRenderer::SubmitSubMeshes(DrawList& list, Draw draw) const {
     draw.transform = Owner()->LocalToWorld();
-    // Scale 0 is how the game hides things.
-    if (glm::mat3(draw.transform) == glm::mat3(0)) return;
+    // The game hides things by scale: code with 0, and baked clips with next to nothing.
+    constexpr float kSmallestVisible = 1e-3f;
+    const Vec3 diagonal = glm::mat3(draw.transform) * mesh->LocalBounds().size;
+    if (glm::length(diagonal) < kSmallestVisible) return;
     draw.mesh = mesh;
     draw.sortingOrder = sortingOrder;
     draw.centre = Owner()->ToWorld(mesh->LocalBounds().center);

@@ -36,6 +36,14 @@ TEST_F(Drawing, MirroredThingsShowAndBacksAndHiddenThingsDoNot) {
     EXPECT_THAT(Seen(0, 0), Is("#000000"));
 }
 
+TEST_F(Drawing, WhatIsShrunkToASpeckCostsNoTriangles) {
+    const auto triangles = [] { return DrawFrame({0, 0, 64, 64}).triangles; };
+    const auto quad = Quad(Flat("#ff0000"), {}, 0.01f);
+    const size_t withQuad = triangles();
+    quad->Owner()->SetLocalScale(Vec3(1e-4f));
+    EXPECT_EQ(triangles(), withQuad - 2);
+}
+
 TEST_F(Drawing, SlantedEdgesAreSmoothed) {
     Quad(Flat("#ffffff"), {}, 2)->Owner()->SetLocalEuler({0, 0, 20});
     const Image picture = CaptureScreen();
