@@ -8,7 +8,7 @@ from lib.poses import *
 from lib.shapes import *
 from lib.space import vec
 
-ASLEEP_ON_CLOUD = Pose(ASLEEP, TUCK, PAWS_TOGETHER, turn=(0, 0, 58), pos=(0.15, 0.08, 0),
+ASLEEP_ON_CLOUD = Pose(ASLEEP, TUCK, PAWS_TOGETHER, turn=(0, 0, 52), pos=(0.15, 0.08, 0),
                        head=(0, 0, -8))
 
 
@@ -39,14 +39,14 @@ def first_flight():
     c.hold(3, 3.9, SIT, over=0.2).hold(3.2, 3.7, OUCH, over=0.1).land(3.2, 1.4)
     c.hold(3.9, 4.5, CROUCH, FISTS, GRIN, brow_cross=0.8).hold(4.5, 8, FLY, HAPPY)
     c.hold(6.5, 7.5, LAUGH)
-    glide(c, (4.6, None), (5.5, (0.12, 0.36, -0.3)), (6.5, (-0.14, 0.3, -0.5)),
-          (7.4, (0.08, 0.4, 0)), (8.2, (0, 0, 0)))
+    glide(c, (4.6, None), (5.5, (0.08, 0.36, -0.5)), (6.5, (-0.08, 0.3, -0.8)),
+          (7.4, (0.04, 0.4, -0.2)), (8.2, (0, 0, 0)))
     c.swing(4.8, 7.8, 0.5, 0.5, turn=(0, -20, 12)).land(8.2, 0.7)
     c.hold(8.3, 9.3, PROUD, WELCOME, CHEST_OUT)
     yield c.hold(9.4, 10.5, BLISS, PAWS_TOGETHER).sway(9.4, 10.6, 0.9, 1.5)
     c = Clip("点击飞起", 5.5, SMILE).hold(0, 0.3, CROUCH, over=0.15).hold(0.3, 4.5, FLY, EXCITED)
     c.hold(3.1, 4.2, LAUGH)
-    glide(c, (0.3, None), (1.2, (-0.13, 0.36, -0.3)), (2.2, (0.22, 0.3, -0.7)),
+    glide(c, (0.3, None), (1.2, (-0.05, 0.36, -0.4)), (2.2, (0.12, 0.3, -0.9)),
           (3.3, (0, 0.4, -0.3)), (4, (-0.04, 0.3, 0.15)), (4.8, (0, 0, 0)))
     c.swing(0.4, 2.3, 0.53, turn=(0, -25, 13)).to(2.2, turn=(0, 0, 360), over=1.1, ease="smooth")
     c.land(4.8, 0.7)
@@ -83,12 +83,15 @@ def lullaby():
     c = Clip("醒来", 2.4, ASLEEP_ON_CLOUD, end=SMILE).to(0, SURPRISED, over=0.12)
     c.to(0.15, UPRIGHT, ARMS_DOWN, over=0.45).land(0.5)
     yield winged(c.hold(0.8, 1.7, YAWN, ARMS_UP, TIPTOE, stretch=0.1).to(1.7, SMILE), 0.8, 1.7)
-    m = Act("night_star", 3000)
+    m = Act("night_star", 3400)
     _star(m, m.node("twinkle"))
-    m.add([
-        placed(PUFF, (0.02, 0.16, -0.08), (0.6, 0.36, 0.85)),
-        placed(PUFF, (-0.3, 0.33, -0.1), (0.3, 0.3, 0.5))
-    ], WHITE, m.node("bed"), unlit=True).blush(below(0.06), "A8C8FF", 0.2)
+    # Blue, to set off his white gown. Each billow is shaded by hand, as light would make it grey.
+    bed = m.node("bed")
+    for x, y, z, size in ((-0.3, 0.34, -0.15, 0.22), (0.3, 0.17, -0.1, 0.2), (0, 0.16, -0.1, 0.24),
+                          (-0.34, 0.16, 0.05, 0.17), (0.34, 0.1, 0.14, 0.14),
+                          (-0.17, 0.11, 0.2, 0.17), (0.16, 0.09, 0.24, 0.15), (0, 0.06, 0.3, 0.11)):
+        m.add(ball((x, y, z), vec((1, 0.8, 1)) * size), "E4F3FF", bed,
+              unlit=True).blush(below(y - size * 0.1), "86B8FA", size * 0.7)
     clip = m.clip("begin", 13)
     star = glide(appear(clip["twinkle"], None, 11,
                         pos=HOVER), (0.1, None), (0.45, (-0.42, 0.95, 0.6)), (0.9, (0, 1.42, 0.1)),

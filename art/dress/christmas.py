@@ -148,7 +148,7 @@ def egg():
     yield m
 
     m = Act("hammer", 900)
-    m.add(capsule((0, -0.04, 0), (0, 0.22, 0), 0.017), "C98A4B")
+    m.add(capsule((0, -0.04, 0), (0, 0.22, 0), 0.02), "FFF0C8")
     m.add(placed(cylinder((0, -0.08, 0), 0.055, 0.16), (0, 0.24, 0), 1, (90, 0, 0)), GOLD, detail=2,
           gloss=0.7)
     m.add([

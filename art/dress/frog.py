@@ -1,7 +1,7 @@
 """The frog's pond: a visitor, the chorus, the moody cloud and the dragonfly."""
 
 from dress.motifs import *
-from dress.staging import HOVER, SPOT, Act, Prop, appear, leap, resting, toy_face
+from dress.staging import HOVER, SPOT, Act, Prop, Rider, appear, glide, leap, resting, toy_face
 from lib.acting import Clip
 from lib.poses import *
 from lib.shapes import *
@@ -149,6 +149,26 @@ def dragonfly():
         c.to(time, pos=(x, 0, 0), over=0.55, ease="linear")
         c.clap(time + 0.1, time + 0.5)
     yield c.hold(3.8, 4.4, SAD, SHRUG).hold(5.9, 6.6, CROSS, FISTS).fall(7.6, 9.6).laugh(9.2, 10.5)
+    m, head = Act("dragonfly", 800), ball((0, 0.07, 0), 0.045)
+    m.add([head, capsule((0, 0.02, 0), (0, -0.15, 0), 0.028, 0.012)], "FF5F9A", gloss=0.8)
+    m.eyes(head, (0.02, 0.078), 0.012)
+    clip = m.clip("begin", 11)
+    for side, x in (("L", 1), ("R", -1)):
+        wings = m.node(f"vanes_{side}")
+        m.add([
+            placed(ball((x * 0.085, 0, 0), (0.08, 0.026, 0.006)), 0, 1, (0, 0, x * tilt))
+            for tilt in (18, -18)
+        ], WHITE, wings)
+        clip[wings].swing(0, 11, 7, turn=(0, x * 35, 0))
+    # It darts off just as he jumps for it, and in the end settles on his head.
+    flight = glide(appear(clip[m.name], None, 11, pos=(-0.9, 1.2, 0.3)), (0, None),
+                   (1.2, (-0.3, 1.2, 0.4)), (2.3, (0.3, 1.05, 0.45)), (3, (0.3, 1.05, 0.45)),
+                   (3.4, (0, 1.5, 0.3)), (4.5, (-0.3, 1.05, 0.45)), (5.2, (-0.3, 1.05, 0.45)),
+                   (5.6, (0.3, 1.45, 0.3)), (6.7, (0, 1.15, 0.45)), (7.4, (0, 1.15, 0.45)),
+                   (7.8, (-0.3, 1.45, 0.3)))
+    flight.to(8.2, pos=Rider(c).at("hat", (0, 0.2, 0.1)), over=0.8, ease="smooth")
+    glide(flight, (10, None), (11, (0.9, 1.5, 0.2))).swing(0, 11, 1.3, turn=(0, 0, 16))
+    yield m
 
 
 STORIES = (idling, visitor, chorus, rain, dragonfly)

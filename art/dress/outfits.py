@@ -11,7 +11,8 @@ from lib.space import unit, vec
 
 TRIANGLES = 4700
 COAT = rig.TORSO.grown(0.014)
-FEATHERS = ((0.72, 0.41, 0.06), (0.42, 0.36, 0.056), (0.1, 0.29, 0.052), (-0.25, 0.22, 0.046))
+# Angle, reach and width. Spread, the wings must still fit the narrowest screen.
+FEATHERS = ((0.78, 0.46, 0.062), (0.46, 0.38, 0.058), (0.12, 0.3, 0.054), (-0.25, 0.24, 0.048))
 FLEECE, FROG_GREEN, FROG_BELLY = "FFFDFB", "62CF4A", "F5F7A8"
 
 
@@ -215,7 +216,7 @@ def bobble_hat():
     return m
 
 
-def add_wings(m, node, size=1.12, edge="8CC6FA", parent=None):
+def add_wings(m, node, size=1.03, edge="8CC6FA", parent=None):
     """About his chest. Each wing turns on a mount of its own, so that its node rests at zero.
 
     White on white clouds needs an outline: each feather lies through a wider, thinner one.
@@ -260,7 +261,7 @@ def halo():
 def angel_dress():
     """The grand wings that he first appears in; it rides on his chest."""
     m = Model("angel_dress", 4000)
-    add_wings(m, "plume", 1.25, "FFC83D")
+    add_wings(m, "plume", 1.1, "FFC83D")
     add_halo(m, "crown", (0, 0.57, 0))
     m.add([placed(STAR, p + (0, 0.76, 0), 0.036) for p in circle(0.15, 5)], "FFF3B0", "crown", 0.8,
           gloss=0.9)

@@ -44,10 +44,10 @@ def carrot_shower():
     c.giggle(11.1, 12)
     yield c
 
-    m, dice = Act("carrot_heap", 6200), random.Random(1)
+    m, dice = Act("carrot_heap", 5600), random.Random(1)
     clip = m.clip("begin", 12.5)
-    m.add(lathe([(0.42, 0), (0.34, 0.35), (0.24, 0.64), (0, 0.76)], smooth=True), "E06A14",
-          m.node("mound"))
+    m.add(lathe([(0.38, 0), (0.32, 0.35), (0.2, 0.6), (0, 0.7)], smooth=True), "C9560E",
+          m.node("mound"), 5)
     appear(clip["mound"], None, 6.4, 0).to(4, size=1, over=0.9, ease="smooth")
     clip["mound"].swing(5.4, 6.2, 6, stretch=0.04)
     for tier, (radius, y, count) in enumerate(

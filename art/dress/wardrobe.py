@@ -9,6 +9,7 @@ from lib.shapes import *
 
 BUTTONS = (0, -0.3, 1)
 NEXT_PICTURE = (-0.6, 1.3, 0.4)
+LID_AWAY = (-0.2, 2, 0)  # Above the top of the screen.
 
 
 def waiting():
@@ -58,21 +59,29 @@ def changing():
     yield c.to(0.35, turn=(0, 0, 360), over=0.7, ease="smooth")
 
 
+def _show_next(c, start, end):
+    """Points up at the next activity's picture, with the paw well clear of his cheek."""
+    c.look_at(start, end, NEXT_PICTURE)
+    c.hold(start + 0.1, end, hand_R=(-0.46, 0.66, 0.08), pinned_R=1, shoulder_R=1, palm_R=40,
+           lean=(0, 0, -7))
+    return c.swing(start + 0.4, end, 2, hand_R=(-0.025, 0.025, 0), stretch=0.02)
+
+
 def farewell():
     c = Clip("换装", 3.88, SMILE).talk(0.1, 2.8).hold(0.1, 1.3, HUG_SELF, cheek_up=1, lid=1, squint=1)
     c.swing(0.1, 1.4, 1.5, turn=(0, 22, 0)).hold(1.4, 2.2, WELCOME, CHEST_OUT)
     yield c.blow_kiss(2.2).wag(0, 3.5)
     c = Clip("end_feed", 6.3, SMILE).rub_belly(0.1, 1.5).hold(0.1, 1.4, brow_sad=1, smile=0)
     c.talk(0.1, 3.3)
-    c.point(1.6, 3.4, NEXT_PICTURE).lick_lips(3.4, 4.4).beckon(3.5, 4.5, "L")
+    _show_next(c, 1.6, 3.4).lick_lips(3.4, 4.4).beckon(3.5, 4.5, "L")
     yield c.wave(4.6, 5.9, "L")
     c = Clip("end_lab", 5.5, SMILE).talk(0.1, 2.4).hold(0.1, 1.2, ARMS_FORWARD, brow_up=1)
-    c.point(1.3, 2.8, NEXT_PICTURE)
+    _show_next(c, 1.3, 2.8)
     c.swing(0.1, 1.2, 2.5, hand=(0.06, 0, 0)).swing(0.1, 1.2, 2.5, 0.25, hand=(0, 0.06, 0))
     yield c.spin(2.9, 3.7).hold(2.9, 5, HAPPY).wave(3.8, 5.1, "L")
     c = Clip("end_plant", 8.9, SMILE).hold(0, 0.4, HANDS_BEHIND)
     c.hold(0.4, 8.3, HOLD_L, hand_L=(0.28, 0.42, 0.24))
-    c.talk(0.1, 5.3).look_at(0.5, 1.8, (0.5, 0.7, 0.5)).point(2.6, 5.2, NEXT_PICTURE).sway(2, 5.4)
+    _show_next(c.talk(0.1, 5.3).look_at(0.5, 1.8, (0.5, 0.7, 0.5)), 2.6, 5.2).sway(2, 5.4)
     c.hold(5.5, 6.6, hand_L=(0.13, 0.36, 0.32)).sniff(5.5, 6.6).hold(6.6, 7.2, BLISS, stretch=0.06)
     c.wave(7.1, 8.4)
     yield c
@@ -96,7 +105,7 @@ def gift_box():
         for x, y in ((0.09, 0.07), (0.11, 0.17), (-0.1, 0.06), (-0.085, 0.16)) for yaw in (0, 90)
     ], WHITE)
     m.add(box((0, 0.28, 0), (0.27, 0.008, 0.27), 0.004), "FFF3B0", unlit=True)
-    lid = m.node("lid", (-0.17, 0.28, 0))
+    lid = m.node("lid", (0, 0.29, 0))
     m.add(box((0, 0.29, 0), (0.36, 0.075, 0.36), 0.025), "A47BF5", lid, gloss=0.6)
     m.add(
         [box((0, 0.291, 0), size, 0.01)
@@ -110,10 +119,12 @@ def gift_box():
     drop[lid].bounce(0.05, 0.35, pos=(0, 0.06, 0))
     opening = m.clip("open", 1)
     opening[m.name].set(-1, **rest).pulse(0, 0.15, stretch=-0.2).wobble(0.12, stretch=0.22)
-    opening[lid].to(0.08, turn=(0, 0, 125), over=0.3)
+    opening[lid].to(0.08, pos=LID_AWAY, over=0.6, ease="out").spin(0.08, 0.7, (0, 0, 360), "out")
     closing = m.clip("close", 0.6)
-    closing[m.name].set(-1, **rest).wobble(0.22, 0.38, stretch=-0.15)
-    closing[lid].set(-1, turn=(0, 0, 125)).to(0, turn=(0, 0, 0), over=0.55, ease="bounce")
+    # Emptied, it shrinks and hops back, so that the lid comes down behind the toy.
+    closing[m.name].set(-1, **rest).to(0, size=0.72, pos=(-0.04, 0, -0.1), over=0.25, ease="out")
+    closing[m.name].bounce(0, 0.25, pos=(0, 0.04, 0)).wobble(0.35, 0.25, stretch=-0.2)
+    closing[lid].set(-1, pos=LID_AWAY).to(0, pos=(0, 0, 0), over=0.35, ease="in")
     rattle = m.clip("wantOpen", 1.2)
     rattle[m.name].set(-1, **rest).swing(0, 1.1, 7, turn=(0, 0, 9))
     rattle[m.name].bounce(0, 1.2, 2, pos=(0, 0.05, 0))

@@ -341,6 +341,17 @@ TEST_F(DressUp, CloudNeverKeepsItsMood) {
     }
 }
 
+TEST_F(DressUp, DragonflyIsThereForTheChaseOnly) {
+    Dress("青蛙帽");
+    RunSeconds(15);
+    EXPECT_FALSE(Shows("Dragonfly"));
+    The<FrogControl>()->OnClickDragonfly(nullptr);
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Dragonfly"));
+    RunSeconds(11);
+    EXPECT_FALSE(Shows("Dragonfly"));
+}
+
 TEST_F(DressUp, NothingCallsIntoTheSceneOnceItIsGone) {
     Dress("老人帽");
     RunSeconds(3);
