@@ -352,6 +352,20 @@ TEST_F(DressUp, DragonflyIsThereForTheChaseOnly) {
     EXPECT_FALSE(Shows("Dragonfly"));
 }
 
+TEST_F(DressUp, EveryCostumeCanBeLeftWithItsBoxInTheAir) {
+    for (const char* key : {"老人帽", "兔子帽", "圈", "生日帽", "青蛙帽"}) {
+        SCOPED_TRACE(key);
+        Dress(key);
+        RunSeconds(10);
+        ASSERT_TRUE(RunUntil([] { return Shows("Box"); }));
+        LoadScene("dress/empty.scene.json");
+        RunSeconds(15);
+        EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+        LoadScene("dress/dress.scene.json");
+        RunSeconds(2.1f);
+    }
+}
+
 TEST_F(DressUp, NothingCallsIntoTheSceneOnceItIsGone) {
     Dress("老人帽");
     RunSeconds(3);
