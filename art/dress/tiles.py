@@ -9,7 +9,7 @@ from lib.pictures import Camera, Stage, button, draw, outlined, points_of, svg
 from lib.poses import HAPPY, WELCOME
 from lib.space import matrix
 
-SIZE = 384
+SIZE = 320
 COLOURS = ("3F7FE8", "62CC62", "9B7BF0", "FFB52E", "3DB5F5")
 WORN = {"christmas": ((santa_hat, "hat"), ), "angel": ((wings, "chest"), (halo, "hat"))}
 TRAY = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 192 192">
