@@ -9,9 +9,6 @@
 #include <mutex>
 #include <thread>
 
-/// The server library is not built for ThreadSanitizer, which so cannot see its own guards.
-extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
-
 namespace Testing {
 namespace {
 

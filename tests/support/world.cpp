@@ -11,6 +11,13 @@
 #include <thread>
 #include <unistd.h>
 
+/// The HTTP server library, the sound server's client library (which the mixer's library loads even
+/// for a loopback device) and the software renderer are not built for ThreadSanitizer, which so
+/// cannot see their own guards.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so\nrace:libpulse\nrace:swrast_dri.so\n";
+}
+
 namespace Testing {
 namespace {
 
