@@ -103,6 +103,37 @@ TEST_F(GameSound, UnknownKeyIsReportedOnceAndPlaysNothing) {
     EXPECT_THAT(AudioSource::All(), IsEmpty());
 }
 
+TEST_F(GameSound, ShortClipsAreDecodedOnceAndMusicIsStreamed) {
+    using namespace Zandrel::Morrow;
+    const auto clipOf = [](std::optional<std::string> key) {
+        return AudioMaster::DefaultAudioLoader->Load(*key, "en");
+    };
+    const ClipHandle tap = clipOf(Sound::Val("hit_head"));
+    SoundMaster::Ins()->PlaySound("hit_head");
+    Listen(tap->Length() + 0.1f);
+    EXPECT_EQ(clipOf(Sound::Val("head_tapping0")), tap) << "the same file is the same clip";
+    EXPECT_FALSE(tap->GetWaveform()->IsStreamed());
+    EXPECT_EQ(clipOf(Voice::Val("welcome")), clipOf(Voice::Val("welcome")));
+
+    const ClipHandle music = clipOf(Sound::Val("main_scene_bgm"));
+    SoundMaster::Ins()->PlayBGM("main_scene_bgm");
+    const std::vector<float> heard = Listen(2);
+    EXPECT_GT(std::ranges::max(heard), 0.05f) << "the music is heard";
+    EXPECT_TRUE(music->GetWaveform()->IsStreamed());
+    EXPECT_THAT(Traced(TraceKind::Error), IsEmpty());
+}
+
+TEST(SoundPlay, PlaysOnlyTheClipsItHas) {
+    const auto player = Build(R"({"components": [{"type": "AudioSource", "playOnEnable": false},
+        {"type": "SoundPlay", "clips": ["engine/short_tone.ogg"]}]})");
+    const auto source = player->GetComponent<AudioSource>();
+    for (const int id : {-1, 1}) player->GetComponent<SoundPlay>()->PlayClips(id);
+    EXPECT_FALSE(source->IsPlaying());
+    SoundPlay::instance->PlayClips(0);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Clip(), Engine::Assets::Load<AudioClip>("engine/short_tone.ogg"));
+}
+
 class ShippedBundles : public GameSound, public testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutSplits, ShippedBundles, testing::Bool());
 
