@@ -161,14 +161,16 @@ def wrap(sound, seconds):
 
 
 def powers(sound, window):
-    """Mean power in sliding windows, weighted as the ear hears (the K curve of BS.1770)."""
+    """Mean power in every window that lies wholly within the sound (a sound shorter than one is
+    a window of its own), at steps of 20 ms, weighted as the ear hears (the K curve of BS.1770)."""
     k, boost = np.tan(np.pi * 1682 / RATE), gain(4)
     shelf = ([boost + np.sqrt(2 * boost) * k + k * k, 2 * (k * k - boost),
               boost - np.sqrt(2 * boost) * k + k * k],
              [1 + np.sqrt(2) * k + k * k, 2 * (k * k - 1), 1 - np.sqrt(2) * k + k * k])
     weighted = signal.lfilter(*shelf, filtered(sound, "highpass", 55), axis=0)
-    power = np.pad((weighted**2).reshape(len(sound), -1).sum(axis=1), frames(window) // 2)
-    return np.maximum(ndimage.uniform_filter1d(power, frames(window))[::frames(0.02)], 1e-12)
+    running = np.concatenate([[0], np.cumsum((weighted**2).reshape(len(sound), -1).sum(axis=1))])
+    width = max(min(frames(window), len(sound)), 1)
+    return np.maximum((running[width:] - running[:-width])[::frames(0.02)] / width, 1e-12)
 
 
 def loudness(sound):

@@ -123,8 +123,8 @@ def speak(text, language, longest):
                  for part in re.findall(r"[^.!?。！？]+[.!?。！？]*", text)]
         line = np.concatenate([np.pad(dsp.level(part, -24), (0, dsp.frames(SENTENCE_GAP / hurry)))
                                for part in parts])
-        line = dsp.filtered(dsp.filtered(line, "highpass", 130), "lowpass", 9500)
-        line = dsp.one_shot(dsp.level(line, dsp.VOICE_LUFS))
+        line = dsp.trim(dsp.filtered(dsp.filtered(line, "highpass", 130), "lowpass", 9500))
+        line = dsp.one_shot(dsp.level(line, dsp.VOICE_LUFS))  # Levelled without the last gap.
         if len(line) <= dsp.frames(longest):
             return line
     raise ValueError(f"'{text}' takes {len(line) / dsp.RATE:.1f} s and has only {longest} s")

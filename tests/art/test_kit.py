@@ -15,6 +15,7 @@ import numpy as np
 ART = Path(__file__).resolve().parents[2] / "art"
 sys.path.insert(0, str(ART))
 
+from audio import dsp
 from lib import mesh, poses
 from lib.acting import Clip
 from lib.model import Model
@@ -93,6 +94,15 @@ class Acting(unittest.TestCase):
         clip = Clip("lean", 1, poses.Pose(hand_R=target, pinned_R=1)).to(0, lean=(15, 20, 10))
         paw = Solution(clip.sample()).world("hand_R")[:, :3, 3]
         self.assertLess(length(paw - target).max(), 1e-6)
+
+
+class Sound(unittest.TestCase):
+    def test_loudness_reads_a_tone_as_the_standard_does_however_short(self):
+        # A full-scale sine at 1 kHz reads -3 LUFS; half as loud is 6 dB less.
+        for seconds in (0.25, 0.6, 3):
+            tone = 0.5 * np.sin(2 * np.pi * 1000 * dsp.clock(seconds))
+            self.assertAlmostEqual(dsp.loudness(tone), -9.03, delta=0.2, msg=f"{seconds} s")
+            self.assertAlmostEqual(dsp.loudness(dsp.level(tone, -16)), -16, delta=0.2)
 
 
 if __name__ == "__main__":
