@@ -31,6 +31,7 @@ MANDARIN_WORDS = {
     "哇": "wa1", "哦": "o5", "耶": "ye1", "饼干": "bing3 gan1", "萝卜": "luo2 bo5",
     "衣服": "yi1 fu5", "喜欢": "xi3 huan5", "漂亮": "piao4 liang5", "朋友": "peng2 you5",
     "喇叭": "la3 ba5", "谢谢": "xie4 xie5", "爸爸": "ba4 ba5", "妈妈": "ma1 ma5",
+    "茄子": "qie2 zi5", "打扮": "da3 ban5",
 }
 
 
@@ -75,14 +76,16 @@ def festival(text, pace, words):
 def pinyin(text):
     """Numbered pinyin. A character with several readings may name its own: 种(zhong4)."""
     text = re.sub(r".\((\w+)\)", r" \1 ", text).translate(str.maketrans("，！？。、", ",!?.,"))
+    text = re.sub(r"(\w)一\1", r"\1 yi5 \1", text)  # "Tap-a-tap": 点一点, 等一等.
     for word, reading in MANDARIN_WORDS.items():
         text = text.replace(word, f" {reading} ")
     latin = subprocess.run(["uconv", "-f", "utf-8", "-t", "utf-8", "-x",
                             "Han-Latin; Latin-NumericPinyin"], input=text, encoding="utf-8",
                            capture_output=True, check=True).stdout.replace("ü", "v")
     latin = re.sub(r"([a-z]+)(\d?)", lambda m: f"{m[1]}{m[2] or 5} ", latin)
-    # "One" rises before a falling tone and falls before the others.
-    return re.sub(r"yi1(?= +[a-z]+([1-4]))", lambda m: "yi2" if m[1] == "4" else "yi4", latin)
+    # "One" rises before a falling tone and falls before the others; "not" rises before one.
+    latin = re.sub(r"yi1(?= +[a-z]+([1-4]))", lambda m: "yi2" if m[1] == "4" else "yi4", latin)
+    return re.sub(r"bu4(?= +[a-z]+4)", "bu2", latin)
 
 
 def english(text, pace):
