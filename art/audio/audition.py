@@ -1,4 +1,5 @@
-"""Measures baked clips and draws their waveforms and spectrograms on one contact sheet.
+"""Measures clips (length, loudness, peak, and the loudest of their last 60 ms, which a one-shot
+keeps silent) and draws their waveforms and spectrograms on one contact sheet.
 
     cd art && /usr/bin/python3 -m audio.audition sheet.png ../content/audio/scene/*.ogg
 """
@@ -39,8 +40,9 @@ def main(sheet_path, *clips):
     sheet = Image.new("L", (COLUMNS * (WIDTH + 6), -(-len(clips) // COLUMNS) * height))
     for index, clip in enumerate(clips):
         sound = load(clip)
+        end = 20 * np.log10(np.abs(sound[-dsp.frames(dsp.TAIL):]).max() + 1e-6)
         facts = (f"{index}: {len(sound) / dsp.RATE:.2f} s, {dsp.loudness(sound):.1f} LUFS, "
-                 f"peak {np.abs(sound).max():.2f}")
+                 f"peak {np.abs(sound).max():.2f}, end {end:.0f} dB")
         print(facts, Path(clip).stem)
         x, y = index % COLUMNS * (WIDTH + 6), index // COLUMNS * height
         ImageDraw.Draw(sheet).text((x, y + 1), facts, 255)
