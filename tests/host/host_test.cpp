@@ -87,6 +87,14 @@ TEST_F(DesktopHost, TheGatePassesOnlyOnTheRightProductAndMayBeReopenedFromItsCal
     }
     EXPECT_EQ(outcomes, "failed passed");
     EXPECT_FALSE(SceneObject::Find("HostGate"));
+
+    // A gate whose scene has gone hears nothing more, and the next one opens closed.
+    ParentVerification::Ins()->Show(passed, nullptr);
+    DestroyNow(ParentVerification::Ins()->Owner());
+    TapOn("Close");
+    RunFrames(3);
+    EXPECT_EQ(outcomes, "failed passed");
+    EXPECT_FALSE(ParentVerification::Ins()->IsVerifyShow);
 }
 
 TEST_F(DesktopHost, OnADomesticChannelTheBackKeyAsksBeforeQuitting) {
@@ -106,8 +114,13 @@ TEST_F(DesktopHost, OnADomesticChannelTheBackKeyAsksBeforeQuitting) {
 TEST_F(DesktopHost, SharingAndRewardsAreRefusedInALaterFrame) {
     StartUp();
     std::optional<bool> isRewarded;
-    PluginRewardVideo::ShowVideoAD("", Unowned([&](bool reward) { isRewarded = reward; }), {},
-                                   false, false);
+    // A refused first video asks again, and that second wish is kept for its own answer.
+    PluginRewardVideo::ShowVideoAD("", Unowned([&](bool) {
+                                       PluginRewardVideo::ShowVideoAD(
+                                           "", Unowned([&](bool reward) { isRewarded = reward; }),
+                                           {}, false, false);
+                                   }),
+                                   {}, false, false);
     Social::DirectShare(Social::Platform::QQ, "text", "", "", "");
     EXPECT_FALSE(isRewarded.has_value());
     RunFrames(2);

@@ -79,6 +79,12 @@ TEST(NativeEntry, ReadsSizesAndPicksTheStartUpAdvert) {
     std::optional<std::string> path;
     NativeEntry::IsApkExists("key", path);
     EXPECT_EQ(path, Application::Facts().dataFolder + "/apks/key.apk");
+
+    // Only iOS has a store sheet that ends with a message, so nowhere else may it stop the game.
+    bool isFinished = false;
+    NativeEntry::ShowAppStore("id42", Unowned([&] { isFinished = true; }));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(isFinished);
 }
 
 TEST(Analytics, EachFormReachesItsHostMethod) {

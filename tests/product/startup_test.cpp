@@ -18,6 +18,8 @@
 #include "product/startup/voice_bundles.h"
 #include "product/startup/welcome.h"
 
+#include <thread>
+
 namespace {
 
 using namespace Engine;
@@ -213,6 +215,23 @@ TEST(CrashReports, KeepTheNewestElevenAndSendOneASecond) {
     EXPECT_THAT(TakeExceptions(), SizeIs(1));
     RunSeconds(20);
     EXPECT_THAT(host.requests, SizeIs(11));
+
+    // Workers may fail while the main thread sends what came before.
+    host.requests.clear();
+    std::atomic<int> running = 4;
+    std::vector<std::thread> workers;
+    for (int i = 0; i < running; ++i) {
+        workers.emplace_back([&running] {
+            for (int j = 0; j < 300; ++j) Guard([] { throw Error("worker"); });
+            --running;
+        });
+    }
+    while (running > 0) RunFrames(1);
+    for (std::thread& worker : workers) worker.join();
+    RunSeconds(12);
+    TakeExceptions();
+    EXPECT_THAT(host.requests, SizeIs(Ge(11)));
+    EXPECT_THAT(host.requests.back(), HasSubstr("worker"));
 }
 
 struct GameBack : QuibEscapeInternationalModuleBase {
@@ -269,6 +288,19 @@ TEST(PList, ReadsWhatItWritesAndRefusesWhatItDoesNotKnow) {
         std::istringstream bad(fmt::format("<plist><dict>{}</dict></plist>", body));
         EXPECT_ANY_THROW(read.Load(bad)) << body;
     }
+
+    // A declared entity is never fetched, not even from a file on this machine.
+    const std::string secret = TempFolder() + "/secret.txt";
+    ASSERT_TRUE(WriteFileAtomically(secret, "hidden"));
+    std::istringstream entity(
+        fmt::format(R"(<!DOCTYPE plist [<!ENTITY leak SYSTEM "file://{}">]>)"
+                    "<plist><dict><key>tip</key><string>&leak;</string></dict></plist>",
+                    secret));
+    try {
+        read.Load(entity);
+    } catch (const std::exception&) {
+    }
+    EXPECT_THAT(read.GetValue<std::string>("tip", ""), Not(HasSubstr("hidden")));
 }
 
 } // namespace
