@@ -7,6 +7,14 @@ FOODS = """bitter_gourd chilli pear carrot cheese lemon watermelon aubergine app
 FOOD = "CharFoodPainter.foodTargetCol"
 HEAD = "New_pello_Hub002Bone001Bone001"
 
+# Of each food: its name, how it tastes to him, and what he says then.
+NAMES = """01018 01019 01012 01015 01014 01017 01022 01020 01011 01021 01013 01016 01026 01023 01025
+           01028 01024 01027""".split()
+TASTES = dict.fromkeys(range(18), ("tasty", "01003"))
+TASTES.update({0: ("bitter", "01004"), 1: ("hot", "01005"), 5: ("sour", "01006"),
+               8: ("tasty", "01008"), 12: ("ice", "01029"), 13: ("baozi", "01009"),
+               17: ("tasty", "01010")})
+
 INTRO = "await state pello:idle\nwait 0.5\n"
 READY = roads.first_run_to_feeding() + INTRO
 COLOUR_IN = f"scribble {FOOD} 2\nawait log PaintSuccess 1\n"
@@ -23,6 +31,20 @@ class Feeding(Playtest):
     def assert_gap(self, trace, start, kind, text, seconds):
         self.assertAlmostEqual(
             trace.time(kind, text, after=start) - start, seconds, delta=0.1, msg=text)
+
+    def assert_named_and_tasted(self, trace):
+        """Each food is named when it comes, and his reaction and his words suit it."""
+        meals = [event.time for event in trace.matching("log", "PaintSuccess!: ")]
+        served = [0.0] + meals
+        for k, food in enumerate(eaten(trace)):
+            served_then = [e.text for e in trace if served[k] <= e.time < meals[k]]
+            self.assertTrue(any(f"Voice/{NAMES[food]}" in text for text in served_then),
+                            FOODS[food])
+            end = meals[k + 1] if k + 1 < len(meals) else float("inf")
+            eaten_then = [e.text for e in trace if meals[k] <= e.time < end]
+            reaction, voice = TASTES[food]
+            self.assertIn(f"pello:{reaction}", eaten_then, FOODS[food])
+            self.assertTrue(any(f"Voice/{voice}" in text for text in eaten_then), FOODS[food])
 
     def test_whole_visit_ends_with_the_next_activity(self):
         trace = self.play(
@@ -57,6 +79,7 @@ class Feeding(Playtest):
                               size=("360x800", "600x800")[seed % 2],
                               language=("zh", "en")[seed % 2])
             seen |= set(eaten(trace))
+            self.assert_named_and_tasted(trace)
             if 6 in eaten(trace):
                 grown = trace.time("sound", "佩洛变大")
                 self.assert_gap(trace, grown, "sound", "Voice/01007", 3.35)

@@ -26,6 +26,8 @@ MATCHER_P(LooksLike, color, "") {
     return glm::distance(Vec3(arg.ToVec4()), Vec3(color.ToVec4())) < 0.1f;
 }
 
+bool IsWhite(Color color) { return glm::distance(Vec3(color.ToVec4()), Vec3(1)) < 0.1f; }
+
 Image Painting(std::initializer_list<std::pair<Color, int>> patches) {
     Image image(CharFoodPainter::SIZE, CharFoodPainter::SIZE, Pixel::From(kWhite));
     auto pixel = image.Pixels().begin();
@@ -159,6 +161,55 @@ TEST_P(EveryFood, IsFinishedByAFewSloppyRowsButNotByAShortStroke) {
     EXPECT_EQ(Count(Log, "PaintSuccess!: "), 0);
     ColourIn();
     EXPECT_EQ(Count(Log, "PaintSuccess!: " + food.foodTemplate->name), 1);
+}
+
+TEST_P(EveryFood, IsFinishedBySecondsOfAChildsScribbleWithMostOfItColoured) {
+    const auto data = Assets::Load<CrayonPaintingData>("feed/foods.painting.json");
+    const CrayonPaintingDataItem food = data->items.at(GetParam());
+    std::ranges::fill(data->items, food);
+    SitOutIntro();
+
+    // Strokes of about a second, fast and anywhere over the food's box, lifting in between.
+    Vec2 low(1e4f), high(0);
+    for (const Vec2& point : FoodPoints()) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    RandomStream child(GetParam());
+    const auto anywhere = [&] {
+        return Vec2(child.Range(low.x, high.x), child.Range(low.y, high.y));
+    };
+    constexpr float kFingerSpeed = 900; // Pixels a second: a screen's width, near enough.
+    float scribbled = 0;
+    while (Count(Log, "PaintSuccess!: ") == 0) {
+        ASSERT_LT(scribbled, 8) << food.foodTemplate->name << " takes too long";
+        Vec2 finger = anywhere(), goal = anywhere();
+        Press(finger);
+        const float stroke = child.Range(0.6f, 1.2f);
+        for (float time = 0; time < stroke; time += kFrame) {
+            const Vec2 way = goal - finger;
+            if (glm::length(way) < kFingerSpeed * kFrame)
+                goal = anywhere();
+            else
+                finger += glm::normalize(way) * kFingerSpeed * kFrame;
+            Slide(finger);
+        }
+        scribbled += stroke;
+        Release(finger);
+        RunSeconds(0.3f);
+    }
+
+    int shown = 0, coloured = 0;
+    for (float y = low.y; y <= high.y; y += 8) {
+        for (float x = low.x; x <= high.x; x += 8) {
+            if (const auto hit = FoodAt({x, y})) {
+                ++shown;
+                coloured += !IsWhite(Paint().Sample(hit->uv));
+            }
+        }
+    }
+    EXPECT_GT(static_cast<float>(coloured) / static_cast<float>(shown), 0.55f)
+        << food.foodTemplate->name << " is done too soon";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, EveryFood, testing::Range(0, 18));
