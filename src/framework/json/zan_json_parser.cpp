@@ -32,6 +32,19 @@ void AppendCodeUnit(std::string& text, char16_t unit) {
     Text::AppendCodePoint(text, unit);
 }
 
+/// Appends text read between quotes. A broken UTF-8 sequence becomes U+FFFD here, as the writer
+/// would write it, so two names that differ only in how they are broken make one member.
+void AppendText(std::string& text, std::string_view chunk) {
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::ranges::all_of(chunk, isAscii)) {
+        text.append(chunk);
+        return;
+    }
+    for (std::size_t at = 0; at < chunk.size();) {
+        Text::AppendCodePoint(text, Text::NextCodePoint(chunk, at));
+    }
+}
+
 } // namespace
 
 ZanJsonObject ZanJsonParser::Parse(std::string_view jsonString) {
@@ -138,7 +151,7 @@ std::string ZanJsonParser::ParseString() {
     while (!AtEnd()) {
         const std::size_t start = position;
         while (!AtEnd() && json[position] != '"' && json[position] != '\\') ++position;
-        text.append(json, start, position - start);
+        AppendText(text, json.substr(start, position - start));
         if (AtEnd() || json[position++] == '"') break;
         if (!AtEnd()) ParseEscape(text);
     }

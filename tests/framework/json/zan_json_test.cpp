@@ -67,6 +67,7 @@ TEST(ZanJson, ReadsLenientlyAndAnswersBadTextWithNoValue) {
         {R"("a\qb\/\u00E9)", R"("ab/\u00e9")"},
         {R"("\ud83d\ude00 \ud83d \ude00")", R"("\ud83d\ude00 \ud83d \ude00")"},
         {"\"\x0b\x7f\n\\\"{\"", R"("\u000b\u007f\n\"{")"},
+        {"{\"\xfa\":1,\"\x84\":2,\"\xe4\xbd\xa9\xe4\xbd\":3}", R"({"\ufffd":2,"\u4f69\ufffd":3})"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Reread(text), expected) << text;
 
