@@ -6,6 +6,7 @@
 #include "support/world.h"
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 
 namespace Zandrel::Orvo {
@@ -92,7 +93,7 @@ TEST(AppSettings, ASaveCutOffAnywhereFailsAndLosesOnlyThatChange) {
     const std::size_t size = Nrbf::Write({{"visits", 2}, {"name", "Pello"s}}).size();
     std::signal(SIGXFSZ, SIG_IGN);
 
-    for (const rlim_t room : {std::size_t{0}, std::size_t{1}, size / 2, size - 1}) {
+    for (rlim_t room = 0; room < size; ++room) {
         BinaryDataStorage store(AppSettings::PersistProvider);
         store.SetValue("name", "Pello");
         const rlimit fullDisk{room, RLIM_INFINITY}, unlimited{RLIM_INFINITY, RLIM_INFINITY};
@@ -104,6 +105,51 @@ TEST(AppSettings, ASaveCutOffAnywhereFailsAndLosesOnlyThatChange) {
         EXPECT_THAT(TakeExceptions(), SizeIs(1));
         EXPECT_EQ(ReadBack(MainFile()), (SettingsDictionary{{"visits", 2}}));
     }
+}
+
+/// What a reader of the format written apart from ours makes of a file, one entry a line.
+std::vector<std::string> DumpedByAnotherReader(const std::string& path) {
+    const std::string command = fmt::format(
+        "python3 -B {}/tests/framework/settings/nrbf_dump.py '{}'", SourceFolder(), path);
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::vector<std::string> lines;
+    char line[4096];
+    while (pipe && std::fgets(line, sizeof line, pipe.get())) {
+        lines.emplace_back(line, std::strcspn(line, "\n"));
+    }
+    EXPECT_EQ(pclose(pipe.release()), 0) << command;
+    return lines;
+}
+
+TEST(AppSettings, AnotherReaderOfTheFormatReadsWhatWeWrite) {
+    EXPECT_THAT(DumpedByAnotherReader(Sample("mixed")), Contains("same\tString\t\"佩洛\""));
+
+    IAppSettingsProvider& settings = AppSettings::Current();
+    settings.SetValue("music", true);
+    settings.SetValue("visits", -42);
+    settings.SetValue("volume", 0.75f);
+    settings.SetValue("名字", "佩洛");
+    settings.SetValue("again", "佩洛");
+    settings.SetValue("long", std::string(300, 'a'));
+    settings.SetValue("stamp", std::int64_t{-1} << 40);
+    settings.SetValue("ratio", 0.1);
+    settings.SetValue("none", std::optional<std::string>());
+    settings.SetValue("list", std::vector{1, 2});
+
+    EXPECT_EQ(DumpedByAnotherReader(BackUp()),
+              (std::vector<std::string>{
+                  "music\tBoolean\ttrue", "visits\tInt32\t-42", "volume\tSingle\t0.75",
+                  "名字\tString\t\"佩洛\"", "again\tString\t\"佩洛\"",
+                  "long\tString\t\"" + std::string(300, 'a') + "\"", "stamp\tInt64\t-1099511627776",
+                  "ratio\tDouble\t0.1", "none\tNull\tnull"}));
+    EXPECT_THAT(DumpedByAnotherReader(MainFile()),
+                ElementsAre(_, _, _, _, _, _, _, _, _,
+                            "list\tZandrel.Orvo.JsonSetting\t{\"json\": \"[1,2]\"}"));
+    for (const char* key :
+         {"music", "visits", "volume", "名字", "again", "long", "stamp", "ratio", "none", "list"}) {
+        settings.DeleteKey(key);
+    }
+    EXPECT_THAT(DumpedByAnotherReader(MainFile()), IsEmpty());
 }
 
 /// Two places, of which the first holds nothing and takes nothing.
