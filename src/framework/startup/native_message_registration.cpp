@@ -5,6 +5,15 @@
 
 namespace Zandrel::Orvo {
 
+std::vector<std::string>
+HandleNativeMessageAttribute::MessageName(const Engine::MethodInfo& method) {
+    std::vector<std::string> names;
+    for (const auto& [mark, messageName] : method.attributes.list) {
+        if (mark == kMark) names.push_back(messageName.ToString());
+    }
+    return names;
+}
+
 void NativeMesasgeHandlerInitializer::Describe(
     Engine::TypeBuilder<NativeMesasgeHandlerInitializer>& type) {
     type.Base<IAppInitializer>();

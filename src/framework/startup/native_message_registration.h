@@ -5,8 +5,15 @@
 
 namespace Zandrel::Orvo {
 
-/// Marks a method with the name of a host message that it handles; may be repeated.
-inline constexpr auto HandleNativeMessageAttribute = "HandleNativeMessageAttribute";
+/// Marks a method with the name of a host message that it handles; may be repeated:
+///
+///     type.Method("OnQuit", &Receiver::OnQuit).Mark(HandleNativeMessageAttribute::kMark, "quit");
+struct HandleNativeMessageAttribute {
+    static constexpr auto kMark = "HandleNativeMessageAttribute";
+
+    /// The message names that the method is marked with, in the order given.
+    static std::vector<std::string> MessageName(const Engine::MethodInfo& method);
+};
 
 struct NativeMessageHandlerConsts {
     static constexpr auto GAME_OBJECT_NAME = "NativePluginEventHandler";

@@ -41,7 +41,17 @@ struct Slow : IAppAsyncInitializer {
     bool Done() const override { return isSlowDone; }
     void Initialize() override { ran += 's'; }
 };
-struct NativeMessageHandler : Component {};
+struct NativeMessageHandler : Component {
+    static void Describe(TypeBuilder<NativeMessageHandler>& type) {
+        type.Method("OnHostPause", &NativeMessageHandler::OnHostPause)
+            .Mark(HandleNativeMessageAttribute::kMark, "pause")
+            .Mark("Other", "x")
+            .Mark(HandleNativeMessageAttribute::kMark, "stop");
+        type.Method("OnResume", &NativeMessageHandler::OnResume);
+    }
+    void OnHostPause() {}
+    void OnResume() {}
+};
 
 /// Leaves the test's own classes as the only ones to be found.
 Module& OnlyModule() {
@@ -123,6 +133,12 @@ TEST(NativeMesasgeHandlerInitializer, UsesTheProductsReceiverWhenThereIsOne) {
     DestroyNow(receiver);
     NativeMesasgeHandlerInitializer().Initialize();
     EXPECT_EQ(SceneObject::FindOfType<NativeMessageHandler>()->Owner()->SceneName(), "");
+
+    const Type& handler = TypeOf<NativeMessageHandler>();
+    EXPECT_THAT(HandleNativeMessageAttribute::MessageName(*handler.FindMethod("OnHostPause", 0)),
+                ElementsAre("pause", "stop"));
+    EXPECT_THAT(HandleNativeMessageAttribute::MessageName(*handler.FindMethod("OnResume", 0)),
+                testing::IsEmpty());
 }
 
 } // namespace
