@@ -110,6 +110,12 @@ public:
     static Engine::Reachability internetReachability() {
         return Engine::Application::Facts().reachability;
     }
+
+    template <class T>
+    static void Swap(T& p1, T& p2) {
+        using std::swap;
+        swap(p1, p2);
+    }
 };
 
 } // namespace Zandrel::Orvo::AssetBundleManager
