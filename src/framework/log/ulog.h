@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
+#include "framework/uni_api/uni_api_attributes.h"
 
 #include <mutex>
 
@@ -98,6 +99,8 @@ namespace Orvo {
 /// What the service facade reaches by name.
 class ULogUniApi {
 public:
+    static constexpr Zandrel::Orvo::UniApi::UniApiModuleAttribute kModule{"Log", "分级日志"};
+
     static void Describe(Engine::TypeBuilder<ULogUniApi>& type);
 
     static void Info(const std::vector<Engine::Value>& objs);

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "framework/resources/asset_bundle_manager.h"
+#include "framework/uni_api/uni_api_attributes.h"
 
 namespace Zandrel::Orvo::AssetBundleManager {
 
 class AssetBundleManagerUniApi {
 public:
+    static constexpr Zandrel::Orvo::UniApi::UniApiModuleAttribute kModule{"AssetBundle",
+                                                                          "资源包的加载与卸载"};
+
     static void Describe(Engine::TypeBuilder<AssetBundleManagerUniApi>& type);
 
     static bool IsReady();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/config/orvo_cfg.h"
+#include "framework/uni_api/uni_api_attributes.h"
 
 namespace Zandrel::Orvo {
 
@@ -52,6 +53,8 @@ private:
 /// What the service facade reaches by name.
 class OrvoLoadingUniApi {
 public:
+    static constexpr UniApi::UniApiModuleAttribute kModule{"Loading", "经过加载场景切换场景"};
+
     static void Describe(Engine::TypeBuilder<OrvoLoadingUniApi>& type);
 };
 

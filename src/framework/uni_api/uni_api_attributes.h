@@ -9,7 +9,8 @@ namespace Zandrel::Orvo::UniApi {
 enum class UniApiPlatform { iOS = 1, Android = 2, All = 3 };
 
 struct UniApiModuleAttribute {
-    UniApiModuleAttribute(std::string_view /*moduleName*/, std::string_view /*comment*/) {}
+    constexpr UniApiModuleAttribute(std::string_view /*moduleName*/, std::string_view /*comment*/) {
+    }
 
     std::optional<std::string> ModuleName() const { return {}; }
     std::optional<std::string> Comment() const { return {}; }
