@@ -226,7 +226,9 @@ class LaterRun(Playtest):
 
     def test_the_push_icon_moves_on_with_every_start(self):
         for scene in (roads.DRESS, roads.LAB, roads.PLANT, roads.FEED):  # A newcomer is shown none.
-            self.play(roads.LATER_HUB + f"tap PushIcon\nawait scene {scene}")
+            # A second tap, here or on the boat, starts no second change.
+            self.play(roads.LATER_HUB + f"tap PushIcon\nwait 0.2\ntap PushIcon\ntap Boat\nawait scene {scene}\n"
+                      "wait 3\ncount scene orvo-loading 2")
 
     def test_boat_and_push_icon_keep_out_of_microphone_mode(self):
         for target in ("Boat", "PushIcon"):
