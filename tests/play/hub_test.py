@@ -1,5 +1,6 @@
 """The hub, played by touch and voice."""
 import array
+import json
 import math
 import pathlib
 import wave
@@ -225,7 +226,9 @@ class LaterRun(Playtest):
 
     def test_the_push_icon_moves_on_with_every_start(self):
         for scene in (roads.DRESS, roads.LAB, roads.PLANT, roads.FEED):  # A newcomer is shown none.
-            self.play(roads.LATER_HUB + f"tap PushIcon\nawait scene {scene}")
+            # A second tap, here or on the boat, starts no second change.
+            self.play(roads.LATER_HUB + f"tap PushIcon\nwait 0.2\ntap PushIcon\ntap Boat\nawait scene {scene}\n"
+                      "wait 3\ncount scene orvo-loading 2")
 
     def test_boat_and_push_icon_keep_out_of_microphone_mode(self):
         for target in ("Boat", "PushIcon"):
@@ -254,6 +257,27 @@ class LaterRun(Playtest):
             """
         self.play(script)
         self.assertIn("the game has quit", self.run_tool(script + "back\nawait scene any 1").stderr)
+
+    def test_a_paused_game_stands_still_and_goes_on_where_it_was(self):
+        trace = self.play(roads.LATER_HUB + """
+            await state FeedGuide_UserGuide_Main
+            host pause
+            wait 30
+            host resume
+            await state UserGuide_Main_Idle
+            """ + roads.enter(roads.FEED) + """
+            host pause
+            wait 60
+            host resume
+            wait 11
+            back
+            await scene 主场景
+            """)
+        guide = trace.time("state", "FeedGuide_UserGuide_Main")
+        self.assertFalse([event for event in trace if guide < event.time < guide + 30 and event.kind in ("state", "sound")])
+        self.assertAlmostEqual(trace.time("state", "UserGuide_Main_Idle", guide) - guide, 30 + 4.52, delta=0.2)
+        with open(self.data / "config/preferences.json", encoding="utf-8") as file:
+            self.assertEqual(json.load(file)["SCENEPLAYTIMEKEY"], "6|0|0|0")
 
     def test_leaving_during_a_prop_spoils_no_later_visit(self):
         self.play(roads.LATER_HUB + f"tap {CHEST}\nwait 2\nback" + roads.LATER_HUB + roads.enter(roads.FEED)

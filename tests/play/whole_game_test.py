@@ -40,7 +40,7 @@ class WholeGame(Playtest):
             script += f"shot {turn}.png\n"
         trace = self.play(script + "await scene orvo-loading 60\nwait 3\n", **options)
         self.assertIn(trace.texts("scene")[-1], ACTIVITIES)
-        self.assertNotIn("0", self.progress()["SCENEPLAYTIMEKEY"].split(","))
+        self.assertNotIn("0", self.progress()["SCENEPLAYTIMEKEY"].split("|"))
 
         restarted = self.play(roads.to(roads.LAB), **options)
         self.assertFalse(restarted.matching("state", "FirstEnterScene"))

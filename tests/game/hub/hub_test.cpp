@@ -3,6 +3,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles/particles.h"
+#include "engine/render/particles/trail.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -183,6 +185,35 @@ TEST(Hub, AnyStoredPushIndexGivesAPicture) {
         PushIconPanelController::instance->StartPushingIcon();
         EXPECT_EQ(Preferences::GetInt(kKey), 0) << stored;
     }
+}
+
+TEST(Hub, TheSparkleTrailFollowsAHeldFingerFromItsSecondFrameOn) {
+    EnterHub();
+    const auto touch = Named("Touch");
+    const auto trail = touch->GetComponent<Trail>();
+    const auto sparkle = touch->GetComponent<Particles>();
+    const auto camera = Camera::Main()->Owner();
+    const float depth = glm::distance(touch->Position(), camera->Position()) * 0.8f;
+    const auto isShown = [&] { return trail->IsEnabled() || sparkle->IsPlaying(); };
+    const auto isUnder = [&](Vec2 finger) {
+        const Vec3 seen = Camera::Main()->WorldToScreen(touch->Position());
+        return glm::distance(Vec2(seen), finger) < 1 && std::abs(seen.z - depth) < 0.01f * depth;
+    };
+
+    const Vec2 first = Screen::Size() * Vec2(0.3f, 0.5f);
+    Press(first);
+    EXPECT_TRUE(isUnder(first));
+    Release(first);
+    EXPECT_FALSE(isShown()) << "a touch of one frame";
+
+    const Vec2 second = Screen::Size() * Vec2(0.7f, 0.3f);
+    Press(first);
+    EXPECT_FALSE(isShown());
+    Slide(second);
+    EXPECT_TRUE(trail->IsEnabled() && sparkle->IsPlaying());
+    EXPECT_TRUE(isUnder(second));
+    Release(second);
+    EXPECT_FALSE(isShown());
 }
 
 TEST(Hub, ATallScreenSeesMoreAndHasItsOwnButtonHeights) {
