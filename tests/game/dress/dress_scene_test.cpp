@@ -331,6 +331,16 @@ TEST_F(DressUp, UntappedBirdSparklesAndIsReportedOnlyOnce) {
     }
 }
 
+TEST_F(DressUp, MeadowBloomsOnceTheBunnyHasHoppedOutOfTheGrass) {
+    Dress("兔子帽");
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Shows("Grass"));
+    EXPECT_FALSE(Shows("BloomingGrass"));
+    ASSERT_TRUE(RunUntil([] { return StateOf("Bunny") == "idle"; }));
+    EXPECT_FALSE(Shows("Grass"));
+    EXPECT_TRUE(Shows("BloomingGrass"));
+}
+
 TEST_F(DressUp, TeethAreHiddenForTheFootballOnly) {
     PelloController::Ins()->PlayFootBallEach();
     RunSeconds(1);
