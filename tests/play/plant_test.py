@@ -146,6 +146,21 @@ class Planting(Playtest):
             await state Pello:idle 20
             """)
 
+    def test_pello_fidgets_while_the_sprout_waits_and_blows_a_kiss_with_the_first(self):
+        trace = self.visit(SPROUT + "wait 60\ntap ElephantCan\nawait state Pello:LookAtSoil\n", seed=5)
+        pello = [event for event in trace.matching("state", "Pello:")
+                 if event.time >= trace.time("sound", THIRSTY)]
+        fidgets = [(before, after) for before, after in zip(pello, pello[1:])
+                   if after.text in ("Pello:idle1", "Pello:idle2")]
+        self.assertGreaterEqual(len(fidgets), 4)
+        for settled, fidget in fidgets:
+            self.assertEqual(settled.text, "Pello:待机")
+            # A second to settle, then at least 7 s and at most 10 s more.
+            self.assertTrue(7.9 < fidget.time - settled.time < 11.1, fidget)
+        kisses = [event.time for event in trace.matching("sound", "飞吻")]
+        self.assertEqual(kisses, [fidget.time for _, fidget in fidgets if fidget.text.endswith("1")])
+        self.assertTrue(kisses)
+
     def test_back_after_two_flowers_reports_them_and_a_second_visit_starts_afresh(self):
         trace = self.visit(TURN * 2 + roads.BACK_TO_HUB + roads.enter(roads.PLANT) + TURN +
                            roads.BACK_TO_HUB)

@@ -87,6 +87,37 @@ TEST_F(DressUp, PanelHiddenBeforeAnyChoiceKeepsItsCostumes) {
     EXPECT_EQ(panel->LefrtButton->Owner()->Child(0)->GetComponent<SpriteImage>()->color.a, 0);
 }
 
+TEST_F(DressUp, ButtonsBeckonEveryFiveSecondsWhileThePanelWaits) {
+    const std::array buttons = {Named("LeftButton"), Named("RightButton")};
+    const float rest = buttons[0]->LocalScale().x;
+    // How often one of them swells in that time, each bout of swelling counted once.
+    const auto beckons = [&](float seconds) {
+        int count = 0;
+        float still = 1;
+        for (float time = 0; time < seconds; time += kFrame) {
+            RunFrames(1);
+            const bool isSwollen = std::ranges::any_of(buttons, [&](const Object& button) {
+                return button->LocalScale().x > rest * 1.01f;
+            });
+            count += isSwollen && still >= 1;
+            still = isSwollen ? 0 : still + kFrame;
+        }
+        return count;
+    };
+    // Open at 2 s, and then at 7 s, 12 s, 17 s...
+    EXPECT_EQ(beckons(4), 0);
+    EXPECT_EQ(beckons(8), 2);
+
+    TapOn("LeftButton");
+    EXPECT_EQ(beckons(12), 0);
+    The<CanvasManager>()->ShowDressUIPanel();
+    EXPECT_EQ(beckons(6.8f), 0);
+    EXPECT_EQ(beckons(2), 1);
+    EXPECT_EQ(beckons(3), 0);
+    EXPECT_EQ(buttons[0]->LocalScale().x, rest);
+    EXPECT_EQ(buttons[1]->LocalScale().x, rest);
+}
+
 TEST_F(DressUp, SecondGameManagerLeavesTheFirstInPlace) {
     const Ref<GameManager> first = GameManager::Instance;
     const Ref<GameManager> second = Spawn<GameManager>();
@@ -298,6 +329,16 @@ TEST_F(DressUp, UntappedBirdSparklesAndIsReportedOnlyOnce) {
         EXPECT_TRUE(Shows("Hint"));
         EXPECT_EQ(Count(TraceKind::Host, "tavrim015"), 1);
     }
+}
+
+TEST_F(DressUp, MeadowBloomsOnceTheBunnyHasHoppedOutOfTheGrass) {
+    Dress("兔子帽");
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Shows("Grass"));
+    EXPECT_FALSE(Shows("BloomingGrass"));
+    ASSERT_TRUE(RunUntil([] { return StateOf("Bunny") == "idle"; }));
+    EXPECT_FALSE(Shows("Grass"));
+    EXPECT_TRUE(Shows("BloomingGrass"));
 }
 
 TEST_F(DressUp, TeethAreHiddenForTheFootballOnly) {

@@ -93,6 +93,32 @@ TEST_F(FlowerHouse, ButterflyVisitsTheBlossomAndLeavesWithTheNextSprout) {
     EXPECT_FALSE(Named("Flutterer")->IsActive());
 }
 
+TEST_F(FlowerHouse, UntouchedShowerNudgesEveryFiveSecondsUntilItIsPressed) {
+    Grow(FlowerKind::Corn); // It came with the request, 1.1 s ago.
+    const Ref<SceneObject> can = Named("DaisyCan");
+    // How often it squashes itself in that time, each bounce counted once.
+    const auto nudges = [&](float seconds) {
+        int count = 0;
+        float still = 1;
+        for (float time = 0; time < seconds; time += kFrame) {
+            RunFrames(1);
+            const bool isSquashed = can->LocalScale().y < 0.97f;
+            count += isSquashed && still >= 1;
+            still = isSquashed ? 0 : still + kFrame;
+        }
+        return count;
+    };
+    EXPECT_EQ(nudges(3.7f), 0);
+    EXPECT_EQ(nudges(8), 2);
+
+    const Vec2 shower = ScreenPointOf("DaisyCan");
+    Press(shower);
+    EXPECT_EQ(nudges(6), 0);
+    Release(shower);
+    RunSeconds(1);
+    EXPECT_EQ(Count(TraceKind::Sound, "02001花洒洒水"), 1);
+}
+
 TEST_F(FlowerHouse, ShieldIsNotLeftLyingWhenTheCanCutsTheTantrumShort) {
     Grow(FlowerKind::Cactus);
     Tap(ScreenPointOf("Soil") + Vec2(0, 150));
