@@ -67,7 +67,7 @@ TEST_F(OlderLab, EachPairOfPipesPlaysItsReactionAndEndsTheTurn) {
         RunSeconds(1.1f);
     }
     EXPECT_EQ(Count(State, "Otter:DrinkAction"), 4);
-    EXPECT_EQ(Count(Sound, "Voice/02006"), 0) << "he asked for a colour that had been chosen";
+    EXPECT_EQ(Count(Sound, "Voice/02106"), 0) << "he asked for a colour that had been chosen";
     EXPECT_THAT(Traced(Missing), testing::IsEmpty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(OlderLab, ExplosionBreaksTheCupAndSootsHisFace) {
 
 TEST_F(OlderLab, AnimalWithoutATimeIsShownForNone) {
     Choose(2, 1);
-    Await(Sound, "变身烟雾");
+    Await(Sound, "魔法机器变身");
     RunSeconds(1.5f);
     EXPECT_TRUE(Named("Dog")->IsActive());
     EXPECT_LT(Named("Otter")->Position().y, -100);
@@ -118,7 +118,7 @@ TEST_F(OlderLab, HeAsksOnceForTheSecondColourButNotWhileTheMachineIsAfraid) {
     PressPipe(0);
     EXPECT_EQ(Manage::_secondPipeId, kNoPipe);
     RunSeconds(20);
-    EXPECT_EQ(Count(Sound, "Voice/02006"), 1);
+    EXPECT_EQ(Count(Sound, "Voice/02106"), 1);
 
     Tap(ScreenPointOf("Machine"));
     RunFrames(2);
@@ -157,12 +157,12 @@ TEST_F(OlderLab, HintsComeLessOftenAfterTheThirdAndAClickPutsThemOff) {
 
 TEST_F(OlderLab, PromptsTakeTurns) {
     Preferences::SetInt("待机", 1);
-    for (const auto& [state, line] : {std::pair{"IdleSound", "02002_2"},
-                                      {"IdleSound", "02002"},
-                                      {"再玩一次", "02003"},
-                                      {"再玩一次", "02005"},
-                                      {"再玩一次", "02004"},
-                                      {"再玩一次", "02003"}}) {
+    for (const auto& [state, line] : {std::pair{"IdleSound", "02102_2"},
+                                      {"IdleSound", "02102"},
+                                      {"再玩一次", "02103"},
+                                      {"再玩一次", "02105"},
+                                      {"再玩一次", "02104"},
+                                      {"再玩一次", "02103"}}) {
         Play("Otter", state);
         RunSeconds(4);
         EXPECT_THAT(Traced(Sound).back(), testing::EndsWith(line));
