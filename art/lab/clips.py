@@ -60,22 +60,37 @@ def talk():
 
 
 def touches():
-    c = Clip("HitHead", 1.8, SMILE).wobble(0, head_stretch=-0.25, stretch=-0.14)
-    c.hold(0, 0.7, OUCH, HANDS_ON_HEAD, over=0.15)
-    yield c.giggle(0.8, 1.5)
+    """The lab's own answers to touch, timed to the shared bonk, squeak and boing: a knock on the
+    head knocks an idea into him, a poke sets him wobbling like a jelly, a prod bounces him off the
+    floor like a spring, a stroke makes him nuzzle, a tickle makes him hop from foot to foot."""
+    c = Clip("HitHead", 1.8, SMILE).wobble(0, 0.5, 6, head_stretch=-0.3, stretch=-0.1)
+    c.hold(0, 0.4, OUCH, PAWS_UP, CROUCH, cross=0.6, tuft_up=1, over=0.08)
+    c.hold(0.4, 0.85, SURPRISED, POINT_UP_R, ON_HIP_L, TIPTOE, brow_up=1, pupil=1, over=0.12)
+    c.pulse(0.4, 0.8, stretch=0.08)
+    c.hold(0.9, 1.6, GIGGLE, TO_MOUTH_L, POINT_UP_R * 0.6, lean=(6, 0, 0), over=0.2)
+    yield c.swing(0.9, 1.6, 5, stretch=0.028, shoulder=0.6, open=0.18).wag(0.9, 1.7)
 
-    c = Clip("HitBody1", 1.8, SMILE).wobble(0, belly=-0.3)
-    c.hold(0, 0.4, SURPRISED, HANDS_ON_BELLY, hips=(0, 0, -0.05), lean=(14, 0, 0), head=(-12, 0, 0),
-           over=0.12)
-    yield c.squirm(0.5, 1.45)
+    c = Clip("HitBody1", 1.8, SMILE).wobble(0, 1.4, 5, belly=-0.35, stretch=0.1, lean=(0, 0, 6))
+    c.hold(0, 0.45, SHOCKED, ARMS_UP, RECOIL, eye_size=1.15, over=0.08)
+    c.hold(0.5, 1.5, GIGGLE, HUG_SELF, lean=(8, 0, 0), over=0.15)
+    c.swing(0.6, 1.5, 5, stretch=0.028, shoulder=0.6, open=0.18)
+    yield c.swing(0.5, 1.5, 2.5, hips=(0.02, 0, 0), lean=(0, 0, 7)).wag(0.5, 1.6)
 
-    c = Clip("HitBody2", 2, SMILE).wobble(0, 1, 5, belly=0.5)
-    yield c.hold(0, 0.5, EXCITED, ARMS_OUT, over=0.12).hop(0, 0.45, 1, 0.13).laugh(0.55, 1.65)
+    c = Clip("HitBody2", 2, SMILE).hold(0, 0.12, CROUCH, FISTS, stretch=-0.15, over=0.05)
+    c.hold(0.12, 0.55, EXCITED, STARFISH, over=0.08).bounce(0.12, 0.55, pos=(0, 0.16, 0))
+    c.land(0.55, 1.3).hold(0.6, 1.85, LAUGH, HANDS_ON_BELLY, CHEST_OUT, lean=(-14, 0, 0))
+    yield c.pulse(0.65, 1.75, 4, belly=0.22, head=(-6, 0, 0)).laugh(0.65, 1.8)
 
-    c = Clip("PetHead", 1.4, BLISS, PAWS_UP, loop=True, blink=False).sway(0, 1.4, 0.7, 1.6)
-    yield c.wag(0, 1.4).swing(0, 1.4, 1.4, stretch=0.03, ear=14)
+    c = Clip("PetHead", 1.4, Pose(BLISS, lid=1), HANDS_BEHIND, TIPTOE, loop=True, blink=False)
+    c.set(0, head=(-16, 0, 0), ear=-35, tail=(40, -40)).swing(0, 1.4, 0.7, head=(0, 10, 14),
+                                                            lean=(0, 0, 6), hips=(0.02, 0, 0))
+    yield c.wag(0, 1.4, 1.4).swing(0, 1.4, 1.4, 0.25, pos=(0, 0.012, 0), stretch=0.03)
 
-    yield Clip("PetBody", 1.5, LAUGH, loop=True, blink=False).squirm(0, 1.5).step(0, 1.5, 2, 0.8)
+    c = Clip("PetBody", 1.5, GIGGLE, HUG_SELF, loop=True, blink=False)
+    c.swing(0, 1.5, 6, stretch=0.03, shoulder=0.6, open=0.2)
+    c.hold(0, 0.7, ONE_LEG_L, lean=(0, 0, -9), over=0.12).hold(0.75, 1.45, ONE_LEG_R,
+                                                               lean=(0, 0, 9), over=0.12)
+    yield c.swing(0, 1.5, 2, hips_turn=(0, 14, 0)).wag(0, 1.5, 4)
 
 
 def drink():
