@@ -193,6 +193,35 @@ TEST_F(FlowerHouse, TestKeyStartsTheEndingOnlyOnce) {
     EXPECT_EQ(Count(TraceKind::Sound, "Voice/00023"), 1);
 }
 
+/// Width and height of the screen.
+class FlowerHouseFraming : public FlowerHouse, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(FlowerHouseFraming, PelloWatchingTheShowerStaysOnScreenWithThePot) {
+    Screen::SetSize(int(GetParam().x), int(GetParam().y));
+    Grow(FlowerKind::Clover);
+    Tap(ScreenPointOf("DaisyCan"));
+    const Camera& camera = *Camera::Main();
+    float left = Screen::Size().x, right = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrames(1);
+        for (const char* part : {"hand_L", "hand_R", "Soil"}) {
+            const float x = camera.WorldToScreen(Named(part)->Position()).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    // The bones are at the wrists, and the soil is in the middle of the pot.
+    EXPECT_GT(left / Screen::Size().x, 0.06f);
+    EXPECT_LT(right / Screen::Size().x, 0.85f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlowerHouseFraming,
+                         testing::Values(Vec2(576, 1280), Vec2(720, 1280), Vec2(768, 1024)),
+                         [](const auto& size) {
+                             return std::to_string(int(size.param.x)) + "x" +
+                                    std::to_string(int(size.param.y));
+                         });
+
 using FlowerHouseVisit = ActivityStage;
 
 TEST_F(FlowerHouseVisit, BackButtonBeckonsFromTheSeventhSeed) {
