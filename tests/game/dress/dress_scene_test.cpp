@@ -1,6 +1,8 @@
 // The real scene, in the corners that a child's visit does not reach. tests/play has the visit.
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/application.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/sprite_image.h"
@@ -404,6 +406,24 @@ TEST_F(DressUp, EveryCostumeCanBeLeftWithItsBoxInTheAir) {
         EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
         LoadScene("dress/dress.scene.json");
         RunSeconds(2.1f);
+    }
+}
+
+TEST_F(DressUp, ReindeerHatDropsOntoHisHeadWithItsAntlersOnScreen) {
+    for (const Vec2& size : {Vec2(576, 1280), Vec2(720, 1280), Vec2(960, 1280)}) {
+        Screen::SetSize(int(size.x), int(size.y));
+        Dress("老人帽");
+        RunSeconds(3);
+        const Ref<SceneObject> hat = Named("ReindeerHat");
+        The<OldHatManager>()->ShowHat(1, false);
+        float top = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (const auto& renderer : hat->GetComponentsInChildren<MeshRenderer>())
+                for (const Vec3& corner : CornersOf(renderer->WorldBounds()))
+                    top = std::max(top, Camera::Main()->WorldToScreen(corner).y);
+            RunFrames(1);
+        }
+        EXPECT_LT(top, size.y) << size.x;
     }
 }
 
