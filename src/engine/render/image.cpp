@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -18,7 +19,7 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); }
 
 const stbi_uc* BytesOf(std::string_view text) {
     return reinterpret_cast<const stbi_uc*>(text.data());
