@@ -1,5 +1,9 @@
 """The playtest tool itself: above all, that it can fail."""
-from playtest import Playtest
+import shutil
+import subprocess
+
+import roads
+from playtest import BIN, Playtest
 
 
 class Tool(Playtest):
@@ -27,3 +31,32 @@ class Tool(Playtest):
             return [event for event in trace if event.kind in ("scene", "state", "sound")]
 
         self.assertEqual(run(5, "a"), run(5, "b"))
+
+    def test_a_damaged_file_of_the_package_is_named_and_nothing_crashes(self):
+        install = self.folder / "install"
+        (install / "bin").mkdir(parents=True)
+        shutil.copy(BIN / "pello-playtest", install / "bin")
+        subprocess.run(["cp", "-rs", (BIN.parent / "share").resolve(), install / "share"], check=True)
+        cases = {  # What is damaged, how, and the kind of event that names it.
+            "hub/models/duck.glb": (lambda bytes: bytes[:20] + b"?" + bytes[21:], "exception"),
+            "audio/scene/boat.ogg": (lambda bytes: bytes[: len(bytes) // 2], "exception"),
+            "hub/backdrop.jpg": (lambda bytes: bytes[: len(bytes) // 2], "error"),
+        }
+        for path, (damage, kind) in cases.items():
+            with self.subTest(path):
+                file = install / "share/pello/content" / path
+                whole = file.read_bytes()
+                file.unlink()
+                file.write_bytes(damage(whole))
+                shutil.rmtree(self.data, ignore_errors=True)
+                result = subprocess.run(
+                    [install / "bin/pello-playtest", f"--data={self.data}",
+                     f"--trace={self.folder / 'trace.tsv'}", "-"],
+                    input=roads.FIRST_HUB + "shot hub.png\n", cwd=self.folder, capture_output=True,
+                    encoding="utf-8", errors="replace")
+                self.assertIn(result.returncode, (0, 1))
+                self.assertEqual(result.returncode, kind == "exception")
+                trace = (self.folder / "trace.tsv").read_text("utf-8", "replace")
+                self.assertRegex(trace, f"\t{kind}\t[^\n]*{path}")
+                file.unlink()
+                file.symlink_to((BIN.parent / "share/pello/content" / path).resolve())

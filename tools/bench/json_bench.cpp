@@ -25,7 +25,7 @@ std::string Manifest(std::int64_t bundles) {
 template <class Prepare, class Work>
 void Measure(benchmark::State& state, Prepare prepare, Work work) {
     const std::string text = Manifest(state.range());
-    const auto input = prepare(text);
+    const auto& input = prepare(text);
     for (auto _ : state) benchmark::DoNotOptimize(work(input));
     state.SetBytesProcessed(state.iterations() * std::ssize(text));
     state.SetComplexityN(state.range());

@@ -57,6 +57,8 @@ T Percentile(std::vector<Frame> frames, T Frame::*measure, std::size_t percent) 
 class Stopwatch {
 public:
     void RunFrame(float seconds) {
+        // A copy: the step may load another scene.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::string sceneBefore = SceneManager::ActiveScene();
         const double processorStart = ProcessorSeconds(), start = SteadySeconds();
         World::Step(seconds);

@@ -71,6 +71,30 @@ std::shared_ptr<Waveform> DecodeWav(std::string_view file) {
     return std::make_shared<Waveform>(std::move(samples), channels, rate);
 }
 
+/// Ogg pages do not say how long the stream is, and a file cut between two of them decodes without
+/// a word; a whole file is pages from its first byte to its last, the last of which ends the
+/// stream.
+void CheckPagesRunToTheEnd(std::string_view file) {
+    constexpr size_t kPageHeader = 27;
+    constexpr uint8_t kEndOfStream = 4;
+    uint8_t flags = 0;
+    size_t offset = 0;
+    while (file.size() - offset >= kPageHeader && file.substr(offset, 4) == "OggS") {
+        flags = static_cast<uint8_t>(file[offset + 5]);
+        const size_t segments = static_cast<uint8_t>(file[offset + kPageHeader - 1]);
+        if (file.size() - offset < kPageHeader + segments) break;
+        size_t length = kPageHeader + segments;
+        for (size_t i = 0; i < segments; ++i) {
+            length += static_cast<uint8_t>(file[offset + kPageHeader + i]);
+        }
+        if (length > file.size() - offset) break;
+        offset += length;
+    }
+    if (offset != file.size() || !(flags & kEndOfStream)) {
+        throw std::runtime_error("the Ogg Vorbis file is cut short or damaged");
+    }
+}
+
 } // namespace
 
 /// Decodes an Ogg Vorbis file in memory, which must outlive it.
@@ -149,6 +173,7 @@ Waveform::Waveform(std::vector<float> samples, int channels, int rate)
 
 Waveform::Waveform(std::string oggFile) : oggFile(std::move(oggFile)) {
     OggDecoder headers(this->oggFile);
+    CheckPagesRunToTheEnd(this->oggFile);
     CheckFormat(headers.Channels(), headers.Rate(), headers.Frames());
     channels = headers.Channels();
     rate = static_cast<int>(headers.Rate());

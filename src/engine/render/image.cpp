@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -17,7 +19,7 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 8192;
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); }
 
 const stbi_uc* BytesOf(std::string_view text) {
     return reinterpret_cast<const stbi_uc*>(text.data());
@@ -31,6 +33,43 @@ const stbi_uc* BytesOf(std::string_view text) {
 void CheckSize(int width, int height) {
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
         throw std::invalid_argument(fmt::format("a picture cannot be {} x {}", width, height));
+    }
+}
+
+uint32_t ReadBigEndian(std::string_view bytes, size_t offset) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[offset + i]);
+    return value;
+}
+
+/// The decoder makes the best of a damaged file without a word, so damage is looked for first:
+/// PNG chunks carry checksums and end with IEND, and a JPEG ends with its end-of-image marker.
+void CheckWhole(std::string_view encoded) {
+    constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+    constexpr size_t kChunkFrame = 12, kJpegTail = 64;
+    if (encoded.starts_with(kPngSignature)) {
+        for (size_t offset = kPngSignature.size();;) {
+            if (encoded.size() - offset < kChunkFrame) {
+                throw std::runtime_error("not a readable picture (cut short)");
+            }
+            const size_t length = ReadBigEndian(encoded, offset);
+            if (length > encoded.size() - offset - kChunkFrame) {
+                throw std::runtime_error("not a readable picture (cut short)");
+            }
+            const std::string_view chunk = encoded.substr(offset + 4, 4 + length);
+            const auto sum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()),
+                                   static_cast<uInt>(chunk.size()));
+            if (sum != ReadBigEndian(encoded, offset + 8 + length)) {
+                throw std::runtime_error("not a readable picture (damaged)");
+            }
+            if (chunk.starts_with("IEND")) return;
+            offset += kChunkFrame + length;
+        }
+    }
+    if (encoded.starts_with("\xFF\xD8") &&
+        encoded.substr(encoded.size() - std::min(encoded.size(), kJpegTail)).find("\xFF\xD9") ==
+            std::string_view::npos) {
+        throw std::runtime_error("not a readable picture (cut short)");
     }
 }
 
@@ -60,6 +99,7 @@ PixelSize Image::Measure(std::string_view encoded) {
 
 Image Image::Decode(std::string_view encoded) {
     auto [width, height] = Measure(encoded);
+    CheckWhole(encoded);
     const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
         stbi_load_from_memory(BytesOf(encoded), static_cast<int>(encoded.size()), &width, &height,
                               nullptr, kChannels),

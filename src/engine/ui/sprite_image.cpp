@@ -26,7 +26,7 @@ std::vector<Patch> Fill(const Patch& patch, const Rect& area, FillDirection dire
     const Vec3 centre(area.Center(), 0);
     if (direction == FillDirection::Clockwise) return Sweep(patch, centre, amount);
     constexpr std::array kWays = {kRight, -kRight, kUp, -kUp};
-    const Vec3 way = kWays.at(static_cast<std::size_t>(direction));
+    const Vec3& way = kWays.at(static_cast<std::size_t>(direction));
     return {Cut(patch, SideOf(centre + way * Vec3(area.Size(), 0) * (amount - 0.5f), -way))};
 }
 

@@ -168,6 +168,9 @@ TEST(AudioClip, DamagedFileIsRefusedOrPlaysWhatIsLeft) {
          {AssetFile{"engine/short_tone.ogg"}.Read(), ToneFile(300, 0.05f)}) {
         EXPECT_ANY_THROW(Waveform::FromFile(whole.substr(0, 30)));
         for (std::size_t at = 0; at < whole.size(); at += at < 64 ? 1 : 97) {
+            // Ogg pages give no length, so a file cut between two would otherwise play, shorter.
+            if (whole.starts_with("OggS"))
+                EXPECT_ANY_THROW(Waveform::FromFile(whole.substr(0, at))) << at;
             std::string damaged = whole;
             damaged[at] = static_cast<char>(~damaged[at]);
             for (const std::string& bytes : {damaged, whole.substr(0, at)}) {

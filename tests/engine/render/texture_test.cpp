@@ -20,13 +20,29 @@ TEST(Textures, PngComesBackAsItWasSavedWhateverItsName) {
 
 TEST(Textures, DamagedPicturesAreNamed) {
     const std::string png = Image(16, 16, {1, 2, 3, 4}).EncodePng();
+    const std::string jpeg = AssetFile{"engine/noise.jpg"}.Read();
+    std::string flipped = png;
+    flipped[png.size() - 17] ^= 1; // The decoder would not notice, in the data's own checksum.
     WriteFileAtomically(TempFolder() + "/junk.png", "no picture");
-    WriteFileAtomically(TempFolder() + "/cut.png", png.substr(0, png.size() - 25));
     Assets::AddRoot(TempFolder());
     EXPECT_THAT([] { Assets::Load<Texture>("junk.png"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("junk.png")));
-    EXPECT_THAT(Assets::Load<Texture>("cut.png")->Pixels().At(15, 15), Is("#00000000"));
-    EXPECT_THAT(Traced(TraceKind::Error), testing::ElementsAre(testing::HasSubstr("cut.png")));
+
+    // Damage past the header shows when the pixels are first needed, as a blank picture.
+    const std::pair<std::string, std::string> damaged[] = {
+        {"cut.png", png.substr(0, png.size() - 25)},
+        {"flipped.png", flipped},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() * 2 / 3)},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        WriteFileAtomically(TempFolder() + "/" + name, bytes);
+        EXPECT_THAT(Assets::Load<Texture>(name)->Pixels().At(15, 15), Is("#00000000")) << name;
+    }
+    WriteFileAtomically(TempFolder() + "/whole.jpg", jpeg);
+    EXPECT_EQ(Assets::Load<Texture>("whole.jpg")->Pixels().At(15, 15).a, 255);
+    EXPECT_THAT(Traced(TraceKind::Error), testing::ElementsAre(testing::HasSubstr("cut.png"),
+                                                               testing::HasSubstr("flipped.png"),
+                                                               testing::HasSubstr("cut.jpg")));
 }
 
 TEST(Textures, BrushPaintsAndIsReadBackWithNoGl) {

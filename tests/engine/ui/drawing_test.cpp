@@ -99,6 +99,27 @@ TEST_F(InterfacePixels, AFillShowsItsShareFromItsSide) {
     }
 }
 
+TEST_F(InterfacePixels, AnchoredPicturesKeepToTheirPlaceOnEveryScreen) {
+    Show(R"(
+        {"components": [{"type": "RectTransform", "anchor": [1, 1], "pivot": [1, 1],
+            "anchoredPosition": [-10, -20], "sizeDelta": [30, 40]},
+            {"type": "SpriteImage", "color": "#ff0000"}]},
+        {"components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0],
+            "pivot": [0.5, 0], "sizeDelta": [-20, 10]},
+            {"type": "SpriteImage", "color": "#0000ff"}]})");
+    for (const auto& [width, height] : {std::pair{200, 200}, {320, 120}}) {
+        Screen::SetSize(width, height);
+        RunFrames(1);
+        const Image shot = CaptureScreen();
+        const Rect whole(0, 0, width, height);
+        const auto w = static_cast<float>(width), h = static_cast<float>(height);
+        EXPECT_EQ(Count(shot, kRed, whole), 30 * 40) << width;
+        EXPECT_EQ(Count(shot, kRed, {w - 40, h - 60, 30, 40}), 30 * 40) << width;
+        EXPECT_EQ(Count(shot, kBlue, whole), (width - 20) * 10) << width;
+        EXPECT_EQ(Count(shot, kBlue, {10, 0, w - 20, 10}), (width - 20) * 10) << width;
+    }
+}
+
 TEST_F(InterfacePixels, BranchesAreOrderedClippedFadedAndHidden) {
     Show(R"(
         {"name": "Above", "position": [50, 50, 0], "components": [{"type": "Canvas",

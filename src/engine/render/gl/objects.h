@@ -12,6 +12,11 @@
 
 namespace Engine::Gl {
 
+/// GL takes a place in the bound buffer as a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class Name {
 public:

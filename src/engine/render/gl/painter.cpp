@@ -190,7 +190,7 @@ void Painter::Run(const Pass& pass, const Viewpoint& viewpoint, GLuint mainTextu
     glUniform2f((*program)["uBlend"], pass.state.blend != Blend::Opaque,
                 pass.state.blend != Blend::Additive);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+                   BufferOffset(first * sizeof(uint32_t)));
 }
 
 void Painter::Upload(const Batch& batch) {

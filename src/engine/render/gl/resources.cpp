@@ -89,7 +89,7 @@ void UploadShapes(const MeshData& data, GpuMesh& gpu) {
 } // namespace
 
 void SetAttribute(Attribute attribute, int count, GLenum type, size_t stride, size_t offset) {
-    const auto* pointer = reinterpret_cast<const void*>(offset);
+    const void* pointer = BufferOffset(offset);
     glEnableVertexAttribArray(attribute);
     if (attribute == kBones) {
         glVertexAttribIPointer(attribute, count, type, stride, pointer);

@@ -7,6 +7,8 @@
 #include "game/common/effects/effect_play.h"
 #include "game/common/input/gnotify.h"
 
+#include <cmath>
+
 using namespace Engine;
 using namespace Vodevez3::Common;
 using namespace Vodevez3::DressScene;
@@ -78,7 +80,7 @@ void InteractiveControl::OnDrag(const PointerEvent& event) {
     if (waitTime > 0 || !event.dragged || event.dragged->name != "pello") return;
 
     isRecord = true;
-    const float fromMiddle = event.position.x - static_cast<float>(Screen::Width() / 2);
+    const float fromMiddle = event.position.x - std::floor(Screen::Width() / 2.0f);
     if (std::abs(fromMiddle) > kSwipeMargin)
         Turn(fromMiddle > 0 ? HZ_Direction::left : HZ_Direction::right);
     Log::Info("--------------");

@@ -6,6 +6,8 @@
 #include "game/dress/character/dress_view.h"
 #include "game/dress/costumes/birthday.h"
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace Vodevez3::DressScene {
@@ -21,7 +23,7 @@ void PelloAnimator::OnPointerClick(const PointerEvent& event) {
 
 void PelloAnimator::OnDrag(const PointerEvent& event) {
     const float travel = event.position.x - delta;
-    if (std::abs(travel) > static_cast<float>(Screen::Width() / 4)) isTureLeft = travel < 0;
+    if (std::abs(travel) > std::floor(Screen::Width() / 4.0f)) isTureLeft = travel < 0;
 }
 
 } // namespace Vodevez3::DressScene
