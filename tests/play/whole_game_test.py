@@ -1,10 +1,13 @@
-"""The whole game: the tour from a fresh install, a real window, a toddler, and a hostile disk.
+"""The whole game: the tour from a fresh install, a real window, a toddler, a hostile disk, and the
+game as it is installed.
 
 PELLO_SOAK=N makes the toddler and the kills go on N times as long.
 """
 import json
 import os
 import random
+import shlex
+import shutil
 import subprocess
 import time
 
@@ -113,6 +116,41 @@ class WholeGame(Playtest):
         repeat_until("play btn4", "click", "1")
         repeat_until("Application is Quiting!!!", "key", "Escape")
         self.assertEqual(game.wait(60), 0)
+
+    def test_an_install_in_the_home_folder_starts_anywhere_and_again_after_a_fresh_start(self):
+        home = self.folder / "home"
+        prefix = home / ".local"  # Where ./run install puts it when given no folder.
+        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        entry = (prefix / "share/applications/pello.desktop").read_text("utf-8").splitlines()
+        keys = dict(line.split("=", 1) for line in entry if "=" in line)
+        icon = prefix / f"share/icons/hicolor/256x256/apps/{keys['Icon']}.png"
+        self.assertEqual(icon.read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
+        elsewhere = self.folder / "elsewhere"
+        elsewhere.mkdir()
+        env = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
+        env.update(HOME=str(home), SDL_VIDEODRIVER="offscreen", ALSOFT_DRIVERS="null")
+        log = home / ".cache/pello/pello.log"
+
+        def start_from_the_menu():
+            errors = self.folder / "stderr.txt"
+            with errors.open("w") as stderr:
+                game = self.start(shlex.split(keys["Exec"]), cwd=elsewhere, env=env,
+                                  stdout=subprocess.DEVNULL, stderr=stderr)
+            deadline = time.monotonic() + 120
+            while not (log.exists() and "OnSceneLoaded" in log.read_text("utf-8", "replace")):
+                if game.poll() is not None:
+                    self.fail(f"the game ended with {game.returncode}:\n{errors.read_text()}")
+                self.assertLess(time.monotonic(), deadline, "no scene was loaded")
+                time.sleep(0.3)
+            game.terminate()
+            game.wait(60)
+
+        start_from_the_menu()
+        # Starting afresh is deleting the player's folders, and must leave the game in place.
+        for folder in (".config/pello", ".local/share/pello", ".cache/pello"):
+            shutil.rmtree(home / folder)
+        start_from_the_menu()
 
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, **options))

@@ -40,8 +40,11 @@ void Application::UsePackage(const std::string& folder) {
     Assets::AddRoot(content);
 }
 
+// The game's files are kept apart from the player's own folder under XDG_DATA_HOME, which is
+// ~/.local/share/pello: an install into ~/.local would otherwise mix the two.
 std::string Application::DefaultPackageFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "pello";
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return prefix / "share" / "games" / "pello";
 }
 
 void Application::UseUserFolder(const std::string& folder) {
