@@ -44,7 +44,7 @@ class Tool(Playtest):
         }
         for path, (damage, kind) in cases.items():
             with self.subTest(path):
-                file = install / "share/pello/content" / path
+                file = install / "share/games/pello/content" / path
                 whole = file.read_bytes()
                 file.unlink()
                 file.write_bytes(damage(whole))
@@ -59,4 +59,4 @@ class Tool(Playtest):
                 trace = (self.folder / "trace.tsv").read_text("utf-8", "replace")
                 self.assertRegex(trace, f"\t{kind}\t[^\n]*{path}")
                 file.unlink()
-                file.symlink_to((BIN.parent / "share/pello/content" / path).resolve())
+                file.symlink_to((BIN.parent / "share/games/pello/content" / path).resolve())
