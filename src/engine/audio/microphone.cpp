@@ -117,7 +117,9 @@ int Position() { return recording ? recording->position : 0; }
 
 void Feed(const AudioClip& speech) {
     if (input != Input::Fed) return;
-    room.Say(MixToMono(speech.GetWaveform()->Samples(), speech.Channels()), speech.Frequency());
+    Waveform::Reader reader(speech.GetWaveform());
+    room.Say(MixToMono(reader.Read(0, speech.SampleCount()), speech.Channels()),
+             speech.Frequency());
 }
 
 void SetRoomNoise(float level) { room.noiseLevel = level; }

@@ -20,6 +20,8 @@ double now = 0;
 std::unique_ptr<SoundOutput> output;
 std::vector<Track> tracks; // After the output, so that at exit the streams go first.
 std::vector<float> mixed;
+/// What has been streamed, and so may hold decoded samples.
+std::vector<std::weak_ptr<Waveform>> heard;
 
 /// Answers whether the voice is heard in this step. A delay ends on the nearest frame.
 bool WaitOutDelay(Voice& voice, double seconds) {
@@ -33,8 +35,19 @@ bool WaitOutDelay(Voice& voice, double seconds) {
     return true;
 }
 
+bool IsPlaying(const std::shared_ptr<Waveform>& waveform) {
+    return std::ranges::any_of(tracks, [&](const Track& track) {
+        return track.voice->waveform == waveform && track.voice->state == Voice::State::Playing;
+    });
+}
+
 void Stream(Track& track, double seconds) {
-    if (!track.stream) track.stream = std::make_unique<SoundStream>(*track.voice);
+    if (!track.stream) {
+        track.stream = std::make_unique<SoundStream>(*track.voice);
+        const auto& waveform = track.voice->waveform;
+        if (std::ranges::none_of(heard, [&](const auto& each) { return each.lock() == waveform; }))
+            heard.push_back(waveform);
+    }
     if (track.stream->IsHeard()) track.stream->Update(*track.voice, seconds);
 }
 
@@ -88,6 +101,15 @@ void ClearOutput() { mixed.clear(); }
 
 bool SaveOutput(const std::string& path) {
     return WriteFileAtomically(path, EncodeWav(mixed, kOutputChannels, kOutputRate));
+}
+
+void ForgetDecoded() {
+    std::erase_if(heard, [](const std::weak_ptr<Waveform>& each) {
+        const std::shared_ptr<Waveform> waveform = each.lock();
+        if (waveform && IsPlaying(waveform)) return false;
+        if (waveform) waveform->ForgetDecoded();
+        return true;
+    });
 }
 
 void Add(const std::shared_ptr<Voice>& voice) {

@@ -38,6 +38,10 @@ void ClearOutput();
 /// Writes `Output` as a WAV file; answers whether it could.
 bool SaveOutput(const std::string& path);
 
+/// Lets the clips that have been heard and are not playing now give up their decoded samples,
+/// which are decoded again when next played: for when a scene has gone.
+void ForgetDecoded();
+
 /// Takes up a voice that has just been set playing, until it stops or pauses.
 void Add(const std::shared_ptr<Voice>& voice);
 /// For the frame loop.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -21,6 +22,8 @@ namespace Engine {
 namespace {
 
 constexpr int kChunkFrames = 2048;
+/// Of each kind. The game plays a handful of sounds at once: this leaves room for a pile of them.
+constexpr int kMostStreams = 32;
 /// Queued sound carries on through a slow frame for this long.
 constexpr double kReadAheadSeconds = 2;
 constexpr double kLiveReadAheadSeconds = 0.03;
@@ -54,35 +57,44 @@ void SetVector(ALuint source, ALenum property, glm::vec3 value) {
     alSource3f(source, property, value.x, value.y, -value.z);
 }
 
-std::vector<float> SpreadToStereo(std::span<const float> samples, int channels) {
-    std::vector<float> stereo(samples.size() * 2 / channels);
-    for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = samples[i * channels / 2];
-    return stereo;
+/// OpenAL places only mono sound, and passes only stereo through untouched.
+std::vector<int16_t> BufferData(std::span<const float> samples, int channels, bool isSpatial) {
+    std::vector<int16_t> pcm;
+    if (isSpatial) {
+        std::ranges::transform(MixToMono(samples, channels), std::back_inserter(pcm), ToPcm16);
+    } else {
+        pcm.resize(samples.size() * 2 / channels);
+        for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = ToPcm16(samples[i * channels / 2]);
+    }
+    return pcm;
 }
 
 } // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenDevice() {
-    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     const QuietProbe quiet;
-    return Adopt(alcOpenDevice(nullptr), attributes);
+    return Adopt(alcOpenDevice(nullptr), {});
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate) {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate,
-                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     const QuietProbe quiet;
-    auto output = Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
+    auto output = Adopt(alcLoopbackOpenDeviceSOFT(nullptr),
+                        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                         ALC_FLOAT_SOFT, ALC_FREQUENCY, rate});
     if (!output) throw std::runtime_error("OpenAL has no loopback device");
     return output;
 }
 
-std::unique_ptr<SoundOutput> SoundOutput::Adopt(ALCdevice* device, const int* attributes) {
+std::unique_ptr<SoundOutput> SoundOutput::Adopt(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return nullptr;
     std::unique_ptr<SoundOutput> output(new SoundOutput);
     output->device = device;
-    output->context = alcCreateContext(device, attributes);
+    // A stream takes a mono source when it is placed and a stereo one when not, and the game uses
+    // no effects.
+    attributes.insert(attributes.end(),
+                      {ALC_MONO_SOURCES, kMostStreams, ALC_STEREO_SOURCES, kMostStreams,
+                       ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    output->context = alcCreateContext(device, attributes.data());
     if (!output->context || !alcMakeContextCurrent(output->context)) return nullptr;
     alEnable(AL_SOURCE_DISTANCE_MODEL);
     alListenerf(AL_GAIN, Mixer::kMasterGain);
@@ -188,13 +200,11 @@ int SoundStream::QueueChunk() {
     Chunk chunk{0, std::min(kChunkFrames, waveform->Frames() - nextFrame)};
     if (chunk.frames <= 0) return 0;
 
-    // OpenAL places only mono sound, and passes only stereo through untouched.
-    const auto samples = reader.Read(nextFrame, chunk.frames);
-    const auto data = spatial ? MixToMono(samples, waveform->Channels())
-                              : SpreadToStereo(samples, waveform->Channels());
+    const auto data =
+        BufferData(reader.Read(nextFrame, chunk.frames), waveform->Channels(), spatial);
     alGenBuffers(1, &chunk.buffer);
-    alBufferData(chunk.buffer, spatial ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                 data.data(), static_cast<ALsizei>(data.size() * sizeof(float)), waveform->Rate());
+    alBufferData(chunk.buffer, spatial ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, data.data(),
+                 static_cast<ALsizei>(data.size() * sizeof(int16_t)), waveform->Rate());
     alSourceQueueBuffers(source, 1, &chunk.buffer);
     queue.push_back(chunk);
     nextFrame += chunk.frames;
@@ -230,7 +240,7 @@ std::vector<float> SoundCapture::Take() {
     std::vector<int16_t> heard(count);
     if (count > 0) alcCaptureSamples(device, heard.data(), count);
     std::vector<float> samples(count);
-    std::ranges::transform(heard, samples.begin(), [](int16_t each) { return each / 32768.0f; });
+    std::ranges::transform(heard, samples.begin(), FromPcm16);
     return samples;
 }
 

@@ -32,7 +32,8 @@ public:
 
 private:
     SoundOutput() = default;
-    static std::unique_ptr<SoundOutput> Adopt(ALCdevice_struct* device, const int* attributes);
+    static std::unique_ptr<SoundOutput> Adopt(ALCdevice_struct* device,
+                                              std::vector<int> attributes);
 
     ALCdevice_struct* device = nullptr;
     ALCcontext_struct* context = nullptr;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 
@@ -160,15 +161,15 @@ private:
     OggVorbis_File file{};
 };
 
-std::shared_ptr<Waveform> Waveform::FromFile(std::string_view bytes) {
+std::shared_ptr<Waveform> Waveform::FromFile(std::string bytes) {
     if (bytes.starts_with("RIFF")) return DecodeWav(bytes);
-    return std::make_shared<Waveform>(std::string(bytes));
+    return std::make_shared<Waveform>(std::move(bytes));
 }
 
 Waveform::Waveform(std::vector<float> samples, int channels, int rate)
-    : channels(channels), rate(rate), decoded(std::move(samples)) {
-    CheckFormat(channels, rate, std::ssize(decoded) / std::max(channels, 1));
-    frames = static_cast<int>(std::ssize(decoded) / channels);
+    : channels(channels), rate(rate), samples(std::move(samples)) {
+    CheckFormat(channels, rate, std::ssize(this->samples) / std::max(channels, 1));
+    frames = static_cast<int>(std::ssize(this->samples) / channels);
 }
 
 Waveform::Waveform(std::string oggFile) : oggFile(std::move(oggFile)) {
@@ -183,12 +184,17 @@ Waveform::Waveform(std::string oggFile) : oggFile(std::move(oggFile)) {
 Waveform::~Waveform() = default;
 
 bool Waveform::IsStreamed() const {
-    return decoded.empty() && frames > rate * kStreamedFromSeconds;
+    return !oggFile.empty() && frames > rate * kStreamedFromSeconds;
 }
 
 std::span<float> Waveform::Samples() {
+    if (oggFile.empty()) return samples;
     DecodeUpTo(frames);
-    return decoded;
+    samples.resize(decoded.size());
+    std::ranges::transform(decoded, samples.begin(), FromPcm16);
+    std::vector<int16_t>().swap(decoded);
+    std::string().swap(oggFile);
+    return samples;
 }
 
 void Waveform::DecodeUpTo(int frame) {
@@ -197,9 +203,16 @@ void Waveform::DecodeUpTo(int frame) {
     if (want <= have) return;
     if (!decoder) decoder = std::make_unique<OggDecoder>(oggFile);
     decoded.reserve(static_cast<size_t>(frames) * channels);
-    decoded.resize(want);
-    decoder->Decode(static_cast<int>(have / channels), std::span(decoded).subspan(have));
+    std::vector<float> fresh(want - have);
+    decoder->Decode(static_cast<int>(have / channels), fresh);
+    std::ranges::transform(fresh, std::back_inserter(decoded), ToPcm16);
     if (frame == frames) decoder.reset();
+}
+
+void Waveform::ForgetDecoded() {
+    if (oggFile.empty()) return;
+    decoder.reset();
+    std::vector<int16_t>().swap(decoded);
 }
 
 Waveform::Reader::Reader(std::shared_ptr<Waveform> waveform) : waveform(std::move(waveform)) {}
@@ -207,15 +220,26 @@ Waveform::Reader::Reader(std::shared_ptr<Waveform> waveform) : waveform(std::mov
 Waveform::Reader::~Reader() = default;
 
 std::span<const float> Waveform::Reader::Read(int firstFrame, int frameCount) {
-    const size_t channels = waveform->channels;
-    if (!waveform->IsStreamed()) {
-        waveform->DecodeUpTo(firstFrame + frameCount);
-        return std::span(waveform->decoded).subspan(firstFrame * channels, frameCount * channels);
+    Waveform& read = *waveform;
+    const size_t first = static_cast<size_t>(firstFrame) * read.channels;
+    const size_t count = static_cast<size_t>(frameCount) * read.channels;
+    if (read.IsStreamed()) {
+        if (!decoder) decoder = std::make_unique<OggDecoder>(read.oggFile);
+        block.resize(count);
+        decoder->Decode(firstFrame, block);
+        return block;
     }
-    if (!decoder) decoder = std::make_unique<OggDecoder>(waveform->oggFile);
-    block.resize(frameCount * channels);
-    decoder->Decode(firstFrame, block);
+    decoder.reset();
+    if (read.oggFile.empty()) return std::span(read.samples).subspan(first, count);
+    read.DecodeUpTo(firstFrame + frameCount);
+    block.resize(count);
+    std::ranges::transform(std::span(read.decoded).subspan(first, count), block.begin(), FromPcm16);
     return block;
+}
+
+int16_t ToPcm16(float sample) {
+    if (std::isnan(sample)) return 0;
+    return static_cast<int16_t>(std::lrint(std::clamp(sample * 32768.0f, -32768.0f, 32767.0f)));
 }
 
 std::string EncodeWav(std::span<const float> samples, int channels, int rate) {
@@ -233,10 +257,7 @@ std::string EncodeWav(std::span<const float> samples, int channels, int rate) {
     AppendLittleEndian(file, 8 * kWidth, 2);
     file += "data";
     AppendLittleEndian(file, dataSize, 4);
-    for (const float sample : samples) {
-        const float bounded = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
-        AppendLittleEndian(file, static_cast<int32_t>(bounded * 32767), kWidth);
-    }
+    for (const float sample : samples) AppendLittleEndian(file, ToPcm16(sample), kWidth);
     return file;
 }
 

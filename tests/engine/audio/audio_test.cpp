@@ -155,6 +155,55 @@ TEST(AudioClip, MusicIsStreamedAndCanBeEnteredAnywhere) {
     EXPECT_TRUE(music->GetWaveform()->IsStreamed());
 }
 
+TEST(AudioClip, DecodedFileHeardInPartIsReadWholeAndCanBeRewritten) {
+    const auto clip = AudioClip::Load(AssetFile{"engine/short_tone.ogg"});
+    const auto source = SourceOf(clip);
+    source->Play();
+    EXPECT_NEAR(Hear(480, 0.1f), 1, kClose);
+    std::vector<float> samples(clip->SampleCount());
+    clip->GetData(samples);
+    const auto lastHalf = std::span(samples).last(samples.size() / 2);
+    EXPECT_NEAR(Loudness(lastHalf, 480, clip->Frequency()), 1, kClose);
+
+    std::ranges::fill(lastHalf, 0.0f);
+    clip->SetData(samples);
+    source->Play();
+    EXPECT_NEAR(Hear(480, 0.2f), 1, kClose);
+    Listen(0.05f);
+    EXPECT_NEAR(Hear(480, 0.2f), 0, kClose);
+}
+
+TEST(Mixer, ClipsThatForgetTheirSamplesPlayAsBefore) {
+    const auto quiet = SourceOf(AudioClip::Load(AssetFile{"engine/short_tone.ogg"}));
+    const auto playing = SourceOf(Tone(300, 1));
+    quiet->Play();
+    EXPECT_NEAR(Hear(480, 0.25f), 1, kClose);
+    quiet->Stop();
+    playing->Play();
+    EXPECT_NEAR(Hear(300, 0.2f), 1, kClose);
+    Mixer::ForgetDecoded();
+    EXPECT_NEAR(Hear(300, 0.2f), 1, kClose);
+    quiet->Play();
+    EXPECT_NEAR(Hear(480, 0.25f), 1, kClose);
+}
+
+TEST(Waveform, SixteenBitSamplesAreRoundedAndBounded) {
+    constexpr float kStep = 1.0f / 32768;
+    const std::pair<float, int16_t> cases[] = {
+        {0, 0},       {0.4f * kStep, 0}, {0.6f * kStep, 1}, {-0.6f * kStep, -1}, {0.5f, 16384},
+        {-1, -32768}, {1, 32767},        {3, 32767},        {-3, -32768},        {NAN, 0},
+    };
+    std::vector<float> samples;
+    for (const auto& [sample, pcm] : cases) {
+        EXPECT_EQ(ToPcm16(sample), pcm) << sample;
+        samples.push_back(sample);
+    }
+    const auto saved = Waveform::FromFile(EncodeWav(samples, 1, 8000));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(saved->Samples()[i], FromPcm16(cases[i].second)) << cases[i].first;
+    }
+}
+
 TEST(AudioClip, SampleAccessWrapsRound) {
     const auto clip = AudioClip::Create("ring", 3, 2, 8000);
     clip->SetData(std::array{1.f, 2.f, 3.f, 4.f}, 2);
