@@ -97,7 +97,8 @@ void AddChannel(AnimationClip& clip, const Gltf::Document& document, const Gltf:
     }
 }
 
-/// All the clips of one model file, so that it is read only once.
+/// All the clips of one model file, so that it is read only once. Each clip that it hands out
+/// shares its lifetime, so that it stays while any of them is in use.
 struct ClipLibrary : Asset {
     static std::shared_ptr<ClipLibrary> Load(const AssetFile& file) {
         const Gltf::Document document = Gltf::Read(file.Read());
@@ -253,7 +254,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const AssetFile& file) {
     std::string names;
     for (const auto& clip : library->clips) {
         if (clip->name == file.part || (file.part.empty() && library->clips.size() == 1))
-            return clip;
+            return {library, clip.get()};
         names += " " + clip->name;
     }
     file.Fail(fmt::format("no clip \"{}\"; it has{}", file.part, names));
