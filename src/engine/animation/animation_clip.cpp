@@ -25,36 +25,57 @@ int ElementCount(const Type& type) {
     return &type == &TypeOf<Vec4>() || &type == &TypeOf<Color>() ? 4 : 0;
 }
 
+/// The `index`th run of `width` numbers, as a value whose other elements are 0.
+Vec4 ValueAt(const std::vector<float>& numbers, std::size_t index, int width) {
+    Vec4 value(0);
+    std::copy_n(numbers.begin() + static_cast<std::ptrdiff_t>(index * width), width, &value[0]);
+    return value;
+}
+
 // Model files.
+
+/// The times of a track that holds still.
+const std::shared_ptr<const std::vector<float>>& AtStart() {
+    static const auto times = std::make_shared<const std::vector<float>>(1, 0.0f);
+    return times;
+}
 
 /// The track for `count` floats, from `first` on, of each of a channel's values.
 ClipTrack ReadChannel(const Gltf::Channel& channel, std::size_t first, int count, float scale) {
-    const auto valueAt = [&](std::size_t index) {
-        Vec4 value(0);
+    const auto copy = [&](std::size_t index, std::vector<float>& numbers) {
         for (int i = 0; i < count; ++i)
-            value[i] = channel.values.at(index * channel.width + first + i) * scale;
-        return value;
+            numbers.push_back(channel.values.at(index * channel.width + first + i) * scale);
     };
     ClipTrack track{.isOptional = true,
                     .isStepped = channel.interpolation == Gltf::Interpolation::Step,
-                    .times = channel.times};
+                    .times = channel.times,
+                    .width = count};
     const bool isCubic = channel.interpolation == Gltf::Interpolation::Cubic;
-    for (std::size_t key = 0; key < channel.times.size(); ++key) {
-        track.values.push_back(valueAt(isCubic ? 3 * key + 1 : key));
-        if (isCubic) track.tangents.push_back({valueAt(3 * key), valueAt(3 * key + 2)});
+    const std::size_t keys = channel.times->size();
+    track.values.reserve(keys * count);
+    if (isCubic) track.tangents.reserve(2 * keys * count);
+    for (std::size_t key = 0; key < keys; ++key) {
+        copy(isCubic ? 3 * key + 1 : key, track.values);
+        if (isCubic) {
+            copy(3 * key, track.tangents);
+            copy(3 * key + 2, track.tangents);
+        }
     }
-    // Most bones of most clips stand still.
-    if (!isCubic &&
-        std::ranges::count(track.values, track.values.at(0)) == std::ssize(track.values)) {
-        track.times = {0};
-        track.values = {track.values.front()};
+    // Many bones of many clips stand still.
+    bool isStill = !isCubic;
+    for (std::size_t i = count; isStill && i < track.values.size(); ++i)
+        isStill = track.values[i] == track.values[i % count];
+    if (isStill) {
+        track.times = AtStart();
+        track.values.resize(count);
+        track.values.shrink_to_fit();
     }
     return track;
 }
 
 void AddChannel(AnimationClip& clip, const Gltf::Document& document, const Gltf::Channel& channel) {
-    if (channel.node == Gltf::kNone || channel.times.empty()) return;
-    clip.length = std::max(clip.length, channel.times.back());
+    if (channel.node == Gltf::kNone || !channel.times || channel.times->empty()) return;
+    clip.length = std::max(clip.length, channel.times->back());
     const Gltf::Node& node = document.nodes.at(channel.node);
     const auto add = [&](ClipTrack track, TrackProperty property) {
         track.node = node.name;
@@ -71,12 +92,13 @@ void AddChannel(AnimationClip& clip, const Gltf::Document& document, const Gltf:
     for (std::size_t i = 0; i < std::min(shapes.size(), channel.width); ++i) {
         ClipTrack track = ReadChannel(channel, i, 1, kShapeScale);
         // The file keys all of a mesh's shapes at once; one that stays at 0 is left to game code.
-        if (std::ranges::count(track.values, Vec4(0)) == std::ssize(track.values)) continue;
+        if (std::ranges::all_of(track.values, [](float weight) { return weight == 0; })) continue;
         add(std::move(track), {Kind::Shape, shapes[i].name});
     }
 }
 
-/// All the clips of one model file, so that it is read only once.
+/// All the clips of one model file, so that it is read only once. Each clip that it hands out
+/// shares its lifetime, so that it stays while any of them is in use.
 struct ClipLibrary : Asset {
     static std::shared_ptr<ClipLibrary> Load(const AssetFile& file) {
         const Gltf::Document document = Gltf::Read(file.Read());
@@ -85,6 +107,7 @@ struct ClipLibrary : Asset {
             const auto& clip = library->clips.emplace_back(std::make_shared<AnimationClip>());
             clip->name = animation.name;
             for (const auto& channel : animation.channels) AddChannel(*clip, document, channel);
+            clip->tracks.shrink_to_fit();
         }
         return library;
     }
@@ -137,8 +160,9 @@ const Type& TypeOfKey(const TrackProperty& property, const Data& value) {
     }
 }
 
-void AddKey(ClipTrack& track, float time, const Data& data, Ease ease) {
-    if (time < 0 || (!track.times.empty() && time <= track.times.back()))
+/// Adds to `times` and to the track's other lists, which are written as one value for each key.
+void AddKey(ClipTrack& track, std::vector<float>& times, float time, const Data& data, Ease ease) {
+    if (time < 0 || (!times.empty() && time <= times.back()))
         data.Fail("keys must be in order of time");
     const TrackProperty& property = track.property;
     const Type& type = TypeOfKey(property, data);
@@ -158,8 +182,8 @@ void AddKey(ClipTrack& track, float time, const Data& data, Ease ease) {
             value = ToTrackValue(read);
         }
     }
-    track.times.push_back(time);
-    track.values.push_back(value);
+    times.push_back(time);
+    track.values.insert(track.values.end(), &value[0], &value[0] + 4);
     track.eases.push_back(ease);
 }
 
@@ -171,36 +195,41 @@ ClipTrack ReadTrack(const Data& data, Ease usualEase) {
     track.isStepped = track.property.IsDiscrete();
     track.isEuler = track.property.kind == Kind::Rotation;
 
+    std::vector<float> times;
     if (!data.IsArray() || data.Items().empty() || !data.Items().front().IsArray()) {
-        AddKey(track, 0, data, usualEase);
+        AddKey(track, times, 0, data, usualEase);
     } else {
         for (const Data& key : data.Items()) {
             const auto& parts = key.Items();
             if (parts.size() < 2 || parts.size() > 3)
                 key.Fail("expected [seconds, value] or [seconds, value, ease]");
-            AddKey(track, parts[0].Float(), parts[1],
+            AddKey(track, times, parts[0].Float(), parts[1],
                    parts.size() == 3 ? Read<Ease>(parts[2]) : usualEase);
         }
     }
+    track.times = std::make_shared<const std::vector<float>>(std::move(times));
     if (track.isEuler) track.property.axis = -1;
     return track;
 }
 
 Vec4 Interpolate(const ClipTrack& track, float seconds) {
-    const auto& times = track.times;
+    const auto& times = *track.times;
+    const auto valueAt = [&](std::size_t key) { return ValueAt(track.values, key, track.width); };
     const std::size_t next = std::ranges::upper_bound(times, seconds) - times.begin();
-    if (next == 0) return track.values.front();
+    if (next == 0) return valueAt(0);
     const std::size_t key = next - 1;
-    if (next == times.size() || track.isStepped) return track.values[key];
+    if (next == times.size() || track.isStepped) return valueAt(key);
 
     const float span = times[next] - times[key];
     const float u = (seconds - times[key]) / span;
-    const Vec4& from = track.values[key];
-    const Vec4& to = track.values[next];
+    const Vec4 from = valueAt(key);
+    const Vec4 to = valueAt(next);
     const bool isQuaternion = track.property.kind == Kind::Rotation && !track.isEuler;
     if (!track.tangents.empty()) {
-        const Vec4 value =
-            Hermite(from, track.tangents[key][1] * span, to, track.tangents[next][0] * span, u);
+        const auto tangent = [&](std::size_t index, int side) {
+            return ValueAt(track.tangents, 2 * index + side, track.width);
+        };
+        const Vec4 value = Hermite(from, tangent(key, 1) * span, to, tangent(next, 0) * span, u);
         return isQuaternion ? glm::normalize(value) : value;
     }
     if (isQuaternion) return MixRotations(from, to, u);
@@ -225,7 +254,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const AssetFile& file) {
     std::string names;
     for (const auto& clip : library->clips) {
         if (clip->name == file.part || (file.part.empty() && library->clips.size() == 1))
-            return clip;
+            return {library, clip.get()};
         names += " " + clip->name;
     }
     file.Fail(fmt::format("no clip \"{}\"; it has{}", file.part, names));
@@ -237,7 +266,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromData(const Data& keys) {
     for (const Data& member : keys.Members()) {
         if (&member == ease) continue;
         clip->tracks.push_back(ReadTrack(member, ease ? Read<Ease>(*ease) : Ease::Linear));
-        clip->length = std::max(clip->length, clip->tracks.back().times.back());
+        clip->length = std::max(clip->length, clip->tracks.back().times->back());
     }
     return clip;
 }

@@ -7,6 +7,7 @@
 #include "engine/tween/ease.h"
 
 #include <array>
+#include <memory>
 
 namespace Engine {
 
@@ -37,12 +38,16 @@ struct ClipTrack {
     bool isStepped = false;
     bool isEuler = false;
 
-    std::vector<float> times;
-    std::vector<Vec4> values;
+    /// Seconds, rising. Tracks that are keyed at the same moments may share them.
+    std::shared_ptr<const std::vector<float>> times;
+    /// How many of the four elements of a value are kept; the others are 0.
+    int width = 4;
+    /// `width` numbers for each key, one key after another.
+    std::vector<float> values;
     /// Empty, or for each key the ease that leads up to it.
     std::vector<Ease> eases;
-    /// Empty, or for each key its in and out tangent.
-    std::vector<std::array<Vec4, 2>> tangents;
+    /// Empty, or for each key its in and then its out tangent, `width` numbers each.
+    std::vector<float> tangents;
     /// For a discrete field: what `values` holds indices of.
     std::vector<Value> choices;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <typeindex>
 
@@ -108,9 +109,16 @@ std::optional<std::string> Assets::Locate(const std::string& path) {
 const std::vector<std::string>& Assets::List() { return TheIndex().paths; }
 
 void Assets::ReleaseUnused() {
-    // Letting go of one asset may free the ones that it held.
-    while (
-        std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; })) {
+    // Assets that share an owner, as the clips of one model file do, go together once nobody but
+    // the cache holds any of them. Letting go of one asset may free the ones that it held.
+    for (bool released = true; released;) {
+        std::map<std::weak_ptr<Asset>, long, std::owner_less<>> unused;
+        for (const auto& entry : Cache()) ++unused[entry.second];
+        std::erase_if(unused,
+                      [](const auto& owner) { return owner.first.use_count() > owner.second; });
+        released = std::erase_if(Cache(), [&](const auto& entry) {
+                       return unused.contains(entry.second);
+                   }) > 0;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 
@@ -363,12 +364,21 @@ private:
         Require(reached.size() == document.nodes.size(), "a node is its own ancestor");
     }
 
+    /// Each list of times is read once, however many channels use it.
+    std::shared_ptr<const std::vector<float>> KeyTimes(int accessor) {
+        auto& times = keyTimes[accessor];
+        if (!times) {
+            times = std::make_shared<const std::vector<float>>(ReadTable(accessor, 1).numbers);
+        }
+        return times;
+    }
+
     Channel ReadChannel(const tinygltf::AnimationChannel& source,
-                        const tinygltf::AnimationSampler& sampler) const {
+                        const tinygltf::AnimationSampler& sampler) {
         const Node& node = Item(document.nodes, source.target_node, "node");
         Channel channel;
         channel.node = source.target_node;
-        channel.times = ReadTable(sampler.input, 1).numbers;
+        channel.times = KeyTimes(sampler.input);
         channel.values = ReadTable(sampler.output, 0).numbers;
         if (sampler.interpolation == "STEP") channel.interpolation = Interpolation::Step;
         if (sampler.interpolation == "CUBICSPLINE") channel.interpolation = Interpolation::Cubic;
@@ -389,14 +399,14 @@ private:
         channel.width = signs.size();
         const size_t valuesPerKey = channel.interpolation == Interpolation::Cubic ? 3 : 1;
         Require(!channel.values.empty() &&
-                    channel.values.size() == channel.times.size() * valuesPerKey * channel.width,
+                    channel.values.size() == channel.times->size() * valuesPerKey * channel.width,
                 fmt::format("the keys of '{}' do not match their times", node.name));
         for (size_t i = 0; i < channel.values.size(); ++i)
             channel.values[i] *= signs[i % signs.size()];
         return channel;
     }
 
-    Animation ReadAnimation(const tinygltf::Animation& source) const {
+    Animation ReadAnimation(const tinygltf::Animation& source) {
         Animation animation{source.name, {}};
         for (const auto& channel : source.channels) {
             animation.channels.push_back(
@@ -407,6 +417,7 @@ private:
 
     tinygltf::Model model;
     Document document;
+    std::map<int, std::shared_ptr<const std::vector<float>>> keyTimes;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_data.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Engine::Gltf {
@@ -53,7 +54,8 @@ struct Channel {
     Interpolation interpolation = Interpolation::Linear;
     /// Floats in one value: 3, 4 (x, y, z, w), or the number of blend shapes (weights 0 to 1).
     size_t width = 0;
-    std::vector<float> times;
+    /// Shared by the channels that the file keys at the same moments.
+    std::shared_ptr<const std::vector<float>> times;
     /// A value for each time; for `Cubic`, three: in-tangent, value and out-tangent.
     std::vector<float> values;
 };

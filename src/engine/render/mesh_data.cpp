@@ -10,6 +10,8 @@ namespace {
 template <class T>
 void Extend(std::vector<T>& list, size_t start, const std::vector<T>& more, size_t total, T blank) {
     if (list.empty() && more.empty()) return;
+    // A mesh is mostly read whole and kept: it should hold no room to grow.
+    list.reserve(total);
     list.resize(start, blank);
     list.insert(list.end(), more.begin(), more.end());
     list.resize(total, blank);

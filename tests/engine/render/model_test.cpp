@@ -1,3 +1,4 @@
+#include "engine/animation/animation_clip.h"
 #include "engine/core/files.h"
 #include "engine/render/model.h"
 #include "picture.h"
@@ -113,6 +114,29 @@ TEST_F(Models, OutlineSurroundsARoundThing) {
     EXPECT_THAT(Seen(0.57f, 0.57f), Is("#0000ff"));
     ball->OwnMaterial()->SetFloat("_Outline2", 0);
     EXPECT_THAT(Seen(0.57f, 0.57f), Is("#000000"));
+}
+
+TEST_F(Models, KeepTheClipsOfAFileWhileAnyIsInUseAndThenLetThemGoTogether) {
+    constexpr std::string_view kClips = R"("animations": [)";
+    const std::string twoClips = std::string(kFlag).replace(
+        kFlag.find(kClips), kClips.size(),
+        R"("animations": [{"name": "wave", "samplers": [{"input": 5, "output": 6}], "channels":
+            [{"sampler": 0, "target": {"node": 1, "path": "rotation"}}]}, )");
+    WriteFileAtomically(TempFolder() + "/moves.glb", Glb(twoClips));
+    auto turned = Assets::Load<AnimationClip>("moves.glb#turn");
+    Assets::ReleaseUnused();
+
+    // The file is not read again while one of its clips is held.
+    WriteFileAtomically(TempFolder() + "/moves.glb", "damaged");
+    auto waved = Assets::Load<AnimationClip>("moves.glb#wave");
+    EXPECT_EQ(waved->tracks.at(0).property.kind, TrackProperty::Kind::Rotation);
+
+    waved.reset();
+    Assets::ReleaseUnused();
+    EXPECT_EQ(Assets::Load<AnimationClip>("moves.glb#wave")->name, "wave");
+    turned.reset();
+    Assets::ReleaseUnused();
+    EXPECT_THROW(Assets::Load<AnimationClip>("moves.glb#wave"), ContentError);
 }
 
 TEST_F(Models, DamagedOnesAreRefusedByName) {
