@@ -1,5 +1,6 @@
 #include "engine/render/frame.h"
 
+#include "engine/core/memory.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/context.h"
@@ -12,20 +13,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include <malloc.h>
-
 namespace Engine {
 namespace {
-
-/// The software rasteriser allocates and frees megabytes of triangle bins in every frame. By
-/// default the C library hands them back to the kernel each time, and faulting them in again
-/// takes longer than all the rest of the frame.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 48 << 20);
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
-#endif
-}
 
 /// Targets by size, kept for as long as every frame uses them.
 template <class Target>
@@ -66,7 +55,7 @@ LightRig LightsFor(const Camera& camera) {
 
 class Compositor {
 public:
-    Compositor() { KeepFreedMemory(); }
+    Compositor() { Memory::KeepFreed(); }
 
     /// The result stays bound, and lasts until the next call.
     const Gl::ColorTarget& DrawScreen() {

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/reflect/data.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/template.h"
@@ -76,6 +77,8 @@ void Activate(const Request& request) {
     Lifecycle::Finish(roots);
     if (isSingle) {
         Assets::ReleaseUnused();
+        // What the old scene and the loading of the new one left free is not wanted again soon.
+        Memory::ReturnFreed();
         OnActiveSceneChanged()(previous, name);
     }
     OnSceneLoaded()(name, request.mode);
