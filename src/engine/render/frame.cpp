@@ -76,9 +76,8 @@ public:
             Gl::Painter::Clear(kBlack);
         for (const auto& camera : cameras)
             DrawCamera(*camera, camera->background.WithAlpha(1), screen);
-        // The interface has soft edges of its own, so it goes on after the samples are resolved.
-        screen.Resolve();
-        screen.resolved.Bind();
+        // The interface has soft edges of its own, so it goes on after the smoothing.
+        Smooth(screen);
         DrawOverlays();
 
         sceneTargets.EndFrame();
@@ -96,7 +95,7 @@ private:
         target.Bind();
         Gl::Painter::Clear(kClear);
         DrawCamera(camera, camera.background, target);
-        target.Resolve();
+        Smooth(target);
         texture.SetPixels(target.resolved.Read());
     }
 
@@ -120,7 +119,7 @@ private:
         const PixelSize size = target.resolved.size;
         const auto passes = effect.Passes(size);
         if (passes.empty()) return;
-        target.Resolve();
+        Smooth(target);
         const Gl::ColorTarget* source = &target.resolved;
         for (size_t i = 0; const auto& [material, shrink] : passes) {
             const auto& result = effectTargets.Get(
@@ -130,6 +129,15 @@ private:
         }
         target.Bind();
         painter.Filter(*source, copy);
+    }
+
+    /// Leaves the result bound.
+    void Smooth(const Gl::SceneTarget& target) {
+        const PixelSize size = target.resolved.size;
+        target.resolved.Bind();
+        Gl::Painter::Clear(kClear);
+        smoothing->SetVector("_Step", Vec4(1.0f / size.width, 1.0f / size.height, 0, 0));
+        painter.Filter(target.drawn, smoothing);
     }
 
     void DrawOverlays() {
@@ -158,6 +166,7 @@ private:
     TargetPool<Gl::ColorTarget> effectTargets;
     std::vector<Ref<Drawable>> drawables;
     std::shared_ptr<Material> copy = std::make_shared<Material>("unlit");
+    std::shared_ptr<Material> smoothing = std::make_shared<Material>("smooth_edges");
 };
 
 /// Never freed at exit, when its context may be gone.

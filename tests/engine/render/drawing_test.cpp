@@ -216,8 +216,8 @@ TEST_F(Drawing, BackdropStaysRegisteredWithTheWorld) {
         Screen::SetSize(width, 200);
         camera->fieldOfView = fieldOfView;
         camera->Owner()->Rotate({0, 3, 0});
-        EXPECT_THAT(Seen(-1.1f, 1.9f), Is("#ff0000"));
-        EXPECT_THAT(Seen(-1.9f, 1.1f), Is("#ff0000"));
+        EXPECT_THAT(Seen(-1.25f, 1.75f), Is("#ff0000"));
+        EXPECT_THAT(Seen(-1.75f, 1.25f), Is("#ff0000"));
         EXPECT_THAT(Seen(-0.9f, 1.5f), Is("#0000ff"));
         EXPECT_THAT(CaptureScreen().At(0, 0), Is("#0000ff"));
         EXPECT_THAT(Seen(0, 0), Is("#00ff00"));

@@ -79,6 +79,7 @@ TEST_F(Models, AreMirroredIntoOurWorldWithTheirColoursAndClips) {
 }
 
 TEST_F(Models, BlendShapesMoveVerticesByTheirWeight) {
+    Screen::SetSize(128, 128); // The smoothing of edges leaves the points alone.
     const auto flag = Flag();
     EXPECT_THAT(Seen(-0.9f, 1.2f), Is("#000000"));
     flag->SetBlendShapeWeight(flag->mesh->BlendShapeIndex("raise"), 50);
@@ -103,6 +104,7 @@ TEST_F(Models, CombinedMeshesKeepTheirOwnBonesMaterialsAndShapes) {
 }
 
 TEST_F(Models, OutlineSurroundsARoundThing) {
+    Screen::SetSize(128, 128); // The smoothing of edges leaves the ring's middle alone.
     const auto ball = Quad(R"({"shader": "unlit", "_Outline2": 0.3, "_OutlineColor": "#0000ff"})");
     MeshData& data = ball->OwnMesh()->Edit();
     data = {.positions = {kUp, kRight, -kUp, -kRight, kForward, -kForward}, .subMeshes = {{}}};

@@ -58,7 +58,8 @@ TEST_F(InterfacePixels, ASpriteStandsUprightOnEveryKindOfScreenCanvas) {
         const auto image = ShowSprite(mode);
         const Image shot = CaptureScreen();
         EXPECT_EQ(shot.At(55, 55), kGreen) << mode;
-        EXPECT_EQ(Count(shot, kGround), 200 * 200 - 100 * 100) << mode;
+        // Smoothing may soften the corners, but a side one pixel out would change a hundred.
+        EXPECT_NEAR(Count(shot, kGround), 200 * 200 - 100 * 100, 4 * 8) << mode;
         DestroyNow(image->Owner()->Root());
     }
 }

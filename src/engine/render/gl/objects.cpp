@@ -8,10 +8,6 @@
 namespace Engine::Gl {
 namespace {
 
-/// Every ES 3.0 device has four samples. On the software rasteriser they also cost less than a
-/// full-screen smoothing filter, and look better.
-constexpr int kSamples = 4;
-
 /// Returns the compiler's complaints; empty when there are none.
 std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -28,12 +24,6 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 void BindFramebuffer(GLuint framebuffer, PixelSize size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.width, size.height);
-}
-
-void AttachSamples(GLuint buffer, GLenum attachment, GLenum format, PixelSize size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.width, size.height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
 void RequireComplete() {
@@ -117,20 +107,12 @@ Image ColorTarget::Read() const {
     return image;
 }
 
-SceneTarget::SceneTarget(PixelSize size) : resolved(size) {
-    Bind();
-    AttachSamples(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachSamples(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+SceneTarget::SceneTarget(PixelSize size) : drawn(size), resolved(size) {
+    drawn.Bind();
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     RequireComplete();
-}
-
-void SceneTarget::Bind() const { BindFramebuffer(framebuffer, resolved.size); }
-
-void SceneTarget::Resolve() const {
-    const auto [width, height] = resolved.size;
-    resolved.Bind();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace Engine::Gl

@@ -82,19 +82,17 @@ public:
     const Framebuffer framebuffer;
 };
 
-/// Multisampled colour and depth, and the picture that they resolve into.
+/// Colour and depth for cameras to draw into, and the picture that their edges are smoothed into.
 class SceneTarget {
 public:
     explicit SceneTarget(PixelSize size);
 
-    void Bind() const;
-    void Resolve() const;
+    void Bind() const { drawn.Bind(); }
 
-    const ColorTarget resolved;
+    const ColorTarget drawn, resolved;
 
 private:
-    Renderbuffer color, depth;
-    Framebuffer framebuffer;
+    Renderbuffer depth;
 };
 
 } // namespace Engine::Gl

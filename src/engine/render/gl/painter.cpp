@@ -130,7 +130,8 @@ void Painter::Filter(const ColorTarget& source, const std::shared_ptr<Material>&
         return BatchVertex{{u * 2 - 1, v * 2 - 1, 0}, {u, v}, kWhite};
     };
     draw.batch.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
-    Run({&draw, material.get(), {.depthTest = false, .depthWrite = false}}, {}, source.texture);
+    RenderState state{.blend = material->state.blend, .depthTest = false, .depthWrite = false};
+    Run({&draw, material.get(), state}, {}, source.texture);
 }
 
 std::vector<Painter::Pass> Painter::Plan(const DrawList& list, const Viewpoint& viewpoint) const {

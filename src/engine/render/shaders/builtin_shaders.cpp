@@ -143,6 +143,36 @@ vec4 Pair(float steps) {
 vec4 Shade() { return texture(_MainTex, vUv) * 0.227 + Pair(1.385) * 0.316 + Pair(3.231) * 0.0705; }
 )"},
 
+    // Softens the stairs along edges of contrast, reading a pixel and its four diagonal
+    // neighbours, then blending along the edge that they show. _Step is the size of a pixel in
+    // texture coordinates.
+    {"smooth_edges", R"(
+#pragma blend alpha
+#pragma cull none
+uniform vec4 _Step = vec4(0.0);
+float Luma(vec4 color) { return dot(color, vec4(0.299, 0.587, 0.114, 0.5)); }
+vec4 At(vec2 offset) { return texture(_MainTex, vUv + offset * _Step.xy); }
+vec4 Shade() {
+    vec4 middle = At(vec2(0.0));
+    float m = Luma(middle);
+    float nw = Luma(At(vec2(-1.0, 1.0))), ne = Luma(At(vec2(1.0, 1.0)));
+    float sw = Luma(At(vec2(-1.0, -1.0))), se = Luma(At(vec2(1.0, -1.0)));
+    float low = min(m, min(min(nw, ne), min(sw, se)));
+    float high = max(m, max(max(nw, ne), max(sw, se)));
+    vec4 color = middle;
+    if (high - low > max(0.04, high * 0.15)) {
+        vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+        float bias = max((nw + ne + sw + se) * 0.03125, 0.0078);
+        along = clamp(along / (min(abs(along.x), abs(along.y)) + bias), -8.0, 8.0);
+        vec4 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
+        vec4 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+        float farLuma = Luma(far);
+        color = farLuma < low || farLuma > high ? near : far;
+    }
+    return vec4(color.rgb / max(color.a, 0.002), color.a);
+}
+)"},
+
     {"color_adjust", R"(
 uniform float brightness = 1.0;
 uniform float saturation = 1.0;
