@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -36,6 +37,12 @@ void Describe(TypeBuilder<TextureFilter>& type) {
 Texture::Texture(Image image, bool mipmaps)
     : size(image.Size()), mipmaps(mipmaps), pixels(std::move(image)) {}
 
+Texture::Texture(PixelSize size, std::vector<uint8_t> coverage)
+    : size(size), mipmaps(false), isCoverage(true), coverage(std::move(coverage)) {
+    if (this->coverage.size() != static_cast<size_t>(size.width) * size.height)
+        throw std::invalid_argument("the coverage does not fill the texture");
+}
+
 Texture::Texture(std::string encoded, std::string origin)
     : size(Image::Measure(encoded)), mipmaps(true), origin(std::move(origin)),
       encoded(std::move(encoded)) {}
@@ -50,7 +57,9 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 const Image& Texture::Pixels() const {
-    if (!encoded.empty()) {
+    if (isCoverage) {
+        pixels = CopyPixels();
+    } else if (!encoded.empty()) {
         pixels = CopyPixels();
         std::string().swap(encoded);
     }
@@ -59,18 +68,35 @@ const Image& Texture::Pixels() const {
 
 Image& Texture::EditPixels() {
     Pixels();
+    // Painted on in colour, it is a coverage mask no more.
+    isCoverage = false;
+    std::vector<uint8_t>().swap(coverage);
     ++revision;
     return pixels;
 }
 
 void Texture::SetPixels(Image image) {
     std::string().swap(encoded);
+    isCoverage = false;
+    std::vector<uint8_t>().swap(coverage);
     size = image.Size();
     pixels = std::move(image);
     ++revision;
 }
 
+std::span<uint8_t> Texture::EditCoverage() {
+    ++revision;
+    return coverage;
+}
+
 Image Texture::CopyPixels() const {
+    if (isCoverage) {
+        Image image(size.width, size.height, {255, 255, 255, 0});
+        std::ranges::transform(coverage, image.Pixels().begin(), [](uint8_t alpha) {
+            return Pixel{255, 255, 255, alpha};
+        });
+        return image;
+    }
     if (encoded.empty()) return pixels;
     try {
         return Image::Decode(encoded);

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -24,6 +26,9 @@ public:
     static constexpr std::array kExtensions = {".png", ".jpg"};
 
     explicit Texture(Image image, bool mipmaps = false);
+    /// White with the alpha of `coverage`, a byte a pixel from the bottom row up. It keeps only
+    /// those bytes, here and on the GPU: a quarter of a picture, for masks such as glyphs.
+    Texture(PixelSize size, std::vector<uint8_t> coverage);
     /// Reads only the size, and throws when that fails; decoding waits until pixels are needed.
     /// `origin` is what an error then calls the picture.
     explicit Texture(std::string encoded, std::string origin = "picture");
@@ -41,6 +46,11 @@ public:
     /// Like `Pixels`, but a picture that was still encoded does not stay in memory decoded.
     Image CopyPixels() const;
 
+    bool IsCoverage() const { return isCoverage; }
+    /// Empty unless `IsCoverage`. The next draw shows the change; ask again for each later one.
+    std::span<const uint8_t> Coverage() const { return coverage; }
+    std::span<uint8_t> EditCoverage();
+
     bool HasMipmaps() const { return mipmaps; }
     void SetMipmaps(bool wanted);
     /// Changes whenever the GPU's copy goes out of date.
@@ -52,10 +62,12 @@ public:
 private:
     PixelSize size;
     bool mipmaps;
+    bool isCoverage = false;
     uint64_t revision = 1;
     std::string origin;
     mutable std::string encoded;
     mutable Image pixels;
+    std::vector<uint8_t> coverage;
 };
 
 /// A texture to paint on, or for a camera to draw into. `Pixels` reads it back. Painting happens

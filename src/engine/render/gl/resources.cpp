@@ -6,6 +6,8 @@
 #include "engine/render/shaders/shader.h"
 #include "engine/render/texture.h"
 
+#include <array>
+
 namespace Engine::Gl {
 namespace {
 
@@ -23,6 +25,20 @@ T ItemOr(const std::vector<T>& list, size_t index, T blank) {
 }
 
 void UploadPixels(const Texture& texture) {
+    const bool isCoverage = texture.IsCoverage();
+    // Premultiplied white has the coverage in every channel.
+    const std::array<GLenum, 4> swizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G,
+                                         GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
+    const std::array<GLint, 4> sources{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    for (size_t i = 0; i < swizzles.size(); ++i)
+        glTexParameteri(GL_TEXTURE_2D, swizzles[i], isCoverage ? GL_RED : sources[i]);
+    if (isCoverage) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
+                     GL_UNSIGNED_BYTE, texture.Coverage().data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        return;
+    }
     Image image = texture.CopyPixels();
     for (Pixel& pixel : image.Pixels()) {
         if (pixel.a == 255) continue;

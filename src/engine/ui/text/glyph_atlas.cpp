@@ -34,12 +34,12 @@ private:
         const glm::ivec2 cell = glm::ivec2(bitmap.width, bitmap.height) + 2 * kMargin;
         if (bitmap.coverage.empty() || std::max(cell.x, cell.y) > kPageSide) return {};
         const glm::ivec2 corner = Reserve(cell);
-        Image& pixels = page->EditPixels();
+        const std::span<uint8_t> pixels = page->EditCoverage();
         auto coverage = bitmap.coverage.begin();
         for (int y = bitmap.height - 1; y >= 0; --y) {
-            for (int x = 0; x < bitmap.width; ++x) {
-                pixels.At(corner.x + kMargin + x, corner.y + kMargin + y).a = *coverage++;
-            }
+            const auto row = static_cast<size_t>(corner.y + kMargin + y) * kPageSide;
+            std::copy_n(coverage, bitmap.width, pixels.begin() + row + corner.x + kMargin);
+            coverage += bitmap.width;
         }
         const Vec4 uv = Vec4(corner, cell) / static_cast<float>(kPageSide);
         const Vec4 area(bitmap.left - kMargin, bitmap.top - bitmap.height - kMargin, cell);
@@ -50,7 +50,8 @@ private:
         if (next.x + cell.x > kPageSide) next = {0, shelfTop};
         if (!page || next.y + cell.y > kPageSide) {
             if (pageCount++ % kMostPages == 0) entries.clear();
-            page = std::make_shared<Texture>(Image(kPageSide, kPageSide, {255, 255, 255, 0}));
+            page = std::make_shared<Texture>(PixelSize{kPageSide, kPageSide},
+                                             std::vector<uint8_t>(kPageSide * kPageSide));
             next = {0, 0};
             shelfTop = 0;
         }
