@@ -22,8 +22,10 @@ public:
 
     void MoveInto(DrawList& list);
 
-private:
+    /// Screen pixels for each unit of what is painted next, upwards.
     float PixelsPerUnit() const;
+
+private:
     Batch& BatchFor(const std::shared_ptr<Texture>& texture);
 
     const Camera* camera;

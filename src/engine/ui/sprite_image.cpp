@@ -57,6 +57,11 @@ void SpriteImage::Paint(Brush& brush, const Rect& area) {
     const std::shared_ptr<Sprite>& shown = ShownSprite();
     const Vec2 pixels = shown ? Vec2(shown->Width(), shown->Height()) : Vec2(1);
     const Rect place = shown && preserveAspect ? FitInside(area, pixels) : area;
+    // Smaller levels only help a picture shown at less than half its size, and they cost a third
+    // more memory. Once a picture has been seen large, it does without them.
+    if (shown &&
+        glm::all(glm::greaterThanEqual(place.Size() * brush.PixelsPerUnit(), pixels / 2.0f)))
+        shown->SetMipmaps(false);
     const Vec4 edges = shown ? border : Vec4(0);
     for (const Patch& slice : NineSlice(place, edges * borderScale, edges / Vec4(pixels, pixels))) {
         for (Patch& filled : Fill(slice, place, fillDirection, fillAmount)) {
