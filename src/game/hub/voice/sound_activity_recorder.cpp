@@ -78,7 +78,8 @@ void SoundActivityRecorder::CreateRecordingSoundClip() {
 
 void SoundActivityRecorder::AllocateRecording() {
     const auto frames = static_cast<size_t>(SAMPLE_FREQUENCY * std::max(maxRecordingTime, 0.0f));
-    recordedSamples.assign(frames * clip->Channels(), 0);
+    recordingCapacity = static_cast<std::int64_t>(frames) * clip->Channels();
+    recordedSamples.clear();
 }
 
 void SoundActivityRecorder::Init() {
@@ -128,7 +129,7 @@ void SoundActivityRecorder::Listen(int position) {
     // In a recording's first frame the pre-roll has written these samples already.
     const bool isWriting = isRecording && wasRecording;
     HandleSamples(lastMicPos, position, true, isWriting);
-    if (isWriting && writeIndex >= std::ssize(recordedSamples)) {
+    if (isWriting && writeIndex >= recordingCapacity) {
         StopRecording();
         soundTouchWrapper->Clear();
         Log::Info("force end sound recording.");
@@ -139,6 +140,7 @@ void SoundActivityRecorder::Listen(int position) {
 
 void SoundActivityRecorder::StartRecording(int position) {
     writeIndex = 0;
+    recordedSamples.clear();
     HandleSamples(std::max(0, position - kPreRoll), position, false, true);
     State = RecordState::Recording;
     Log::Info("sound recording started.");
@@ -194,7 +196,8 @@ void SoundActivityRecorder::WriteSamples(int length) {
     soundTouchWrapper->PutSamples(bufferSamples.data(), length / channels);
     while (const int received =
                soundTouchWrapper->ReceiveSamples(bufferSamples.data(), BUFFER_LENGTH / channels)) {
-        if (writeIndex + received < std::ssize(recordedSamples)) {
+        if (writeIndex + received < recordingCapacity) {
+            recordedSamples.resize(std::max<size_t>(recordedSamples.size(), writeIndex + received));
             std::copy_n(bufferSamples.begin(), received, recordedSamples.begin() + writeIndex);
         }
         writeIndex += received;

@@ -80,7 +80,10 @@ private:
     bool isPending = true;
     bool isRecording = false;
     std::array<float, BUFFER_LENGTH> bufferSamples{};
+    /// What has been written of the recording, which may hold `recordingCapacity` samples.
+    /// It grows as the child speaks: a minute of room is ten megabytes that are seldom used.
     std::vector<float> recordedSamples;
+    std::int64_t recordingCapacity = 0;
     int writeIndex = 0;
     float maxDb = LOWEST_DB_VAL;
     float lingerTimeLeft = 0;
