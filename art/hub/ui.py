@@ -100,7 +100,7 @@ def cover():
     return drawn(fade((0, 0.9), (1, 0), colour="B5F4FF")
                  + f"""<rect width="100" height="100" fill="#2FB4F2"/>
         <g fill="url(#g)"><circle cx="50" cy="50" r="50" opacity=".7"/><g opacity=".5">{RAYS}</g>
-          </g>{waves}{bubbles}""", 1280)
+          </g>{waves}{bubbles}""", 1024)
 
 
 def bake(job):
