@@ -60,6 +60,7 @@ public:
     /// The result stays bound, and lasts until the next call.
     const Gl::ColorTarget& DrawScreen() {
         statistics = {};
+        painter.BeginFrame();
         drawables = AllEnabled<Drawable>();
         std::vector<Ref<Camera>> cameras;
         for (const auto& camera : Camera::All()) {
@@ -82,7 +83,6 @@ public:
 
         sceneTargets.EndFrame();
         effectTargets.EndFrame();
-        painter.EndFrame();
         return screen.resolved;
     }
 

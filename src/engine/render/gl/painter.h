@@ -24,7 +24,9 @@ public:
     void Paint(const DrawList& list, const Viewpoint& viewpoint);
     /// Replaces the whole target with `source`, drawn through `material`.
     void Filter(const ColorTarget& source, const std::shared_ptr<Material>& material);
-    void EndFrame() { resources.DropUnused(); }
+    /// Lets go of the GPU's copies of what has gone since the last frame, before a new scene's
+    /// pictures arrive beside them.
+    void BeginFrame() { resources.DropUnused(); }
 
 private:
     /// A draw takes several passes when it is outlined or faded.
