@@ -38,6 +38,7 @@ struct Frame {
 struct Visits {
     std::vector<Frame> frames;
     double longestLoad = 0; ///< A visit's first frame, which is not among `frames`.
+    long mostMemory = 0;    ///< Resident MiB, at the end of a frame.
 };
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -71,6 +72,7 @@ public:
 
         if (!firstPicture) firstPicture = SteadySeconds() - launch;
         Visits& visits = scenes[SceneManager::ActiveScene()];
+        visits.mostMemory = std::max(visits.mostMemory, MebibytesInUse());
         if (SceneManager::ActiveScene() == sceneBefore) {
             visits.frames.push_back(frame);
         } else {
@@ -82,18 +84,18 @@ public:
 
     void Print() {
         fmt::print("scene   frames   median     99th  longest  outside drawing  all threads"
-                   "  triangles     load\n");
+                   "  triangles     load   memory\n");
         for (const auto& [label, scene] : kScenes) {
-            const auto& [frames, load] = scenes[scene];
+            const auto& [frames, load, memory] = scenes[scene];
             if (frames.empty()) continue;
             fmt::print("{:<8}{:>6}{:>6.1f} ms{:>6.1f} ms{:>6.0f} ms{:>14.2f} ms{:>10.1f} "
-                       "ms{:>11}{:>6.0f} ms\n",
+                       "ms{:>11}{:>6.0f} ms{:>5} MiB\n",
                        label, frames.size(), Percentile(frames, &Frame::total, 50),
                        Percentile(frames, &Frame::total, 99),
                        Percentile(frames, &Frame::total, 100),
                        Percentile(frames, &Frame::outsideDrawing, 50),
                        Percentile(frames, &Frame::processor, 50),
-                       Percentile(frames, &Frame::triangles, 100), load);
+                       Percentile(frames, &Frame::triangles, 100), load, memory);
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
