@@ -43,20 +43,19 @@ bool IsPlaying(const std::shared_ptr<Waveform>& waveform) {
 
 void Stream(Track& track, double seconds) {
     if (!track.stream) {
-        track.stream = std::make_unique<SoundStream>(*track.voice);
+        track.stream = std::make_unique<SoundStream>(*output, *track.voice);
         const auto& waveform = track.voice->waveform;
         if (std::ranges::none_of(heard, [&](const auto& each) { return each.lock() == waveform; }))
             heard.push_back(waveform);
     }
-    if (track.stream->IsHeard()) track.stream->Update(*track.voice, seconds);
+    track.stream->Update(*track.voice, seconds);
 }
 
 void MoveOn(Track& track, double seconds) {
     Voice& voice = *track.voice;
     // A sound card runs on a clock of its own.
-    voice.position += mode == Mode::Device && track.stream->IsHeard()
-                          ? track.stream->TakePlayed()
-                          : seconds * voice.waveform->Rate() * voice.pitch;
+    voice.position += mode == Mode::Device ? track.stream->TakePlayed()
+                                           : seconds * voice.waveform->Rate() * voice.pitch;
     const int frames = voice.waveform->Frames();
     if (voice.position < frames) return;
     if (voice.loop && frames > 0) {

@@ -2,19 +2,15 @@
 
 #include "engine/audio/mixer.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <iterator>
-#include <stdexcept>
+#include <numbers>
 #include <utility>
 
 namespace Engine {
@@ -22,13 +18,24 @@ namespace Engine {
 namespace {
 
 constexpr int kChunkFrames = 2048;
-/// Of each kind. The game plays a handful of sounds at once: this leaves room for a pile of them.
-constexpr int kMostStreams = 32;
 /// Queued sound carries on through a slow frame for this long.
 constexpr double kReadAheadSeconds = 2;
 constexpr double kLiveReadAheadSeconds = 0.03;
 /// The read-ahead is built up over several frames, so that no one of them decodes much.
 constexpr double kCatchUpSeconds = 0.25;
+/// Source frames per output frame, at the most: pitch and doppler together.
+constexpr double kFastestStep = 32;
+/// The sound card asks for this many frames at a time: about 23 ms.
+constexpr int kCardFrames = 1024;
+
+/// The loudest the output gets. The limiter looks this far ahead, so that it is turned down
+/// smoothly before a peak rather than at it, and comes back up by a share of its decibels over
+/// about this long.
+constexpr float kCeiling = 1;
+constexpr double kLookAheadSeconds = 0.001;
+constexpr double kReleaseSeconds = 0.1;
+
+constexpr float kSpeedOfSound = 343.3f;
 
 /// While they look for hardware, the system's sound libraries complain on the terminal.
 class QuietProbe {
@@ -42,98 +49,291 @@ public:
         dup2(terminal, STDERR_FILENO);
         close(terminal);
     }
+    QuietProbe(const QuietProbe&) = delete;
+    QuietProbe& operator=(const QuietProbe&) = delete;
 
 private:
     int terminal;
 };
 
-ALenum DistanceModel(RollOff rollOff) {
-    if (rollOff == RollOff::Custom) return AL_NONE;
-    return rollOff == RollOff::Linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED;
+/// Takes up SDL's audio, which counts its users; answers whether there is any.
+bool TakeUpAudio() {
+    const QuietProbe quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-/// OpenAL's listener looks along -Z, ours along +Z.
-void SetVector(ALuint source, ALenum property, glm::vec3 value) {
-    alSource3f(source, property, value.x, value.y, -value.z);
-}
+void LetGoOfAudio() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 
-/// OpenAL places only mono sound, and passes only stereo through untouched.
-std::vector<int16_t> BufferData(std::span<const float> samples, int channels, bool isSpatial) {
-    std::vector<int16_t> pcm;
-    if (isSpatial) {
-        std::ranges::transform(MixToMono(samples, channels), std::back_inserter(pcm), ToPcm16);
-    } else {
-        pcm.resize(samples.size() * 2 / channels);
-        for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = ToPcm16(samples[i * channels / 2]);
+/// Loudness over distance, as the roll-off asks: 1 up to the least distance, and at most 1.
+float DistanceGain(const SpatialSettings& settings, float distance) {
+    const float least = settings.minDistance;
+    const float most = settings.maxDistance;
+    const float rollOff = settings.spatialBlend;
+    if (settings.rollOff == RollOff::Custom || !(most >= least)) return 1;
+    const float clamped = std::clamp(distance, least, most);
+    if (settings.rollOff == RollOff::Linear) {
+        if (most == least) return 1;
+        return std::max(1 - rollOff * (clamped - least) / (most - least), 0.0f);
     }
-    return pcm;
+    const float reach = least + rollOff * (clamped - least);
+    return least > 0 && reach > 0 ? least / reach : 1;
+}
+
+/// How loud a mono sound from `place` is on each side, for a listener who looks along +Z with +X
+/// to the right. Sounds ahead are spread wider than they are, since a pair of speakers in front
+/// spans only a third of the half circle; those behind are a little quieter. A sound of some
+/// breadth, `spread` radians wide, is heard from a wider arc: more of it on the far side.
+std::array<float, 2> PanGains(glm::vec3 place, float spread) {
+    constexpr float kWidening = 1.5f;
+    constexpr float kAheadOverBehind = 0.0957f;
+    const float distance = glm::length(place);
+    const glm::vec3 direction = distance > 0 ? place / distance : glm::vec3(0, 0, 1);
+    float azimuth = std::atan2(direction.x, direction.z);
+    constexpr float kSide = std::numbers::pi_v<float> / 2;
+    if (std::abs(azimuth) < kSide)
+        azimuth = std::copysign(std::min(std::abs(azimuth) * kWidening, kSide), azimuth);
+    const float level = std::sqrt(std::max(1 - direction.y * direction.y, 0.0f));
+    const float across = std::sin(azimuth) * level;
+    const float ahead = std::cos(azimuth) * level;
+
+    const float focus = (1 + std::cos(spread / 2)) / 2;
+    const float scale = std::sqrt(1 + spread / (2 * std::numbers::pi_v<float>));
+    const float middle = 0.5f + kAheadOverBehind * focus * ahead;
+    const float side = 0.5f * focus * across;
+    return {std::clamp(scale * (middle - side), 0.0f, 1.0f),
+            std::clamp(scale * (middle + side), 0.0f, 1.0f)};
+}
+
+/// How much higher a sound is heard for coming nearer: the speed toward the listener, in a world
+/// where sound travels `kSpeedOfSound` and that speed is scaled by `level`.
+float DopplerShift(glm::vec3 place, glm::vec3 velocity, float level) {
+    const float distance = glm::length(place);
+    if (level <= 0 || !(distance > 0)) return 1;
+    const float toward = -glm::dot(place, velocity) / distance * level;
+    return kSpeedOfSound / (kSpeedOfSound - std::min(toward, kSpeedOfSound / 2));
+}
+
+template <class T>
+T Finite(T value) {
+    return std::isfinite(value) ? value : 0;
 }
 
 } // namespace
 
+struct SoundOutput::Line {
+    using Chunk = std::vector<int16_t>;
+    struct Settings {
+        std::array<float, 2> gains{};
+        double step = 1; ///< Source frames per output frame.
+    };
+
+    explicit Line(int channels) : channels(channels) {}
+
+    /// Reads the next frame into `frame`; false, with silence, when nothing more has come.
+    bool Pull(std::array<float, 2>& frame) {
+        if (playing.empty()) {
+            frame = {};
+            return false;
+        }
+        const Chunk& chunk = playing.front();
+        frame[0] = FromPcm16(chunk[next * channels]);
+        frame[1] = FromPcm16(chunk[next * channels + channels - 1]);
+        if (++next * channels == chunk.size()) {
+            used.splice(used.end(), playing, playing.begin());
+            next = 0;
+        }
+        return true;
+    }
+
+    /// Adds this line's sound, resampled linearly, and glides from the gains of the last stretch to
+    /// the new ones so that a change does not click.
+    void MixInto(std::span<float> stereo) {
+        if (!isPrimed) {
+            if (playing.empty()) return;
+            isAReal = Pull(a);
+            isBReal = Pull(b);
+            isPrimed = true;
+        }
+        const std::size_t frames = stereo.size() / 2;
+        const std::array<float, 2> from = gains;
+        const std::array<float, 2> to = settings.gains;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const auto along = static_cast<float>(i) / static_cast<float>(frames);
+            const auto fraction = static_cast<float>(phase);
+            for (int side = 0; side < 2; ++side) {
+                const float gain = from[side] + (to[side] - from[side]) * along;
+                stereo[i * 2 + side] += (a[side] + (b[side] - a[side]) * fraction) * gain;
+            }
+            for (phase += settings.step; phase >= 1; --phase) {
+                passed += isAReal;
+                a = b;
+                isAReal = isBReal;
+                isBReal = Pull(b);
+            }
+        }
+        gains = to;
+        played.store(passed, std::memory_order_release);
+    }
+
+    const int channels;
+
+    // Handed over under the output's lock.
+    Settings wanted;
+    bool isClosed = false;
+    std::list<Chunk> queued;
+    std::list<Chunk> spent;
+    /// Frames that the mixer has passed.
+    std::atomic<int64_t> played = 0;
+
+    // The mixer's own.
+    bool hasArrived = false;
+    Settings settings;
+    std::array<float, 2> gains{};
+    std::list<Chunk> playing;
+    std::list<Chunk> used;
+    std::size_t next = 0; ///< Frame of the first chunk that is read next.
+    bool isPrimed = false;
+    /// The frames on either side of the position, which lies `phase` of the way from `a` to `b`.
+    std::array<float, 2> a{};
+    std::array<float, 2> b{};
+    bool isAReal = false;
+    bool isBReal = false;
+    double phase = 0;
+    int64_t passed = 0;
+};
+
+/// Holds the mix under the ceiling: each frame is heard a moment late, by which time the gain has
+/// come down to what the loudest frame of that moment needs.
+class SoundOutput::Limiter {
+public:
+    explicit Limiter(int rate)
+        : delayed(std::max(1L, std::lround(kLookAheadSeconds * rate))),
+          attack(1 - std::exp(-5.0f / static_cast<float>(delayed.size()))),
+          release(1 - std::exp(-1.0f / static_cast<float>(kReleaseSeconds * rate))) {}
+
+    void Apply(std::span<float> stereo) {
+        constexpr float kAlmost = 0.9999f;
+        for (std::size_t i = 0; i < stereo.size(); i += 2) {
+            Frame& slot = delayed[at];
+            const Frame out = slot;
+            slot = {{stereo[i] * Mixer::kMasterGain, stereo[i + 1] * Mixer::kMasterGain}, 1};
+            const float peak = std::max(std::abs(slot.sound[0]), std::abs(slot.sound[1]));
+            if (peak > kCeiling) slot.gain = kCeiling / peak;
+            at = (at + 1) % delayed.size();
+
+            float lowest = 1;
+            for (const Frame& frame : delayed) lowest = std::min(lowest, frame.gain);
+            if (lowest < gain) {
+                gain += (lowest - gain) * attack;
+            } else if (gain < lowest) {
+                gain = gain > lowest * kAlmost ? lowest : gain * std::pow(lowest / gain, release);
+            }
+            const float applied = std::min(gain, out.gain);
+            stereo[i] = std::clamp(out.sound[0] * applied, -kCeiling, kCeiling);
+            stereo[i + 1] = std::clamp(out.sound[1] * applied, -kCeiling, kCeiling);
+        }
+    }
+
+private:
+    struct Frame {
+        std::array<float, 2> sound{};
+        float gain = 1; ///< What it needs to stay under the ceiling.
+    };
+
+    std::vector<Frame> delayed;
+    std::size_t at = 0;
+    float attack;
+    float release;
+    float gain = 1;
+};
+
+SoundOutput::SoundOutput(int rate) : rate(rate), limiter(std::make_unique<Limiter>(rate)) {}
+
 std::unique_ptr<SoundOutput> SoundOutput::OpenDevice() {
-    const QuietProbe quiet;
-    return Adopt(alcOpenDevice(nullptr), {});
+    if (!TakeUpAudio()) return nullptr;
+    const SDL_AudioSpec wanted{.freq = Mixer::kOutputRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kCardFrames,
+                               .callback = OnCardThread};
+    SDL_AudioSpec obtained{};
+    auto output = std::unique_ptr<SoundOutput>(new SoundOutput(Mixer::kOutputRate));
+    output->ownsAudio = true;
+    SDL_AudioSpec asked = wanted;
+    asked.userdata = output.get();
+    {
+        const QuietProbe quiet;
+        output->device =
+            SDL_OpenAudioDevice(nullptr, 0, &asked, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+    if (output->device == 0) return nullptr;
+    if (obtained.freq != output->rate) {
+        // Nothing mixes yet: the device starts paused.
+        output->rate = obtained.freq;
+        output->limiter = std::make_unique<Limiter>(obtained.freq);
+    }
+    SDL_PauseAudioDevice(output->device, 0);
+    return output;
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate) {
-    const QuietProbe quiet;
-    auto output = Adopt(alcLoopbackOpenDeviceSOFT(nullptr),
-                        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                         ALC_FLOAT_SOFT, ALC_FREQUENCY, rate});
-    if (!output) throw std::runtime_error("OpenAL has no loopback device");
-    return output;
-}
-
-std::unique_ptr<SoundOutput> SoundOutput::Adopt(ALCdevice* device, std::vector<ALCint> attributes) {
-    if (!device) return nullptr;
-    std::unique_ptr<SoundOutput> output(new SoundOutput);
-    output->device = device;
-    // A stream takes a mono source when it is placed and a stereo one when not, and the game uses
-    // no effects.
-    attributes.insert(attributes.end(),
-                      {ALC_MONO_SOURCES, kMostStreams, ALC_STEREO_SOURCES, kMostStreams,
-                       ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
-    output->context = alcCreateContext(device, attributes.data());
-    if (!output->context || !alcMakeContextCurrent(output->context)) return nullptr;
-    alEnable(AL_SOURCE_DISTANCE_MODEL);
-    alListenerf(AL_GAIN, Mixer::kMasterGain);
-    return output;
+    return std::unique_ptr<SoundOutput>(new SoundOutput(rate));
 }
 
 SoundOutput::~SoundOutput() {
-    alcMakeContextCurrent(nullptr);
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(device);
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (ownsAudio) LetGoOfAudio();
 }
 
 bool SoundOutput::IsConnected() const {
-    ALCint connected = ALC_TRUE;
-    alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
-    return connected == ALC_TRUE;
+    return device == 0 || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED;
 }
 
 void SoundOutput::SetPaused(bool isPaused) {
-    (isPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
+    if (device != 0) SDL_PauseAudioDevice(device, isPaused ? 1 : 0);
 }
 
-void SoundOutput::Render(std::span<float> stereo) {
-    if (stereo.empty()) return;
-    alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+void SoundOutput::Render(std::span<float> stereo) { Mix(stereo); }
+
+void SoundOutput::OnCardThread(void* self, uint8_t* bytes, int size) {
+    static_cast<SoundOutput*>(self)->Mix(
+        {reinterpret_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)});
 }
 
-SoundStream::SoundStream(const Voice& voice)
-    : waveform(voice.waveform), reader(waveform), loop(voice.loop),
+void SoundOutput::Mix(std::span<float> stereo) {
+    {
+        const std::scoped_lock lock(handOver);
+        lines.splice(lines.end(), arriving);
+        for (auto each = lines.begin(); each != lines.end();) {
+            Line& line = *each++;
+            line.spent.splice(line.spent.end(), line.used);
+            line.playing.splice(line.playing.end(), line.queued);
+            line.settings = line.wanted;
+            if (!std::exchange(line.hasArrived, true)) line.gains = line.settings.gains;
+            if (line.isClosed) gone.splice(gone.end(), lines, std::prev(each));
+        }
+    }
+    std::ranges::fill(stereo, 0.0f);
+    for (Line& line : lines) line.MixInto(stereo);
+    limiter->Apply(stereo);
+}
+
+SoundStream::SoundStream(SoundOutput& output, const Voice& voice)
+    : output(output), waveform(voice.waveform), reader(waveform), loop(voice.loop),
       spatial(voice.spatial.spatialBlend > 0), lastPlace(voice.place),
       nextFrame(static_cast<int>(voice.position)) {
-    alGenSources(1, &source);
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, !spatial);
+    // Placed sound is mono; the rest keeps two channels, a mono clip's twice the same.
+    std::list<SoundOutput::Line> made;
+    line = &made.emplace_back(spatial ? 1 : 2);
+    const std::scoped_lock lock(output.handOver);
+    output.arriving.splice(output.arriving.end(), made);
 }
 
 SoundStream::~SoundStream() {
-    alDeleteSources(1, &source);
-    for (const Chunk& chunk : queue) alDeleteBuffers(1, &chunk.buffer);
+    std::list<SoundOutput::Line> gone;
+    const std::scoped_lock lock(output.handOver);
+    line->isClosed = true;
+    gone.splice(gone.end(), output.gone);
 }
 
 bool SoundStream::Suits(const Voice& voice) const {
@@ -141,107 +341,122 @@ bool SoundStream::Suits(const Voice& voice) const {
 }
 
 void SoundStream::Update(const Voice& voice, double seconds) {
-    alSourcef(source, AL_GAIN, voice.mute ? 0 : voice.volume);
-    alSourcef(source, AL_PITCH, voice.pitch);
-    if (spatial) Place(voice, seconds);
-
-    // Asked first: a source that runs dry later than this must not have its queue replayed.
-    ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    ReleasePlayedChunks();
-
+    SoundOutput::Line::Settings settings;
+    const float gain = voice.mute ? 0 : voice.volume;
+    float shift = 1;
+    settings.gains = {gain, gain};
+    if (spatial) {
+        const SpatialSettings& placing = voice.spatial;
+        const glm::vec3 step = voice.place - std::exchange(lastPlace, voice.place);
+        if (seconds > 0) velocity = step / static_cast<float>(seconds);
+        const float spread = glm::radians(std::clamp(placing.spread, 0.0f, 180.0f));
+        const float distanceGain = DistanceGain(placing, glm::length(voice.place));
+        const auto pan = PanGains(voice.place, spread);
+        for (int side = 0; side < 2; ++side) {
+            settings.gains[side] = Finite(gain * distanceGain * pan[side]);
+        }
+        shift = DopplerShift(voice.place, velocity, std::clamp(placing.dopplerLevel, 0.0f, 1.0f));
+    }
     const double framesPerSecond = waveform->Rate() * static_cast<double>(voice.pitch);
+    settings.step = std::clamp(Finite(framesPerSecond * shift / output.Rate()), 0.0, kFastestStep);
+
+    // Read ahead with no lock held: decoding takes its time.
+    const int64_t ahead = sentFrames - line->played.load(std::memory_order_acquire);
     const double readAhead = waveform->live ? kLiveReadAheadSeconds : kReadAheadSeconds;
     const double wanted = std::min((seconds + readAhead) * framesPerSecond + kChunkFrames,
-                                   queuedFrames + (seconds + kCatchUpSeconds) * framesPerSecond);
-    while (queuedFrames < wanted && QueueChunk() > 0) {
+                                   ahead + (seconds + kCatchUpSeconds) * framesPerSecond);
+    std::list<std::vector<int16_t>> chunks;
+    for (int64_t queued = ahead; queued < wanted;) {
+        const int frames = QueueChunk(chunks);
+        if (frames == 0) break;
+        queued += frames;
     }
-    if (state != AL_PLAYING && !queue.empty()) alSourcePlay(source);
+
+    std::list<std::vector<int16_t>> spent;
+    std::list<SoundOutput::Line> gone;
+    const std::scoped_lock lock(output.handOver);
+    line->wanted = settings;
+    line->queued.splice(line->queued.end(), chunks);
+    spent.splice(spent.end(), line->spent);
+    gone.splice(gone.end(), output.gone);
 }
 
 int SoundStream::TakePlayed() {
-    ALint offset = 0;
-    ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    const int played = state == AL_PLAYING ? offset : queuedFrames;
-    return played - std::exchange(reportedFrames, played);
+    const int64_t played = line->played.load(std::memory_order_acquire);
+    return static_cast<int>(played - std::exchange(reportedFrames, played));
 }
 
-void SoundStream::Place(const Voice& voice, double seconds) {
-    const SpatialSettings& settings = voice.spatial;
-    const glm::vec3 step = voice.place - std::exchange(lastPlace, voice.place);
-    SetVector(source, AL_POSITION, voice.place);
-    if (seconds > 0) SetVector(source, AL_VELOCITY, step / static_cast<float>(seconds));
-    alSourcei(source, AL_DISTANCE_MODEL, DistanceModel(settings.rollOff));
-    alSourcef(source, AL_ROLLOFF_FACTOR, settings.spatialBlend);
-    alSourcef(source, AL_REFERENCE_DISTANCE, settings.minDistance);
-    alSourcef(source, AL_MAX_DISTANCE, settings.maxDistance);
-    alSourcef(source, AL_DOPPLER_FACTOR, std::clamp(settings.dopplerLevel, 0.0f, 1.0f));
-    const float halfSpread = glm::radians(std::clamp(settings.spread, 0.0f, 180.0f)) / 2;
-    alSourcef(source, AL_SOURCE_RADIUS, glm::length(voice.place) * glm::sin(halfSpread));
-}
-
-void SoundStream::ReleasePlayedChunks() {
-    ALint played = 0;
-    alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
-    for (; played > 0; --played) {
-        Chunk chunk = queue.front();
-        queue.pop_front();
-        alSourceUnqueueBuffers(source, 1, &chunk.buffer);
-        alDeleteBuffers(1, &chunk.buffer);
-        queuedFrames -= chunk.frames;
-        reportedFrames -= chunk.frames;
-    }
-}
-
-int SoundStream::QueueChunk() {
+int SoundStream::QueueChunk(std::list<std::vector<int16_t>>& chunks) {
     if (loop && nextFrame >= waveform->Frames()) nextFrame = 0;
-    Chunk chunk{0, std::min(kChunkFrames, waveform->Frames() - nextFrame)};
-    if (chunk.frames <= 0) return 0;
+    const int frames = std::min(kChunkFrames, waveform->Frames() - nextFrame);
+    if (frames <= 0) return 0;
 
-    const auto data =
-        BufferData(reader.Read(nextFrame, chunk.frames), waveform->Channels(), spatial);
-    alGenBuffers(1, &chunk.buffer);
-    alBufferData(chunk.buffer, spatial ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, data.data(),
-                 static_cast<ALsizei>(data.size() * sizeof(int16_t)), waveform->Rate());
-    alSourceQueueBuffers(source, 1, &chunk.buffer);
-    queue.push_back(chunk);
-    nextFrame += chunk.frames;
-    queuedFrames += chunk.frames;
-    return chunk.frames;
+    const std::span<const float> samples = reader.Read(nextFrame, frames);
+    const int channels = waveform->Channels();
+    std::vector<int16_t>& chunk = chunks.emplace_back();
+    if (spatial) {
+        std::ranges::transform(MixToMono(samples, channels), std::back_inserter(chunk), ToPcm16);
+    } else {
+        chunk.resize(static_cast<std::size_t>(frames) * 2);
+        for (std::size_t i = 0; i < chunk.size(); ++i) {
+            chunk[i] = ToPcm16(samples[i * channels / 2]);
+        }
+    }
+    nextFrame += frames;
+    sentFrames += frames;
+    return frames;
 }
 
 std::vector<std::string> SoundCapture::Devices() {
-    const QuietProbe quiet;
+    if (!TakeUpAudio()) return {};
     std::vector<std::string> names;
-    const char* name = alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER);
-    for (; name && *name; name += std::strlen(name) + 1) names.emplace_back(name);
-    if (const char* preferred = alcGetString(nullptr, ALC_CAPTURE_DEFAULT_DEVICE_SPECIFIER)) {
-        std::ranges::stable_partition(names, [&](const auto& each) { return each == preferred; });
+    {
+        const QuietProbe quiet;
+        const int count = SDL_GetNumAudioDevices(1);
+        for (int i = 0; i < count; ++i) {
+            if (const char* name = SDL_GetAudioDeviceName(i, 1)) names.emplace_back(name);
+        }
+        char* preferred = nullptr;
+        SDL_AudioSpec spec;
+        if (SDL_GetDefaultAudioInfo(&preferred, &spec, 1) == 0 && preferred) {
+            std::ranges::stable_partition(names,
+                                          [&](const auto& each) { return each == preferred; });
+            SDL_free(preferred);
+        }
     }
-    // Some drivers list a default device whether or not anything is behind it.
-    if (!names.empty() && !Open(names.front(), 44100)) names.clear();
+    // Some drivers list a device whether or not anything is behind it.
+    if (!names.empty() && !Open(names.front(), Mixer::kOutputRate)) names.clear();
+    LetGoOfAudio();
     return names;
 }
 
 std::unique_ptr<SoundCapture> SoundCapture::Open(const std::string& name, int rate) {
-    const QuietProbe quiet;
-    ALCdevice* device = alcCaptureOpenDevice(name.c_str(), rate, AL_FORMAT_MONO16, rate);
-    return std::unique_ptr<SoundCapture>(device ? new SoundCapture(device) : nullptr);
+    if (!TakeUpAudio()) return nullptr;
+    const SDL_AudioSpec wanted{
+        .freq = rate, .format = AUDIO_F32SYS, .channels = 1, .samples = 1024};
+    SDL_AudioDeviceID device = 0;
+    {
+        const QuietProbe quiet;
+        device = SDL_OpenAudioDevice(name.c_str(), 1, &wanted, nullptr, 0);
+    }
+    if (device == 0) {
+        LetGoOfAudio();
+        return nullptr;
+    }
+    return std::unique_ptr<SoundCapture>(new SoundCapture(device));
 }
 
-SoundCapture::~SoundCapture() { alcCaptureCloseDevice(device); }
+SoundCapture::~SoundCapture() {
+    SDL_CloseAudioDevice(device);
+    LetGoOfAudio();
+}
 
 std::vector<float> SoundCapture::Take() {
-    alcCaptureStart(device); // Does nothing once it runs.
-    ALCint count = 0;
-    alcGetIntegerv(device, ALC_CAPTURE_SAMPLES, 1, &count);
-    std::vector<int16_t> heard(count);
-    if (count > 0) alcCaptureSamples(device, heard.data(), count);
-    std::vector<float> samples(count);
-    std::ranges::transform(heard, samples.begin(), FromPcm16);
-    return samples;
+    if (!std::exchange(isStarted, true)) SDL_PauseAudioDevice(device, 0);
+    std::vector<float> heard(SDL_GetQueuedAudioSize(device) / sizeof(float));
+    const auto bytes = SDL_DequeueAudio(device, heard.data(), heard.size() * sizeof(float));
+    heard.resize(bytes / sizeof(float));
+    return heard;
 }
 
 } // namespace Engine

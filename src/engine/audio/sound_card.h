@@ -1,9 +1,13 @@
-/// The audio module's only contact with OpenAL: an output, the sounds streaming into it, and
-/// capture.
+/// The audio module's mixer and its only contact with the sound card: an output, the sounds
+/// streaming into it, and capture.
 #pragma once
 
-#include <deque>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,44 +15,59 @@
 #include "engine/audio/voice.h"
 #include "engine/audio/waveform.h"
 
-struct ALCdevice_struct;
-struct ALCcontext_struct;
-
 namespace Engine {
 
-/// Only one may be open at a time, and it must outlive its streams.
+/// Mixes its streams into stereo at its own rate, behind a limiter. The sound card's output mixes
+/// on the card's thread; the game thread hands over to it only settings and what has been read
+/// ahead, and frees what has been played.
 class SoundOutput {
 public:
     /// Null when the machine has no sound card.
     static std::unique_ptr<SoundOutput> OpenDevice();
-    /// An output that mixes stereo only when asked to.
+    /// An output that mixes only when asked to.
     static std::unique_ptr<SoundOutput> OpenLoopback(int rate);
 
     ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
 
+    int Rate() const { return rate; }
     bool IsConnected() const;
     void SetPaused(bool isPaused);
+    /// For a loopback output: mixes the next stretch of sound.
     void Render(std::span<float> stereo);
 
 private:
-    SoundOutput() = default;
-    static std::unique_ptr<SoundOutput> Adopt(ALCdevice_struct* device,
-                                              std::vector<int> attributes);
+    friend class SoundStream;
+    struct Line;
+    class Limiter;
 
-    ALCdevice_struct* device = nullptr;
-    ALCcontext_struct* context = nullptr;
+    explicit SoundOutput(int rate);
+    static void OnCardThread(void* self, uint8_t* bytes, int size);
+    void Mix(std::span<float> stereo);
+
+    int rate;
+    uint32_t device = 0;
+    bool ownsAudio = false;
+    std::unique_ptr<Limiter> limiter;
+    /// Guards the lines' hand-over fields and the three lists below. Held only to move a few list
+    /// nodes and copy settings, never while mixing, reading or freeing.
+    std::mutex handOver;
+    std::list<Line> arriving;
+    /// The mixer's own.
+    std::list<Line> lines;
+    /// Closed and mixed for the last time, for the game thread to free.
+    std::list<Line> gone;
 };
 
-/// One unbroken run of a voice, from the position at which it was made.
+/// One unbroken run of a voice, from the position at which it was made. The output must outlive
+/// it.
 class SoundStream {
 public:
-    explicit SoundStream(const Voice& voice);
+    SoundStream(SoundOutput& output, const Voice& voice);
     ~SoundStream();
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;
-
-    /// False when more sounds play at once than OpenAL will mix.
-    bool IsHeard() const { return source != 0; }
 
     /// Whether what has been read ahead still fits the voice.
     bool Suits(const Voice& voice) const;
@@ -60,26 +79,20 @@ public:
     int TakePlayed();
 
 private:
-    struct Chunk {
-        unsigned buffer;
-        int frames;
-    };
+    int QueueChunk(std::list<std::vector<int16_t>>& chunks);
 
-    void Place(const Voice& voice, double seconds);
-    void ReleasePlayedChunks();
-    int QueueChunk();
-
+    SoundOutput& output;
+    SoundOutput::Line* line;
     std::shared_ptr<Waveform> waveform;
     Waveform::Reader reader;
     bool loop;
     bool spatial;
     glm::vec3 lastPlace;
-    unsigned source = 0;
-    std::deque<Chunk> queue;
+    glm::vec3 velocity{0};
     int nextFrame;
-    int queuedFrames = 0;
-    /// Frames already reported, counted from the head of the queue.
-    int reportedFrames = 0;
+    /// Frames handed to the output so far, and frames of them that have been reported played.
+    int64_t sentFrames = 0;
+    int64_t reportedFrames = 0;
 };
 
 /// A mono recording from a real microphone.
@@ -91,14 +104,17 @@ public:
     static std::unique_ptr<SoundCapture> Open(const std::string& name, int rate);
 
     ~SoundCapture();
+    SoundCapture(const SoundCapture&) = delete;
+    SoundCapture& operator=(const SoundCapture&) = delete;
 
     /// What has been heard since the last call.
     std::vector<float> Take();
 
 private:
-    explicit SoundCapture(ALCdevice_struct* device) : device(device) {}
+    explicit SoundCapture(uint32_t device) : device(device) {}
 
-    ALCdevice_struct* device;
+    uint32_t device;
+    bool isStarted = false;
 };
 
 } // namespace Engine
