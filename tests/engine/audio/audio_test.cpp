@@ -113,6 +113,119 @@ TEST(AudioSource, SpatialSoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_NEAR(Hear(300, 0.25f) / near, 0.25f, kClose);
 }
 
+/// The loudness of one frequency on each side of what was last heard.
+std::array<float, 2> Sides(float hertz) {
+    std::array<std::vector<float>, 2> sides;
+    for (std::size_t i = 0; i < Mixer::Output().size(); ++i) {
+        sides[i % 2].push_back(Mixer::Output()[i] / Mixer::kMasterGain);
+    }
+    return {Loudness(sides[0], hertz), Loudness(sides[1], hertz)};
+}
+
+TEST(AudioSource, PlacedSoundIsPannedAndFadedAsItsSettingsSay) {
+    constexpr SpatialSettings kEverywhere{
+        .spatialBlend = 1, .dopplerLevel = 0, .rollOff = RollOff::Custom};
+    constexpr SpatialSettings kFading{.spatialBlend = 1, .dopplerLevel = 0};
+    constexpr SpatialSettings kLinear{.spatialBlend = 1,
+                                      .dopplerLevel = 0,
+                                      .rollOff = RollOff::Linear,
+                                      .minDistance = 1,
+                                      .maxDistance = 5};
+    struct Case {
+        SpatialSettings settings;
+        glm::vec3 place;
+        float left, right;
+    };
+    const Case cases[] = {
+        {kEverywhere, {0, 0, 2}, 0.596f, 0.596f},
+        // Ahead, the pair of speakers is widened: a third of the way round is all on one side.
+        {kEverywhere, {1, 0, 1.732f}, 0.214f, 0.921f},
+        {kEverywhere, {1.732f, 0, 1}, 0, 1},
+        {kEverywhere, {-2, 0, 0}, 1, 0},
+        {kEverywhere, {0, 0, -2}, 0.404f, 0.404f},
+        {kEverywhere, {1, 0, -1}, 0.079f, 0.786f},
+        {kEverywhere, {0, 2, 0}, 0.5f, 0.5f},
+        {{.spatialBlend = 1, .dopplerLevel = 0, .spread = 180, .rollOff = RollOff::Custom},
+         {2, 0, 0},
+         0.306f,
+         0.919f},
+        {{.spatialBlend = 1, .dopplerLevel = 0, .spread = 90, .rollOff = RollOff::Custom},
+         {0, 0, 2},
+         0.650f,
+         0.650f},
+        {kFading, {0, 0, 0.5f}, 0.596f, 0.596f},
+        {kFading, {0, 0, 3}, 0.199f, 0.199f},
+        {{.spatialBlend = 0.5f, .dopplerLevel = 0}, {0, 0, 3}, 0.298f, 0.298f},
+        {{.spatialBlend = 1, .dopplerLevel = 0, .minDistance = 2, .maxDistance = 10},
+         {0, 0, 20},
+         0.119f,
+         0.119f},
+        {kLinear, {0, 0, 3}, 0.298f, 0.298f},
+        {kLinear, {0, 0, 9}, 0, 0},
+        {{.spatialBlend = 1, .dopplerLevel = 0, .minDistance = 3, .maxDistance = 1},
+         {0, 0, 2},
+         0.596f,
+         0.596f},
+    };
+    const auto source = SourceOf(Tone(300, 1));
+    source->SetLooping(true);
+    for (const Case& each : cases) {
+        source->SetSpatial(each.settings);
+        source->Owner()->SetPosition(each.place);
+        if (!source->IsPlaying()) source->Play();
+        Listen(0.1f);
+        Listen(0.2f);
+        const auto [left, right] = Sides(300);
+        EXPECT_NEAR(left, each.left, 0.01f)
+            << each.place.x << " " << each.place.y << " " << each.place.z;
+        EXPECT_NEAR(right, each.right, 0.01f)
+            << each.place.x << " " << each.place.y << " " << each.place.z;
+    }
+}
+
+TEST(AudioSource, StereoKeepsItsSidesUnlessPlaced) {
+    const std::vector<float> left = ToneSamples(300, 1), right = ToneSamples(420, 1);
+    std::vector<float> stereo;
+    for (std::size_t i = 0; i < left.size(); ++i) stereo.insert(stereo.end(), {left[i], right[i]});
+    const auto source = SourceOf(AudioClip::FromSamples("pair", stereo, 2, 44100));
+    source->Play();
+    Listen(0.2f);
+    EXPECT_THAT(Sides(300), testing::Pointwise(testing::FloatNear(kClose), {1.0f, 0.0f}));
+    EXPECT_THAT(Sides(420), testing::Pointwise(testing::FloatNear(kClose), {0.0f, 1.0f}));
+
+    source->SetSpatial({.spatialBlend = 1, .dopplerLevel = 0, .rollOff = RollOff::Custom});
+    source->Owner()->SetPosition({2, 0, 0});
+    Listen(0.2f);
+    EXPECT_THAT(Sides(300), testing::Pointwise(testing::FloatNear(kClose), {0.0f, 0.5f}));
+    EXPECT_THAT(Sides(420), testing::Pointwise(testing::FloatNear(kClose), {0.0f, 0.5f}));
+}
+
+TEST(AudioSource, SoundComingNearerIsHigherAsFarAsItsDopplerLevelSays) {
+    const auto pitchHeard = [](float level, float speed) {
+        const auto source = SourceOf(Tone(1000, 1));
+        source->SetSpatial({.spatialBlend = 1, .dopplerLevel = level, .rollOff = RollOff::Custom});
+        source->Owner()->SetPosition({0, 0, 50});
+        source->Play();
+        Listen(kFrame);
+        std::vector<float> heard;
+        for (int frame = 0; frame < 24; ++frame) {
+            source->Owner()->SetPosition(source->Owner()->Position() - glm::vec3(0, 0, speed / 60));
+            const auto step = Listen(kFrame);
+            if (frame > 0) heard.insert(heard.end(), step.begin(), step.end());
+        }
+        int crossings = 0;
+        for (std::size_t i = 1; i < heard.size(); ++i)
+            crossings += (heard[i - 1] < 0) != (heard[i] < 0);
+        Destroy(source->Owner());
+        return static_cast<float>(crossings) / 2 * Mixer::kOutputRate /
+               static_cast<float>(heard.size());
+    };
+    EXPECT_NEAR(pitchHeard(1, 40), 1131.9f, 3);
+    EXPECT_NEAR(pitchHeard(1, -40), 895.6f, 3);
+    EXPECT_NEAR(pitchHeard(0.5f, 40), 1061.9f, 3);
+    EXPECT_NEAR(pitchHeard(0, 40), 1000, 3);
+}
+
 TEST(Mixer, SilentModeKeepsTheSameTimeAsLoopback) {
     const auto positions = [](Mixer::Mode mode) {
         Mixer::SetMode(mode);

@@ -1,0 +1,100 @@
+#include "engine/audio/audio_source.h"
+#include "engine/audio/microphone.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/files.h"
+#include "support/sound.h"
+#include "support/world.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+/// SDL's sound card that writes what it plays to a file and hears what another file says, on a
+/// thread of its own and at the pace of a real one.
+class FileSoundCard : public testing::Test {
+protected:
+    FileSoundCard() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+        setenv("SDL_DISKAUDIOFILEIN", heard.c_str(), 1);
+    }
+    ~FileSoundCard() override {
+        Microphone::SetInput(Microphone::Input::Absent);
+        Mixer::SetMode(Mixer::Mode::Silent);
+    }
+
+    static std::vector<float> Floats(const std::string& bytes) {
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+
+    const std::string played = TempFolder() + "/played.raw";
+    const std::string heard = TempFolder() + "/heard.raw";
+};
+
+TEST_F(FileSoundCard, PlaysOnItsOwnClockAndHoldsStillWhileSuspended) {
+    Mixer::SetMode(Mixer::Mode::Device);
+    ASSERT_EQ(Mixer::GetMode(), Mixer::Mode::Device);
+    const auto source = Spawn<AudioSource>();
+    source->SetClip(Tone(300, 0.3f));
+    source->Play();
+    EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }, 5));
+
+    source->SetClip(Tone(600, 5));
+    source->Play();
+    ASSERT_TRUE(RunUntil([&] { return source->PlaySample() > 4410; }, 5));
+    Mixer::SetSuspended(true);
+    RunFrames(1);
+    const int held = source->PlaySample();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    RunSeconds(0.1f); // The game's clock runs on; the card's does not.
+    EXPECT_EQ(source->PlaySample(), held);
+    Mixer::SetSuspended(false);
+    EXPECT_TRUE(RunUntil([&] { return source->PlaySample() > held; }, 5));
+    Mixer::SetMode(Mixer::Mode::Silent);
+
+    // What was played, from its first sound: the whole first tone, at the master gain.
+    std::vector<float> left;
+    const std::vector<float> stereo = Floats(*ReadFile(played));
+    for (std::size_t i = 0; i < stereo.size(); i += 2) {
+        if (!left.empty() || stereo[i] != 0) left.push_back(stereo[i] / Mixer::kMasterGain);
+    }
+    ASSERT_GE(left.size(), 13230);
+    EXPECT_NEAR(Loudness(std::span(left).first(13230), 300), 1, 0.03f);
+}
+
+TEST_F(FileSoundCard, MicrophoneRecordsWhatTheCardHears) {
+    const std::vector<float> tone = ToneSamples(300, 2);
+    ASSERT_TRUE(WriteFileAtomically(heard, std::string(reinterpret_cast<const char*>(tone.data()),
+                                                       tone.size() * sizeof(float))));
+    Microphone::SetInput(Microphone::Input::Device);
+    ASSERT_THAT(Microphone::Devices(), testing::SizeIs(1));
+    const auto clip = Microphone::Start(false, 1, 44100);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Microphone::Position() > 22050; }, 5));
+    std::vector<float> recorded(22050);
+    clip->GetData(recorded);
+    EXPECT_NEAR(Loudness(recorded, 300), 1, 0.03f);
+}
+
+TEST(SoundCard, WithoutOneTheGamePlaysSilently) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    Mixer::SetMode(Mixer::Mode::Device);
+    EXPECT_EQ(Mixer::GetMode(), Mixer::Mode::Silent);
+    Microphone::SetInput(Microphone::Input::Device);
+    EXPECT_THAT(Microphone::Devices(), testing::IsEmpty());
+    const auto source = Spawn<AudioSource>();
+    source->SetClip(Tone(300, 0.1f));
+    source->Play();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+} // namespace
