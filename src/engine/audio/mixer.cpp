@@ -128,6 +128,7 @@ void Advance(double seconds) {
         MoveOn(track, seconds);
     }
     if (mode == Mode::Loopback) Render(seconds);
+    if (output) output->Tidy();
     now += seconds;
 }
 

@@ -81,8 +81,9 @@ float DistanceGain(const SpatialSettings& settings, float distance) {
 
 /// How loud a mono sound from `place` is on each side, for a listener who looks along +Z with +X
 /// to the right. Sounds ahead are spread wider than they are, since a pair of speakers in front
-/// spans only a third of the half circle; those behind are a little quieter. A sound of some
-/// breadth, `spread` radians wide, is heard from a wider arc: more of it on the far side.
+/// spans only a third of the half circle; those behind are a little quieter. A sound `spread`
+/// radians wide counts its direction for less, as an arc of that width averages out, and is a
+/// little louder for filling more of the space.
 std::array<float, 2> PanGains(glm::vec3 place, float spread) {
     constexpr float kWidening = 1.5f;
     constexpr float kAheadOverBehind = 0.0957f;
@@ -104,8 +105,8 @@ std::array<float, 2> PanGains(glm::vec3 place, float spread) {
             std::clamp(scale * (middle + side), 0.0f, 1.0f)};
 }
 
-/// How much higher a sound is heard for coming nearer: the speed toward the listener, in a world
-/// where sound travels `kSpeedOfSound` and that speed is scaled by `level`.
+/// How much higher a sound is heard for coming nearer, in a world where sound travels at
+/// `kSpeedOfSound`; `level` scales the effect, which at most doubles the pitch.
 float DopplerShift(glm::vec3 place, glm::vec3 velocity, float level) {
     const float distance = glm::length(place);
     if (level <= 0 || !(distance > 0)) return 1;
@@ -295,6 +296,12 @@ void SoundOutput::SetPaused(bool isPaused) {
 
 void SoundOutput::Render(std::span<float> stereo) { Mix(stereo); }
 
+void SoundOutput::Tidy() {
+    std::list<Line> freed;
+    const std::scoped_lock lock(handOver);
+    freed.splice(freed.end(), gone);
+}
+
 void SoundOutput::OnCardThread(void* self, uint8_t* bytes, int size) {
     static_cast<SoundOutput*>(self)->Mix(
         {reinterpret_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)});
@@ -330,10 +337,8 @@ SoundStream::SoundStream(SoundOutput& output, const Voice& voice)
 }
 
 SoundStream::~SoundStream() {
-    std::list<SoundOutput::Line> gone;
     const std::scoped_lock lock(output.handOver);
     line->isClosed = true;
-    gone.splice(gone.end(), output.gone);
 }
 
 bool SoundStream::Suits(const Voice& voice) const {
@@ -373,12 +378,10 @@ void SoundStream::Update(const Voice& voice, double seconds) {
     }
 
     std::list<std::vector<int16_t>> spent;
-    std::list<SoundOutput::Line> gone;
     const std::scoped_lock lock(output.handOver);
     line->wanted = settings;
     line->queued.splice(line->queued.end(), chunks);
     spent.splice(spent.end(), line->spent);
-    gone.splice(gone.end(), output.gone);
 }
 
 int SoundStream::TakePlayed() {

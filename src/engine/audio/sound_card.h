@@ -36,6 +36,8 @@ public:
     void SetPaused(bool isPaused);
     /// For a loopback output: mixes the next stretch of sound.
     void Render(std::span<float> stereo);
+    /// Frees what the mixer has finished with. For the game thread, now and then.
+    void Tidy();
 
 private:
     friend class SoundStream;
