@@ -121,6 +121,8 @@ T Finite(T value) {
 
 } // namespace
 
+/// One stream as the mixer sees it: chunks of 16-bit frames of one or two channels, read at a step
+/// that the stream sets, with a gain for each side.
 struct SoundOutput::Line {
     using Chunk = std::vector<int16_t>;
     struct Settings {
@@ -197,6 +199,7 @@ struct SoundOutput::Line {
     /// The frames on either side of the position, which lies `phase` of the way from `a` to `b`.
     std::array<float, 2> a{};
     std::array<float, 2> b{};
+    /// Whether they came from the stream, rather than being silence while it waits for more.
     bool isAReal = false;
     bool isBReal = false;
     double phase = 0;
