@@ -102,7 +102,7 @@ class WholeGame(Playtest):
         # The X11, D-Bus and GL driver libraries that a real window loads keep allocations of
         # their own past exit; the offscreen runs check the game's own memory.
         env = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
-               "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null",
+               "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
                "LSAN_OPTIONS": "detect_leaks=0"}
         game = self.start([BIN / "pello", "--size=360x640", "--language=en", f"--data={self.data}"], env=env)
 
@@ -129,7 +129,7 @@ class WholeGame(Playtest):
         elsewhere = self.folder / "elsewhere"
         elsewhere.mkdir()
         env = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
-        env.update(HOME=str(home), SDL_VIDEODRIVER="offscreen", ALSOFT_DRIVERS="null")
+        env.update(HOME=str(home), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
         log = home / ".cache/pello/pello.log"
 
         def start_from_the_menu():
