@@ -61,17 +61,21 @@ def eye(side):
     return rig.skinned(rest, f"eye_{side}"), shapes
 
 
+# Where the game draws Pello largest, a screen pixel covers about one texel of his 1024-pixel
+# pictures, and elsewhere two or more: at half size, the level below the full one made as the GPU
+# makes it, he looks the same. Pictures rendered ahead of time come closer and keep the full size.
+PICTURE_SIDE = 1024
+MODELS = {"character/pello.glb": 2, "character/pello_for_pictures.glb": 1}
+
+
 def bake(job):
-    writer = gltf.Writer()
-    rig.write_skeleton(writer, {key: v[0] for key, v in Clip("stand", 1).tracks().items()})
+    parts = []
 
     def add(name, surface, shapes=None, picture=None, **finish):
-        texture = picture and gltf.encode(picture.convert("RGB"), optimize=True)
-        rig.write_skinned(writer, name, [(surface, Material(name, texture=texture, **finish))],
-                          shapes)
+        parts.append((name, surface, shapes, picture and picture.convert("RGB"), finish))
 
     trunk = body()
-    add("body", trunk, picture=raster.paint_texture(trunk, fur(), 1024), gloss=0.35)
+    add("body", trunk, picture=raster.paint_texture(trunk, fur(), PICTURE_SIDE), gloss=0.35)
     pieces = head.head_pieces()
     add("head", *head.assemble(pieces), head.face_texture(pieces[0]), gloss=0.35)
     add("mouth", *head.assemble(head.mouth_pieces()), gloss=0.6)
@@ -79,4 +83,14 @@ def bake(job):
         add(name, *eye(side), svg(EYE_PICTURE, width=256), unlit=True)
     for name, surface in zip(("upper_teeth", "lower_teeth"), head.teeth()):
         add(name, surface, gloss=0.6)
-    job.out("character/pello.glb").write_bytes(writer.bytes())
+
+    for path, shrink in MODELS.items():
+        writer = gltf.Writer()
+        rig.write_skeleton(writer, {key: v[0] for key, v in Clip("stand", 1).tracks().items()})
+        for name, surface, shapes, picture, finish in parts:
+            if picture and picture.width >= PICTURE_SIDE:
+                picture = picture.reduce(shrink)
+            texture = picture and gltf.encode(picture, optimize=True)
+            rig.write_skinned(writer, name, [(surface, Material(name, texture=texture, **finish))],
+                              shapes)
+        job.out(path).write_bytes(writer.bytes())

@@ -19,7 +19,7 @@ TRAY = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 192 192">
 
 
 def bake(job):
-    pello = job.source("../../content/character/pello.glb")
+    pello = job.source("../../content/character/pello_for_pictures.glb")
     tracks = Clip("pose", 0.1, HAPPY, WELCOME, {"head": (0, 0, 0)}).tracks()
     pose = {key: frames[0] for key, frames in tracks.items()}
     pose["head", "weights"] = [*pose["head", "weights"], 0.27]  # Tucks his tuft under the hats.

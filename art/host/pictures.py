@@ -26,7 +26,7 @@ def bubbles():
 
 
 def bake(job):
-    pello = job.source("../../content/character/pello.glb")
+    pello = job.source("../../content/character/pello_for_pictures.glb")
     waving = (job.source("../../content/character/clips.glb"), "wave", .8)
 
     svg(PANEL, job.out("host/panel.png"), 96)

@@ -82,7 +82,8 @@ def portrait(job, clip, time, held=None):
     pose = clips.sample(clip, time)
     puddle = Model("puddle", 3000, shade=0)
     puddle.add(cylinder((0, 0.13, 0.02), 0.47, 0.035), "6FD6FA")
-    surfaces = Stage(job.source("../../content/character/pello.glb"), puddle).posed(pose)
+    pello = job.source("../../content/character/pello_for_pictures.glb")
+    surfaces = Stage(pello, puddle).posed(pose)
     for node, model in {"SwimRing": toys.swim_ring(), **(held or {})}.items():
         surfaces += Stage(model).posed({(model.name, path): pose[node, path]
                                         for path in ("translation", "rotation")})

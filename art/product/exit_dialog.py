@@ -48,5 +48,5 @@ def bake(job):
         tap_frame(hand, *pose).save(job.out(f"product/exit/tap{index}.png"))
 
     waving = (job.source("../../content/character/clips.glb"), "wave", 0.8)
-    icon(job.source("../../content/character/pello.glb"), job.out("product/exit/pello.png"),
-         size=448, yaw=0, pitch=5, pose=waving)
+    pello = job.source("../../content/character/pello_for_pictures.glb")
+    icon(pello, job.out("product/exit/pello.png"), size=448, yaw=0, pitch=5, pose=waving)
