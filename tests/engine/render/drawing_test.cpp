@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/render/gl/resources.h"
 #include "engine/render/scenery/flats.h"
 #include "engine/render/scenery/image_effect.h"
 #include "engine/render/scenery/lighting.h"
@@ -271,6 +272,29 @@ TEST_F(Drawing, CameraDrawsIntoATextureAndGraphicsCanBeReleased) {
     EXPECT_THAT(CaptureScreen().At(32, 32), Is("#000000"));
     EXPECT_THAT(camera->targetTexture->Pixels().At(16, 8), Is("#ff000080"));
     EXPECT_THAT(camera->targetTexture->Pixels().At(0, 0), Is("#00000000"));
+}
+
+TEST_F(Drawing, APictureLongUnusedIsMadeAgainWhenItIsShownAgain) {
+    // A damaged picture says so whenever its pixels are made ready for the GPU.
+    const std::string png = Image(16, 16, {0, 255, 0, 255}).EncodePng();
+    const auto damaged = Quad(Flat("#ffffff"), {-1, 0, 0});
+    damaged->OwnMaterial()->SetMainTexture(
+        std::make_shared<Texture>(png.substr(0, png.size() - 25), "cut.png"));
+    const auto kept = Quad(Flat("#ffffff"), {1, 0, 0});
+    kept->OwnMaterial()->SetMainTexture(FourColors());
+    const auto errors = [] { return Traced(TraceKind::Error).size(); };
+
+    for (int frame = 0; frame < 3; ++frame) CaptureScreen();
+    EXPECT_EQ(errors(), 1);
+    damaged->SetEnabled(false);
+    kept->SetEnabled(false);
+    for (uint64_t frame = 0; frame <= Gl::Resources::kIdleFrames; ++frame) CaptureScreen();
+    damaged->SetEnabled(true);
+    kept->SetEnabled(true);
+    EXPECT_THAT(Seen(1.2f, -0.2f), Is("#ff0000"));
+    EXPECT_THAT(Seen(0.8f, 0.2f), Is("#ffffff"));
+    EXPECT_EQ(errors(), 2);
+    expectedErrors = 2;
 }
 
 struct Watcher : Component {

@@ -122,6 +122,7 @@ Geometry::Geometry() {
 
 void Resources::Bind(const std::shared_ptr<Texture>& texture) {
     GpuTexture& gpu = textures[texture];
+    gpu.lastUse = frame;
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (gpu.revision != texture->Revision()) {
         UploadPixels(*texture);
@@ -161,8 +162,13 @@ const Program* Resources::Find(const std::shared_ptr<Shader>& shader, unsigned f
 }
 
 void Resources::DropUnused() {
+    ++frame;
     const auto gone = [](const auto& entry) { return entry.first.expired(); };
-    std::erase_if(textures, gone);
+    // The original keeps its pixels, or the file that they come from, so the copy can be made
+    // again.
+    std::erase_if(textures, [&](const auto& entry) {
+        return gone(entry) || frame - entry.second.lastUse > kIdleFrames;
+    });
     std::erase_if(meshes, gone);
     std::erase_if(programs, gone);
 }

@@ -1,5 +1,6 @@
 /// The GPU's copies of textures, meshes and shaders: made when first drawn, refreshed when the
-/// original changes, and dropped once it is gone.
+/// original changes, and dropped once it is gone. A picture's copy is also dropped once no draw
+/// has used it for a while, and made again if it is drawn again.
 #pragma once
 
 #include "engine/render/gl/objects.h"
@@ -35,6 +36,11 @@ struct GpuMesh : Geometry {
 
 class Resources {
 public:
+    /// Frames after which a picture that no draw uses lets go of its copy: two seconds at 60 a
+    /// second. A loading cover or a panel that has closed then costs no memory, while a picture
+    /// that only blinks keeps it.
+    static constexpr uint64_t kIdleFrames = 120;
+
     /// Binds the texture to the active unit.
     void Bind(const std::shared_ptr<Texture>& texture);
     /// Binds the vertex array. Throws when the mesh is inconsistent.
@@ -42,12 +48,14 @@ public:
     /// Null for a shader that does not compile, which is logged once.
     const Program* Find(const std::shared_ptr<Shader>& shader, unsigned features);
 
+    /// Once a frame, before it draws.
     void DropUnused();
 
 private:
     struct GpuTexture {
         TextureName name;
         uint64_t revision = 0;
+        uint64_t lastUse = 0; ///< The frame that last bound it.
     };
 
     template <class Original, class Copy>
@@ -56,6 +64,7 @@ private:
     Copies<Texture, GpuTexture> textures;
     Copies<Mesh, GpuMesh> meshes;
     Copies<Shader, std::map<unsigned, std::unique_ptr<Program>>> programs;
+    uint64_t frame = 0;
 };
 
 } // namespace Engine::Gl
