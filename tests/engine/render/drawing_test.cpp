@@ -274,6 +274,25 @@ TEST_F(Drawing, CameraDrawsIntoATextureAndGraphicsCanBeReleased) {
     EXPECT_THAT(camera->targetTexture->Pixels().At(0, 0), Is("#00000000"));
 }
 
+TEST_F(Drawing, GreyAndWhitePicturesLookTheSameInOneChannelAndTakeColourWhenPainted) {
+    Quad(Flat("#ff0000"), {0, 0, -1}, 4);
+    Image grey(2, 1, {64, 64, 64, 255});
+    grey.At(1, 0) = {192, 192, 192, 255};
+    const auto greyPicture = std::make_shared<Texture>(grey);
+    greyPicture->filter = TextureFilter::Nearest;
+    Quad(Flat("#ffffff", "transparent"), {-1, 0, 0})->OwnMaterial()->SetMainTexture(greyPicture);
+    const auto glow = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 128}));
+    Quad(Flat("#ffffff", "transparent"), {1, 0, 0})->OwnMaterial()->SetMainTexture(glow);
+
+    EXPECT_THAT(Seen(-0.8f, 0), Is("#404040"));
+    EXPECT_THAT(Seen(-1.2f, 0), Is("#c0c0c0"));
+    EXPECT_THAT(Seen(1, 0), Is("#ff8080"));
+    greyPicture->EditPixels().At(0, 0) = {0, 0, 255, 128};
+    glow->EditPixels().At(0, 0) = {0, 255, 0, 255};
+    EXPECT_THAT(Seen(-0.8f, 0), Is("#800080"));
+    EXPECT_THAT(Seen(1, 0), Is("#00ff00"));
+}
+
 TEST_F(Drawing, APictureLongUnusedIsMadeAgainWhenItIsShownAgain) {
     // A damaged picture says so whenever its pixels are made ready for the GPU.
     const std::string png = Image(16, 16, {0, 255, 0, 255}).EncodePng();

@@ -24,30 +24,50 @@ T ItemOr(const std::vector<T>& list, size_t index, T blank) {
     return list.empty() ? blank : list[index];
 }
 
-void UploadPixels(const Texture& texture) {
-    const bool isCoverage = texture.IsCoverage();
-    // Premultiplied white has the coverage in every channel.
-    const std::array<GLenum, 4> swizzles{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G,
+/// What each channel of the GPU's copy shows: red, green, blue and alpha, or 1 for `GL_ONE`.
+void SetSwizzle(const std::array<GLint, 4>& sources) {
+    const std::array<GLenum, 4> channels{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G,
                                          GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
-    const std::array<GLint, 4> sources{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
-    for (size_t i = 0; i < swizzles.size(); ++i)
-        glTexParameteri(GL_TEXTURE_2D, swizzles[i], isCoverage ? GL_RED : sources[i]);
-    if (isCoverage) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
-                     GL_UNSIGNED_BYTE, texture.Coverage().data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (size_t i = 0; i < channels.size(); ++i)
+        glTexParameteri(GL_TEXTURE_2D, channels[i], sources[i]);
+}
+
+/// A byte a pixel, shown in all three colours and, unless `opaque`, as the alpha too.
+void UploadOneChannel(const Texture& texture, const uint8_t* bytes, bool opaque) {
+    SetSwizzle({GL_RED, GL_RED, GL_RED, opaque ? GL_ONE : GL_RED});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, bytes);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void UploadPixels(const Texture& texture) {
+    if (texture.IsCoverage()) {
+        // Premultiplied white has the coverage in every channel.
+        UploadOneChannel(texture, texture.Coverage().data(), false);
         return;
     }
     Image image = texture.CopyPixels();
+    bool isGrey = true, isWhite = true;
     for (Pixel& pixel : image.Pixels()) {
-        if (pixel.a == 255) continue;
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = (*channel * pixel.a + 127) / 255;
+        if (pixel.a != 255) {
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+                *channel = (*channel * pixel.a + 127) / 255;
+            }
         }
+        isGrey = isGrey && pixel.a == 255 && pixel.g == pixel.r && pixel.b == pixel.r;
+        isWhite = isWhite && pixel.r == pixel.a && pixel.g == pixel.a && pixel.b == pixel.a;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.Pixels().data());
+    if (isGrey || isWhite) {
+        // Masks, glows and grey pictures carry one channel's worth: a quarter of the memory.
+        std::vector<uint8_t> bytes(image.Pixels().size());
+        std::ranges::transform(image.Pixels(), bytes.begin(), &Pixel::r);
+        UploadOneChannel(texture, bytes.data(), !isWhite);
+    } else {
+        SetSwizzle({GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA});
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.Pixels().data());
+    }
     if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
