@@ -48,7 +48,11 @@ Texture::Texture(std::string encoded, std::string origin)
       encoded(std::move(encoded)) {}
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
-    return std::make_shared<Texture>(file.Read(), file.path);
+    auto texture = std::make_shared<Texture>(file.Read(), file.path);
+    // A picture as large as a screen is a backdrop or a cover, shown at about its own size, where
+    // smaller levels would only cost a third more memory.
+    texture->SetMipmaps(std::min(texture->Width(), texture->Height()) < kScreenSized);
+    return texture;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

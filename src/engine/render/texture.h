@@ -24,6 +24,9 @@ void Describe(TypeBuilder<TextureFilter>& type);
 class Texture : public Asset {
 public:
     static constexpr std::array kExtensions = {".png", ".jpg"};
+    /// A picture file whose shorter side has at least this many pixels is made without smaller
+    /// levels.
+    static constexpr int kScreenSized = 1000;
 
     explicit Texture(Image image, bool mipmaps = false);
     /// White with the alpha of `coverage`, a byte a pixel from the bottom row up. It keeps only

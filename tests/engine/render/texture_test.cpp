@@ -18,6 +18,20 @@ TEST(Textures, PngComesBackAsItWasSavedWhateverItsName) {
     EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), image.Pixels()));
 }
 
+TEST(Textures, PicturesAsLargeAsAScreenGoWithoutSmallerLevels) {
+    Assets::AddRoot(TempFolder());
+    const std::pair<PixelSize, bool> cases[] = {
+        {{Texture::kScreenSized, Texture::kScreenSized + 300}, false},
+        {{Texture::kScreenSized + 300, Texture::kScreenSized - 1}, true},
+        {{256, 256}, true},
+    };
+    for (const auto& [size, mipmaps] : cases) {
+        const std::string name = fmt::format("{}x{}.png", size.width, size.height);
+        Image(size.width, size.height, {10, 20, 30, 255}).SavePng(TempFolder() + "/" + name);
+        EXPECT_EQ(Assets::Load<Texture>(name)->HasMipmaps(), mipmaps) << name;
+    }
+}
+
 TEST(Textures, DamagedPicturesAreNamed) {
     const std::string png = Image(16, 16, {1, 2, 3, 4}).EncodePng();
     const std::string jpeg = AssetFile{"engine/noise.jpg"}.Read();
