@@ -3,8 +3,11 @@
 #include "engine/core/error.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,8 +27,8 @@ using SteadyClock = std::chrono::steady_clock;
 struct HttpTransfer::State {
     HttpRequest request;
     HttpHandlers handlers;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(),
-                                                                curl_multi_cleanup};
+    /// Only for a transfer over the network.
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{nullptr, curl_multi_cleanup};
     std::atomic<bool> aborted = false;
     std::atomic<bool> finished = false;
 };
@@ -46,19 +49,170 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+/// Percent escapes decoded; a form also writes a blank as '+'.
+std::string Unescape(std::string_view text, bool plusIsBlank) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* digits = text.data() + i + 1;
+        unsigned char byte = 0;
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            plain += static_cast<char>(byte);
+            i += 2;
+        } else {
+            plain += plusIsBlank && text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return plain;
+}
+
 /// "scheme://host:port" of an address.
 std::string ServerOf(const std::string& url) {
     const auto scheme = url.find("://");
     return scheme == std::string::npos ? url : url.substr(0, url.find('/', scheme + 3));
 }
 
-/// One transfer as its thread sees it.
-class Exchange {
+bool IsLocalFile(const std::string& url) {
+    return url.size() >= kFileScheme.size() &&
+           SameName(url.substr(0, kFileScheme.size()), kFileScheme);
+}
+
+/// The network library is set up by the first transfer that needs it, and only then: a game that
+/// reads nothing but its own files never pays for it.
+void SetUpNetwork() {
+    static const bool isSetUp = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static_cast<void>(isSetUp);
+}
+
+/// Why a request cannot even be tried, or null.
+const char* Refusal(const HttpRequest& request) {
+    const auto breaksLine = [](const std::string& text) {
+        return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+    };
+    if (breaksLine(request.url) || request.url.find("://") == std::string::npos) {
+        return "Malformed address";
+    }
+    for (const auto& [name, value] : request.headers) {
+        if (breaksLine(name) || breaksLine(value)) return "Line break in a header";
+    }
+    return nullptr;
+}
+
+/// Tells the handlers of the answer: its head once, then its body in pieces.
+class Answer {
+protected:
+    explicit Answer(HttpTransfer::State& state) : state(state), request(state.request) {}
+
+    /// Reports the head once and then `data`; false when the transfer should stop.
+    bool Deliver(std::span<const std::uint8_t> data, int status) {
+        if (state.aborted || handlerError) return false;
+        try {
+            if (!std::exchange(answered, true)) ReportResponse(status);
+            if (!data.empty() && !state.aborted && state.handlers.onData) {
+                state.handlers.onData(data);
+            }
+        } catch (const std::exception& error) {
+            handlerError = error.what();
+        }
+        return !handlerError;
+    }
+
+    /// An abort, or an error thrown by a handler, outweighs how the transfer itself ended.
+    HttpOutcome Ending(HttpOutcome outcome) const {
+        if (state.aborted) return {HttpFailure::Aborted, "Request aborted"};
+        if (handlerError) return {HttpFailure::BrokenBody, *handlerError};
+        return outcome;
+    }
+
+    HttpTransfer::State& state;
+    const HttpRequest& request;
+    HttpResponse response;
+    bool answered = false;
+
+private:
+    void ReportResponse(int status) {
+        response.status = status;
+        if (const auto length = response.Header("Content-Length");
+            length && !response.Header("Transfer-Encoding")) {
+            std::from_chars(length->data(), length->data() + length->size(),
+                            response.contentLength);
+        }
+        if (state.handlers.onResponse) state.handlers.onResponse(response);
+    }
+
+    std::optional<std::string> handlerError;
+};
+
+/// A "file://" address, read here and not by the network library. It answers as a server would:
+/// 200 with the length and the time of the last change, or no answer when there is no such file.
+/// A range is not served: the whole file comes.
+class LocalFile : public Answer {
 public:
-    explicit Exchange(HttpTransfer::State& state) : state(state), request(state.request) {}
+    explicit LocalFile(HttpTransfer::State& state) : Answer(state) {}
 
     HttpOutcome Run() {
-        if (const char* refusal = Refusal()) return {HttpFailure::NoAnswer, refusal};
+        if (const char* refusal = Refusal(request)) return {HttpFailure::NoAnswer, refusal};
+        if (request.schemes != UrlSchemes::HttpAndFile) {
+            return {HttpFailure::NoAnswer, "Local files may not be opened here"};
+        }
+        const std::optional<std::string> path = PathOf(request.url);
+        if (!path) return {HttpFailure::NoAnswer, "Not an address of a local file"};
+        const int file = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat facts {};
+        if (file < 0 || fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+            if (file >= 0) close(file);
+            return {HttpFailure::NoAnswer, "Cannot read the file " + *path};
+        }
+        HttpOutcome outcome = Read(file, facts);
+        close(file);
+        return Ending(std::move(outcome));
+    }
+
+private:
+    static constexpr int kStatus = 200;
+    static constexpr std::size_t kPiece = std::size_t{256} << 10;
+
+    /// "file:///a%20b" and "file://localhost/a%20b" are "/a b". What is not escaped stands as it
+    /// is, so a path may hold '#' and '?'.
+    static std::optional<std::string> PathOf(const std::string& url) {
+        const std::string_view rest = std::string_view(url).substr(kFileScheme.size());
+        const std::size_t slash = rest.find('/');
+        const std::string_view host = rest.substr(0, slash);
+        if (slash == std::string_view::npos ||
+            !(host.empty() || SameName(host, "localhost") || host == "127.0.0.1")) {
+            return std::nullopt;
+        }
+        std::string path = Unescape(rest.substr(slash), false);
+        if (path.find('\0') != std::string::npos) return std::nullopt;
+        return path;
+    }
+
+    HttpOutcome Read(int file, const struct stat& facts) {
+        response.headers = {{"Content-Length", std::to_string(facts.st_size)},
+                            {"Last-Modified", FormatHttpDate(facts.st_mtim.tv_sec)}};
+        if (!Deliver({}, kStatus) || request.method == "HEAD") return {};
+        const auto deadline = SteadyClock::now() + request.timeout;
+        std::vector<std::uint8_t> piece(std::min<std::size_t>(kPiece, facts.st_size + 1));
+        for (;;) {
+            const ssize_t count = read(file, piece.data(), piece.size());
+            if (count == 0) return {};
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) return {HttpFailure::BrokenBody, "Failed to read the file"};
+            if (!Deliver({piece.data(), static_cast<std::size_t>(count)}, kStatus)) return {};
+            if (request.timeout.count() > 0 && SteadyClock::now() > deadline) {
+                return {HttpFailure::TimedOut, "Reading the file took too long"};
+            }
+        }
+    }
+};
+
+/// A transfer over the network, as its thread sees it.
+class Exchange : public Answer {
+public:
+    explicit Exchange(HttpTransfer::State& state) : Answer(state) {}
+
+    HttpOutcome Run() {
+        if (const char* refusal = Problem()) return {HttpFailure::NoAnswer, refusal};
         Configure();
         curl_multi_add_handle(state.multi.get(), easy.get());
         HttpOutcome outcome = Drive();
@@ -67,21 +221,10 @@ public:
     }
 
 private:
-    const char* Refusal() const {
-        const auto breaksLine = [](const std::string& text) {
-            return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
-        };
+    const char* Problem() const {
         if (!easy || !state.multi) return "Cannot create the request";
-        if (breaksLine(request.url) || request.url.find("://") == std::string::npos) {
-            return "Malformed address";
-        }
-        for (const auto& [name, value] : request.headers) {
-            if (breaksLine(name) || breaksLine(value)) return "Line break in a header";
-        }
-        return nullptr;
+        return Refusal(request);
     }
-
-    bool IsLocalFile() const { return request.url.starts_with(kFileScheme); }
 
     template <class T>
     void Set(CURLoption option, T value) {
@@ -89,10 +232,8 @@ private:
     }
 
     void Configure() {
-        // A local path may hold blanks, '#' and '?'; what is escaped already stays so.
-        Set(CURLOPT_URL, (IsLocalFile() ? EscapeUrl(request.url, ":/%") : request.url).c_str());
-        Set(CURLOPT_PROTOCOLS_STR,
-            request.schemes == UrlSchemes::HttpAndFile ? "http,https,file" : "http,https");
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -151,45 +292,24 @@ private:
         const CURLMsg* message = curl_multi_info_read(state.multi.get(), &queued);
         const CURLcode code = message ? message->data.result : CURLE_FAILED_INIT;
         // An answer without a body, or one cut before its first byte, has not been reported yet.
-        if (code == CURLE_OK || code == CURLE_PARTIAL_FILE) Deliver({});
+        if (code == CURLE_OK || code == CURLE_PARTIAL_FILE) Receive({});
 
-        if (state.aborted) return {HttpFailure::Aborted, "Request aborted"};
-        if (handlerError) return {HttpFailure::BrokenBody, *handlerError};
-        if (code == CURLE_OK) return {};
+        if (code == CURLE_OK) return Ending({});
         const std::string text = errorText[0] ? errorText : curl_easy_strerror(code);
-        if (code == CURLE_OPERATION_TIMEDOUT) return {HttpFailure::TimedOut, text};
-        return {answered ? HttpFailure::BrokenBody : HttpFailure::NoAnswer, text};
+        if (code == CURLE_OPERATION_TIMEDOUT) return Ending({HttpFailure::TimedOut, text});
+        return Ending({answered ? HttpFailure::BrokenBody : HttpFailure::NoAnswer, text});
     }
 
-    /// Reports the head once and then `data`; false when the transfer should stop.
-    bool Deliver(std::span<const std::uint8_t> data) {
-        if (state.aborted || handlerError) return false;
-        try {
-            if (!std::exchange(answered, true)) ReportResponse();
-            if (!data.empty() && !state.aborted && state.handlers.onData) {
-                state.handlers.onData(data);
-            }
-        } catch (const std::exception& error) {
-            handlerError = error.what();
-        }
+    bool Receive(std::span<const std::uint8_t> data) {
+        const bool goesOn = Deliver(data, static_cast<int>(Status()));
         lastSign = SteadyClock::now();
-        return !handlerError;
+        return goesOn;
     }
 
     long Status() const {
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return status;
-    }
-
-    void ReportResponse() {
-        response.status = IsLocalFile() ? 200 : static_cast<int>(Status());
-        if (const auto length = response.Header("Content-Length");
-            length && !response.Header("Transfer-Encoding")) {
-            std::from_chars(length->data(), length->data() + length->size(),
-                            response.contentLength);
-        }
-        if (state.handlers.onResponse) state.handlers.onResponse(response);
     }
 
     bool HeadIsFinal() const {
@@ -207,25 +327,20 @@ private:
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             self->response.headers.emplace_back(line.substr(0, colon),
                                                 TrimBlanks(line.substr(colon + 1)));
-        } else if (line.empty() && self->HeadIsFinal() && !self->Deliver({})) {
+        } else if (line.empty() && self->HeadIsFinal() && !self->Receive({})) {
             return 0;
         }
         return size;
     }
 
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, Exchange* self) {
-        return self->Deliver({reinterpret_cast<const std::uint8_t*>(data), size}) ? size : 0;
+        return self->Receive({reinterpret_cast<const std::uint8_t*>(data), size}) ? size : 0;
     }
 
-    HttpTransfer::State& state;
-    const HttpRequest& request;
     char errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines{nullptr,
                                                                             curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
-    HttpResponse response;
-    bool answered = false;
-    std::optional<std::string> handlerError;
     curl_off_t uploaded = 0;
     SteadyClock::time_point lastSign = SteadyClock::now();
 };
@@ -266,7 +381,7 @@ public:
             state.aborted = true;
         }
         turnChanged.notify_all();
-        curl_multi_wakeup(state.multi.get());
+        if (state.multi) curl_multi_wakeup(state.multi.get());
     }
 
     static inline std::atomic<int> connectionsPerServer = 0;
@@ -277,7 +392,7 @@ private:
         std::thread thread;
     };
 
-    Network() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    Network() = default;
 
     void Work(HttpTransfer::State& state) {
         const std::string server = ServerOf(state.request.url);
@@ -289,7 +404,8 @@ private:
         ++connections[server];
         lock.unlock();
 
-        const HttpOutcome outcome = Exchange(state).Run();
+        const HttpOutcome outcome =
+            IsLocalFile(state.request.url) ? LocalFile(state).Run() : Exchange(state).Run();
 
         lock.lock();
         if (--connections[server] == 0) connections.erase(server);
@@ -347,6 +463,10 @@ HttpTransfer HttpTransfer::Start(HttpRequest request, HttpHandlers handlers) {
     transfer.state = std::make_shared<State>();
     transfer.state->request = std::move(request);
     transfer.state->handlers = std::move(handlers);
+    if (!IsLocalFile(transfer.state->request.url)) {
+        SetUpNetwork();
+        transfer.state->multi.reset(curl_multi_init());
+    }
     network.Start(transfer.state);
     return transfer;
 }
@@ -392,21 +512,7 @@ std::string EscapeUrl(std::string_view text, std::string_view keep) {
     return escaped;
 }
 
-std::string UnescapeUrl(std::string_view text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char* digits = text.data() + i + 1;
-        unsigned char byte = 0;
-        if (text[i] == '%' && i + 2 < text.size() &&
-            std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            plain += static_cast<char>(byte);
-            i += 2;
-        } else {
-            plain += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return plain;
-}
+std::string UnescapeUrl(std::string_view text) { return Unescape(text, true); }
 
 std::string FormatHttpDate(std::int64_t unixSeconds) {
     constexpr std::int64_t kFirstSecond = -62135596800, kLastSecond = 253402300799;

@@ -1,5 +1,7 @@
 /// HTTP(S) transfers, each on a thread of its own. Server certificates are always verified and no
-/// credentials are ever offered. Game code usually wants the pollable `WebRequest` instead.
+/// credentials are ever offered. A "file://" address is read here directly, so the network library
+/// is set up only once something really goes to a server. Game code usually wants the pollable
+/// `WebRequest` instead.
 #pragma once
 
 #include <chrono>

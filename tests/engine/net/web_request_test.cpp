@@ -3,6 +3,8 @@
 #include "support/loopback_server.h"
 #include "support/world.h"
 
+#include <sys/stat.h>
+
 namespace Engine {
 namespace {
 
@@ -70,6 +72,49 @@ TEST(WebRequest, OpensALocalFileOnlyWhenAllowedAndNeverByRedirect) {
     server.On("/", {.status = 302, .headers = {{"Location", "file://" + EscapeUrl(path, "/")}}});
     EXPECT_EQ(Finished({.url = server.Url("/"), .schemes = UrlSchemes::HttpAndFile})->Failure(),
               HttpFailure::NoAnswer);
+}
+
+TEST(WebRequest, AnswersForALocalFileAsAServerWould) {
+    const std::string folder = TempFolder();
+    const std::string path = folder + "/a b%.txt";
+    WriteFileAtomically(path, "local");
+    struct stat facts {};
+    ASSERT_EQ(stat(path.c_str(), &facts), 0);
+    const std::int64_t changed = facts.st_mtim.tv_sec;
+    const auto options = [](std::string url, std::string method = "GET") {
+        return HttpRequest{
+            .url = std::move(url), .method = method, .schemes = UrlSchemes::HttpAndFile};
+    };
+    for (const std::string& url :
+         {"file://" + path, "file://" + EscapeUrl(path, "/"), "file://localhost" + path}) {
+        const auto request = Finished(options(url));
+        EXPECT_EQ(request->Error(), std::nullopt) << url;
+        EXPECT_EQ(request->Text(), "local") << url;
+        EXPECT_EQ(request->Status(), 200);
+        EXPECT_EQ(request->ResponseHeader("content-length"), "5");
+        EXPECT_EQ(ParseHttpDate(request->ResponseHeader("Last-Modified").value_or("")), changed);
+    }
+
+    const auto head = Finished(options("file://" + path, "HEAD"));
+    EXPECT_EQ(head->Error(), std::nullopt);
+    EXPECT_EQ(head->ResponseHeader("Content-Length"), "5");
+    EXPECT_EQ(head->Text(), "");
+
+    // Longer than one read, and not text.
+    std::string large(3 << 19, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 >> 5);
+    WriteFileAtomically(folder + "/large.bin", large);
+    const HttpReply reply = HttpFetch(options("file://" + folder + "/large.bin")).get();
+    EXPECT_EQ(reply.outcome.failure, HttpFailure::None);
+    EXPECT_EQ(reply.response.contentLength, std::ssize(large));
+    EXPECT_TRUE(reply.Text() == large);
+
+    for (const std::string& url : {"file://" + folder + "/absent", "file://" + folder,
+                                   "file://elsewhere" + path, "file://" + path + "%00.txt"}) {
+        const auto failed = Finished(options(url));
+        EXPECT_EQ(failed->Failure(), HttpFailure::NoAnswer) << url;
+        EXPECT_NE(failed->Error(), std::nullopt) << url;
+    }
 }
 
 TEST(WebRequest, RefusesAServerThatNobodyVouchesFor) {
