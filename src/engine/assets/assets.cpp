@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include "engine/assets/bundle.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -110,7 +111,8 @@ const std::vector<std::string>& Assets::List() { return TheIndex().paths; }
 
 void Assets::ReleaseUnused() {
     // Assets that share an owner, as the clips of one model file do, go together once nobody but
-    // the cache holds any of them. Letting go of one asset may free the ones that it held.
+    // the cache holds any of them. Letting go of one asset may free the ones that it held, here or
+    // in a bundle.
     for (bool released = true; released;) {
         std::map<std::weak_ptr<Asset>, long, std::owner_less<>> unused;
         for (const auto& entry : Cache()) ++unused[entry.second];
@@ -119,6 +121,7 @@ void Assets::ReleaseUnused() {
         released = std::erase_if(Cache(), [&](const auto& entry) {
                        return unused.contains(entry.second);
                    }) > 0;
+        released = Bundle::ReleaseUnused() || released;
     }
 }
 

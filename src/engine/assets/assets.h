@@ -59,7 +59,7 @@ void AddRoot(const std::string& folder);
 std::optional<std::string> Locate(const std::string& path);
 /// Every content path, sorted.
 const std::vector<std::string>& List();
-/// Forgets the assets that nobody else holds.
+/// Forgets the assets that nobody else holds, here and in every open bundle.
 void ReleaseUnused();
 
 namespace Detail {

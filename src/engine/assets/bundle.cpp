@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 #include <zip.h>
@@ -20,6 +21,17 @@ using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 constexpr zip_uint64_t kLargestEntry = 256 << 20;
 constexpr std::string_view kSceneEnding = ".scene.json";
+
+/// The bundles that are open, for `ReleaseUnused`.
+struct OpenBundles {
+    std::mutex mutex;
+    std::set<Bundle*> all;
+};
+
+OpenBundles& TheOpenBundles() {
+    static auto* bundles = new OpenBundles; // Bundles may outlive static objects.
+    return *bundles;
+}
 
 std::string Lower(const std::string& text) {
     std::string lower;
@@ -119,6 +131,11 @@ void Bundle::Write(const std::string& path, const std::vector<Entry>& entries) {
 }
 
 Bundle::Bundle(std::shared_ptr<Archive> archive) {
+    {
+        OpenBundles& open = TheOpenBundles();
+        const std::lock_guard lock(open.mutex);
+        open.all.insert(this);
+    }
     for (const std::string& name : archive->Names()) {
         const AssetFile file{name, "", [archive, name] { return archive->Read(name); }};
         if (name.ends_with(kSceneEnding)) {
@@ -127,6 +144,40 @@ Bundle::Bundle(std::shared_ptr<Archive> archive) {
             files.emplace(Lower(name), file);
         }
     }
+}
+
+Bundle::~Bundle() {
+    OpenBundles& open = TheOpenBundles();
+    const std::lock_guard lock(open.mutex);
+    open.all.erase(this);
+}
+
+bool Bundle::ReleaseUnused() {
+    std::vector<std::shared_ptr<Bundle>> bundles;
+    {
+        OpenBundles& open = TheOpenBundles();
+        const std::lock_guard lock(open.mutex);
+        for (Bundle* bundle : open.all) {
+            if (auto shared = bundle->weak_from_this().lock()) bundles.push_back(std::move(shared));
+        }
+    }
+    bool released = false;
+    for (const auto& bundle : bundles) {
+        // Assets that share an owner, as the clips of one model file do, go together once nobody
+        // but the bundle holds any of them. An asset that could not be loaded stays known as such.
+        std::map<std::weak_ptr<Asset>, long, std::owner_less<>> unused;
+        for (const auto& entry : bundle->loaded) {
+            if (entry.second) ++unused[entry.second];
+        }
+        std::erase_if(unused,
+                      [](const auto& owner) { return owner.first.use_count() > owner.second; });
+        released = std::erase_if(bundle->loaded,
+                                 [&](const auto& entry) {
+                                     return entry.second && unused.contains(entry.second);
+                                 }) > 0 ||
+                   released;
+    }
+    return released;
 }
 
 std::vector<std::string> Bundle::AssetNames() const {

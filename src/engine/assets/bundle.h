@@ -53,12 +53,20 @@ public:
     static void Write(const std::string& path, const std::vector<Entry>& entries);
 
     explicit Bundle(std::shared_ptr<Archive> archive);
+    ~Bundle();
+    Bundle(const Bundle&) = delete;
+    Bundle& operator=(const Bundle&) = delete;
+
+    /// Every open bundle forgets the assets that nobody but it holds; true when any went.
+    /// `Assets::ReleaseUnused` calls this: a bundle stays open from visit to visit, and would
+    /// otherwise keep every sound and picture that any visit asked of it.
+    static bool ReleaseUnused();
 
     std::vector<std::string> AssetNames() const;
 
     /// `name` is a path or a bare file name, with or without extension, in any letter case. Null
     /// when there is no such asset, or it is damaged, which is logged. The bundle keeps what it has
-    /// loaded, and answers it again.
+    /// loaded, and answers it again, until `Assets::ReleaseUnused` finds that nobody else holds it.
     std::shared_ptr<Asset> Load(const AssetKind& kind, const std::string& name);
     template <class T>
     std::shared_ptr<T> Load(const std::string& name) {

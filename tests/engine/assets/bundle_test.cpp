@@ -40,6 +40,19 @@ TEST(Bundle, LoadedObjectsOutliveItOnlyWhenAskedTo) {
     }
 }
 
+TEST(Bundle, ForgetsWhatNobodyElseHoldsWhenUnusedAssetsAreReleased) {
+    Bundle::Open(WriteBundle())->Load<TextAsset>("呱 1. 2.txt"); // Gone at once.
+    const auto bundle = Bundle::Open(WriteBundle());
+    const auto clip = bundle->Load<AudioClip>("呱 1. 2");
+    const std::weak_ptr<TextAsset> text = bundle->Load<TextAsset>("呱 1. 2.txt");
+    EXPECT_FALSE(text.expired()) << "kept for the next load";
+
+    Assets::ReleaseUnused();
+    EXPECT_TRUE(text.expired());
+    EXPECT_EQ(bundle->Load<AudioClip>("呱 1. 2"), clip);
+    EXPECT_EQ(bundle->Load<TextAsset>("呱 1. 2.txt")->text, "croak");
+}
+
 TEST(Bundle, PendingLoadsAndScenesOutliveIt) {
     auto opening = Bundle::OpenAsync(WriteBundle());
     ASSERT_TRUE(RunUntil([&] { return opening->IsDone(); }));
