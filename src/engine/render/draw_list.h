@@ -45,7 +45,6 @@ struct Draw {
     std::shared_ptr<Texture> texture;   ///< Replaces the material's "_MainTex".
     Color tint;
     std::optional<RenderState> state; ///< Replaces the material's.
-    std::optional<Rect> clip;         ///< In screen pixels.
 
     /// Transparent draws go by `sortingOrder`, then by render order, then from far to near by
     /// `centre`, and last in the order in which they were added.

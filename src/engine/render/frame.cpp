@@ -13,6 +13,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -53,12 +55,23 @@ LightRig LightsFor(const Camera& camera) {
     return all.empty() ? LightRig() : LightRig(*all.front());
 }
 
+/// Slots of `effectTargets` beside the effects' own two.
+constexpr size_t kSmoothedSlot = 2;
+constexpr size_t kFinishedSlot = 3;
+
+void BindCleared(const Gl::ColorTarget& target) {
+    target.Bind();
+    Gl::Painter::Clear(kClear);
+}
+
 class Compositor {
 public:
     Compositor() { Memory::KeepFreed(); }
 
-    /// The result stays bound, and lasts until the next call.
-    const Gl::ColorTarget& DrawScreen() {
+    /// Draws a frame and finishes it in whatever `bindDestination` binds, with a viewport of the
+    /// screen's size: the window's own picture, so that no picture of the screen's size is kept
+    /// for it alone.
+    void DrawScreen(const std::function<void()>& bindDestination) {
         statistics = {};
         painter.BeginFrame();
         drawables = AllEnabled<Drawable>();
@@ -71,32 +84,41 @@ public:
             }
         }
 
-        const auto& screen = sceneTargets.Get({Screen::Width(), Screen::Height()});
+        const auto& screen = sceneTargets.Get(ScreenSize());
         screen.Bind();
         if (cameras.empty() || cameras.front()->clear != CameraClear::Color)
             Gl::Painter::Clear(kBlack);
         for (const auto& camera : cameras)
             DrawCamera(*camera, camera->background.WithAlpha(1), screen);
         // The interface has soft edges of its own, so it goes on after the smoothing.
+        bindDestination();
         Smooth(screen);
         DrawOverlays();
 
         sceneTargets.EndFrame();
         effectTargets.EndFrame();
-        return screen.resolved;
+    }
+
+    /// A frame in a picture of its own, which stays bound and lasts until the next frame.
+    const Gl::ColorTarget& DrawScreenToTarget() {
+        const auto& finished = effectTargets.Get(ScreenSize(), kFinishedSlot);
+        DrawScreen([&] { BindCleared(finished); });
+        finished.Bind();
+        return finished;
     }
 
     FrameStatistics statistics;
 
 private:
+    static PixelSize ScreenSize() { return {Screen::Width(), Screen::Height()}; }
+
     void DrawToTexture(const Camera& camera) {
         RenderTexture& texture = *camera.targetTexture;
         const auto& target = sceneTargets.Get({texture.Width(), texture.Height()});
         target.Bind();
         Gl::Painter::Clear(kClear);
         DrawCamera(camera, camera.background, target);
-        Smooth(target);
-        texture.SetPixels(target.resolved.Read());
+        texture.SetPixels(Smoothed(target).Read());
     }
 
     void DrawCamera(const Camera& camera, Color background, const Gl::SceneTarget& target) {
@@ -116,11 +138,10 @@ private:
     }
 
     void Apply(ImageEffect& effect, const Gl::SceneTarget& target) {
-        const PixelSize size = target.resolved.size;
+        const PixelSize size = target.drawn.size;
         const auto passes = effect.Passes(size);
         if (passes.empty()) return;
-        Smooth(target);
-        const Gl::ColorTarget* source = &target.resolved;
+        const Gl::ColorTarget* source = &Smoothed(target);
         for (size_t i = 0; const auto& [material, shrink] : passes) {
             const auto& result = effectTargets.Get(
                 {std::max(size.width / shrink, 1), std::max(size.height / shrink, 1)}, i++ % 2);
@@ -131,11 +152,17 @@ private:
         painter.Filter(*source, copy);
     }
 
-    /// Leaves the result bound.
+    /// Smooths what the target's cameras drew into a picture of its size, left bound.
+    const Gl::ColorTarget& Smoothed(const Gl::SceneTarget& target) {
+        const auto& smoothed = effectTargets.Get(target.drawn.size, kSmoothedSlot);
+        BindCleared(smoothed);
+        Smooth(target);
+        return smoothed;
+    }
+
+    /// Into what is bound.
     void Smooth(const Gl::SceneTarget& target) {
-        const PixelSize size = target.resolved.size;
-        target.resolved.Bind();
-        Gl::Painter::Clear(kClear);
+        const PixelSize size = target.drawn.size;
         smoothing->SetVector("_Step", Vec4(1.0f / size.width, 1.0f / size.height, 0, 0));
         painter.Filter(target.drawn, smoothing);
     }
@@ -184,18 +211,31 @@ Compositor& TheCompositor() {
 } // namespace
 
 FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars) {
-    const Gl::ColorTarget& screen = TheCompositor().DrawScreen();
-    const bool isSameSize = screen.size == PixelSize{viewport.width, viewport.height};
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Gl::Painter::Clear(bars);
-    glBlitFramebuffer(0, 0, screen.size.width, screen.size.height, viewport.x, viewport.y,
-                      viewport.x + viewport.width, viewport.y + viewport.height,
-                      GL_COLOR_BUFFER_BIT, isSameSize ? GL_NEAREST : GL_LINEAR);
+    Compositor& compositor = TheCompositor();
+    const auto bindWindow = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    };
+    if (PixelSize{viewport.width, viewport.height} ==
+        PixelSize{Screen::Width(), Screen::Height()}) {
+        compositor.DrawScreen([&] {
+            bindWindow();
+            // The frame then covers all but the bars.
+            Gl::Painter::Clear(bars);
+        });
+    } else {
+        const Gl::ColorTarget& screen = compositor.DrawScreenToTarget();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        Gl::Painter::Clear(bars);
+        glBlitFramebuffer(0, 0, screen.size.width, screen.size.height, viewport.x, viewport.y,
+                          viewport.x + viewport.width, viewport.y + viewport.height,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return TheCompositor().statistics;
+    return compositor.statistics;
 }
 
-Image CaptureScreen() { return TheCompositor().DrawScreen().Read(); }
+Image CaptureScreen() { return TheCompositor().DrawScreenToTarget().Read(); }
 
 void ReleaseGraphics() { CompositorSlot().reset(); }
 

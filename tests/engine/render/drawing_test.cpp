@@ -242,10 +242,10 @@ TEST_F(Drawing, ShadowStaysOnTheGroundAndFadesAsItsObjectRises) {
 
 struct Badge : Drawable {
     void SubmitOverlay(DrawList& list) override {
-        Draw draw{.clip = Rect{0, 0, 4, 64}};
+        Draw draw;
         const Color green{0, 1, 0};
-        draw.batch.AddQuad({{0, 0, 0}, {}, green}, {{0, 8, 0}, {}, green}, {{8, 8, 0}, {}, green},
-                           {{8, 0, 0}, {}, green});
+        draw.batch.AddQuad({{0, 0, 0}, {}, green}, {{0, 8, 0}, {}, green}, {{4, 8, 0}, {}, green},
+                           {{4, 0, 0}, {}, green});
         list.Add(std::move(draw));
     }
 };

@@ -107,7 +107,7 @@ Image ColorTarget::Read() const {
     return image;
 }
 
-SceneTarget::SceneTarget(PixelSize size) : drawn(size), resolved(size) {
+SceneTarget::SceneTarget(PixelSize size) : drawn(size) {
     drawn.Bind();
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);

@@ -82,14 +82,14 @@ public:
     const Framebuffer framebuffer;
 };
 
-/// Colour and depth for cameras to draw into, and the picture that their edges are smoothed into.
+/// Colour and depth for cameras to draw into. Their edges are smoothed on the way out.
 class SceneTarget {
 public:
     explicit SceneTarget(PixelSize size);
 
     void Bind() const { drawn.Bind(); }
 
-    const ColorTarget drawn, resolved;
+    const ColorTarget drawn;
 
 private:
     Renderbuffer depth;

@@ -37,13 +37,6 @@ void SetState(const RenderState& state, const Draw& draw) {
     Switch(GL_CULL_FACE, state.cull != Cull::None);
     glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-
-    Switch(GL_SCISSOR_TEST, draw.clip.has_value());
-    if (const auto& clip = draw.clip) {
-        const glm::ivec2 low(glm::round(Vec2(clip->x, clip->y)));
-        const glm::ivec2 high(glm::round(Vec2(clip->x + clip->width, clip->y + clip->height)));
-        glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
-    }
 }
 
 void SetViewpoint(const Program& program, const Viewpoint& viewpoint) {
