@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 
 #include <fmt/format.h>
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <zlib.h>
@@ -95,6 +96,97 @@ PixelSize Image::Measure(std::string_view encoded) {
     }
     CheckSize(size.width, size.height);
     return size;
+}
+
+namespace {
+
+/// libpng reads from memory through this, and reports its errors into `problem`.
+struct PngSource {
+    std::string_view bytes;
+    size_t offset = 0;
+    std::string problem;
+
+    static void Read(png_structp png, png_bytep into, png_size_t count) {
+        auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+        if (count > source.bytes.size() - source.offset) png_error(png, "the picture is cut short");
+        std::memcpy(into, source.bytes.data() + source.offset, count);
+        source.offset += count;
+    }
+
+    static void Complain(png_structp png, png_const_charp message) {
+        static_cast<PngSource*>(png_get_error_ptr(png))->problem = message;
+        png_longjmp(png, 1);
+    }
+
+    static void Shrug(png_structp, png_const_charp) {}
+};
+
+class PngReader {
+public:
+    explicit PngReader(PngSource& source)
+        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngSource::Complain,
+                                     PngSource::Shrug)),
+          info(png ? png_create_info_struct(png) : nullptr) {
+        if (!info) throw std::bad_alloc();
+        png_set_read_fn(png, &source, PngSource::Read);
+    }
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    png_structp png;
+    png_infop info;
+};
+
+} // namespace
+
+bool Image::DecodeInBands(std::string_view encoded, int rows,
+                          const std::function<void(int firstRow, Image& band)>& use) {
+    if (png_sig_cmp(reinterpret_cast<png_const_bytep>(encoded.data()), 0,
+                    std::min<size_t>(encoded.size(), 8)) != 0) {
+        return false;
+    }
+    const PixelSize size = Measure(encoded);
+    PngSource source{encoded};
+    PngReader reader(source);
+    Image band(size.width, std::min(std::max(rows, 1), size.height));
+    std::vector<png_byte> row(static_cast<size_t>(size.width) * kChannels);
+    // Nothing below may need destroying: an error jumps back here past it.
+    if (setjmp(png_jmpbuf(reader.png))) {
+        throw std::runtime_error(fmt::format("not a readable picture ({})", source.problem));
+    }
+    png_read_info(reader.png, reader.info);
+    if (png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE ||
+        png_get_image_width(reader.png, reader.info) != static_cast<png_uint_32>(size.width) ||
+        png_get_image_height(reader.png, reader.info) != static_cast<png_uint_32>(size.height)) {
+        return false;
+    }
+    // Whatever it holds, it arrives as eight-bit RGBA.
+    png_set_expand(reader.png);
+    png_set_strip_16(reader.png);
+    png_set_gray_to_rgb(reader.png);
+    png_set_add_alpha(reader.png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(reader.png, reader.info);
+    if (png_get_rowbytes(reader.png, reader.info) != row.size()) {
+        throw std::runtime_error("not a readable picture (an unexpected pixel layout)");
+    }
+
+    for (int top = 0; top < size.height; top += band.Height()) {
+        const int count = std::min(band.Height(), size.height - top);
+        for (int i = 0; i < count; ++i) {
+            png_read_row(reader.png, row.data(), nullptr);
+            std::memcpy(&band.At(0, count - 1 - i), row.data(), row.size());
+        }
+        if (count < band.Height()) {
+            // The last band is shorter, and goes in a picture of its own height.
+            Image last(size.width, count);
+            std::memcpy(last.Pixels().data(), band.Pixels().data(), last.Pixels().size_bytes());
+            use(size.height - top - count, last);
+        } else {
+            use(size.height - top - count, band);
+        }
+    }
+    return true;
 }
 
 Image Image::Decode(std::string_view encoded) {

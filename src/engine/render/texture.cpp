@@ -110,6 +110,31 @@ Image Texture::CopyPixels() const {
     }
 }
 
+void Texture::CopyBands(int rows, const std::function<void(int firstRow, Image& band)>& use) const {
+    if (!isCoverage && !encoded.empty()) {
+        try {
+            if (Image::DecodeInBands(encoded, rows, use)) return;
+        } catch (const std::runtime_error& error) {
+            Log::Error(fmt::format("{}: {}", origin, error.what()));
+            Image blank(size.width, size.height);
+            use(0, blank);
+            return;
+        }
+    }
+    if (isCoverage || !encoded.empty()) {
+        Image whole = CopyPixels();
+        use(0, whole);
+        return;
+    }
+    for (int first = 0; first < size.height; first += rows) {
+        Image band(size.width, std::min(rows, size.height - first));
+        std::ranges::copy(
+            pixels.Pixels().subspan(static_cast<size_t>(first) * size.width, band.Pixels().size()),
+            band.Pixels().begin());
+        use(first, band);
+    }
+}
+
 void Texture::SetMipmaps(bool wanted) {
     if (std::exchange(mipmaps, wanted) != wanted) ++revision;
 }

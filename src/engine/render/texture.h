@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     void SetPixels(Image image);
     /// Like `Pixels`, but a picture that was still encoded does not stay in memory decoded.
     Image CopyPixels() const;
+    /// Hands over copies of the pixels a band of rows at a time, with the row where each band's
+    /// lowest belongs, so that a picture that is still encoded is seldom decoded whole.
+    void CopyBands(int rows, const std::function<void(int firstRow, Image& band)>& use) const;
 
     bool IsCoverage() const { return isCoverage; }
     /// Empty unless `IsCoverage`. The next draw shows the change; ask again for each later one.

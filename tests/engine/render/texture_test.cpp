@@ -59,6 +59,30 @@ TEST(Textures, DamagedPicturesAreNamed) {
                                                                testing::HasSubstr("cut.jpg")));
 }
 
+TEST(Textures, PngsOfEveryKindDecodeInBandsAsTheyDoWhole) {
+    for (const char* kind : {"rgba", "rgb", "gray", "gray16", "palette"}) {
+        const std::string png = AssetFile{fmt::format("engine/png/{}.png", kind)}.Read();
+        const Image whole = Image::Decode(png);
+        Image assembled(whole.Width(), whole.Height());
+        std::vector<int> heights;
+        EXPECT_TRUE(Image::DecodeInBands(png, 8, [&](int firstRow, Image& band) {
+            assembled.Paste(band, 0, firstRow);
+            heights.push_back(band.Height());
+        })) << kind;
+        EXPECT_TRUE(std::ranges::equal(assembled.Pixels(), whole.Pixels())) << kind;
+        EXPECT_THAT(heights, testing::ElementsAre(8, 8, 8, 5)) << kind;
+    }
+
+    int bands = 0;
+    const auto count = [&](int, Image&) { ++bands; };
+    EXPECT_FALSE(Image::DecodeInBands(AssetFile{"engine/png/interlaced.png"}.Read(), 8, count));
+    EXPECT_FALSE(Image::DecodeInBands(AssetFile{"engine/noise.jpg"}.Read(), 8, count));
+    const std::string rgba = AssetFile{"engine/png/rgba.png"}.Read();
+    EXPECT_THROW(Image::DecodeInBands(rgba.substr(0, rgba.size() - 30), 8, count),
+                 std::runtime_error);
+    EXPECT_EQ(bands, 0);
+}
+
 TEST(Textures, BrushPaintsAndIsReadBackWithNoGl) {
     RenderTexture paper(128, 128);
     paper.Clear(kWhite);

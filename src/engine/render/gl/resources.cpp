@@ -6,7 +6,9 @@
 #include "engine/render/shaders/shader.h"
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace Engine::Gl {
 namespace {
@@ -24,51 +26,61 @@ T ItemOr(const std::vector<T>& list, size_t index, T blank) {
     return list.empty() ? blank : list[index];
 }
 
-/// What each channel of the GPU's copy shows: red, green, blue and alpha, or 1 for `GL_ONE`.
-void SetSwizzle(const std::array<GLint, 4>& sources) {
+/// Pictures of up to this many pixels are looked at whole, to see whether one channel carries
+/// them. Larger ones go up in bands, so that they are never held decoded beside the GPU's copy.
+constexpr int kMostPixelsSeenWhole = 512 * 512;
+constexpr int kUploadRows = 64;
+
+void Premultiply(Image& image) {
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.a == 255) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = (*channel * pixel.a + 127) / 255;
+        }
+    }
+}
+
+/// Of a premultiplied picture.
+TextureChannels ChannelsOf(const Image& image) {
+    bool isGrey = true, isWhite = true;
+    for (const Pixel& pixel : image.Pixels()) {
+        isGrey = isGrey && pixel.a == 255 && pixel.g == pixel.r && pixel.b == pixel.r;
+        isWhite = isWhite && pixel.r == pixel.a && pixel.g == pixel.a && pixel.b == pixel.a;
+    }
+    return isGrey ? TextureChannels::Grey
+                  : (isWhite ? TextureChannels::White : TextureChannels::Colour);
+}
+
+/// All levels are made at once: a picture whose smaller levels came later would for a moment be
+/// held twice.
+void MakeStorage(const TextureShape& shape) {
+    const int levels = shape.hasMipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(
+                                              std::max(shape.width, shape.height))))
+                                        : 1;
+    const bool isColour = shape.channels == TextureChannels::Colour;
+    glTexStorage2D(GL_TEXTURE_2D, levels, isColour ? GL_RGBA8 : GL_R8, shape.width, shape.height);
+    // One channel is shown in all three colours and, unless the picture is opaque, as the alpha
+    // too: premultiplied white has the coverage in every channel.
+    const std::array<GLint, 4> sources =
+        isColour ? std::array<GLint, 4>{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}
+                 : std::array<GLint, 4>{GL_RED, GL_RED, GL_RED,
+                                        shape.channels == TextureChannels::Grey ? GL_ONE : GL_RED};
     const std::array<GLenum, 4> channels{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G,
                                          GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A};
     for (size_t i = 0; i < channels.size(); ++i)
         glTexParameteri(GL_TEXTURE_2D, channels[i], sources[i]);
 }
 
-/// A byte a pixel, shown in all three colours and, unless `opaque`, as the alpha too.
-void UploadOneChannel(const Texture& texture, const uint8_t* bytes, bool opaque) {
-    SetSwizzle({GL_RED, GL_RED, GL_RED, opaque ? GL_ONE : GL_RED});
+void UploadOneChannel(PixelSize size, const uint8_t* bytes) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED,
-                 GL_UNSIGNED_BYTE, bytes);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE,
+                    bytes);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void UploadPixels(const Texture& texture) {
-    if (texture.IsCoverage()) {
-        // Premultiplied white has the coverage in every channel.
-        UploadOneChannel(texture, texture.Coverage().data(), false);
-        return;
-    }
-    Image image = texture.CopyPixels();
-    bool isGrey = true, isWhite = true;
-    for (Pixel& pixel : image.Pixels()) {
-        if (pixel.a != 255) {
-            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-                *channel = (*channel * pixel.a + 127) / 255;
-            }
-        }
-        isGrey = isGrey && pixel.a == 255 && pixel.g == pixel.r && pixel.b == pixel.r;
-        isWhite = isWhite && pixel.r == pixel.a && pixel.g == pixel.a && pixel.b == pixel.a;
-    }
-    if (isGrey || isWhite) {
-        // Masks, glows and grey pictures carry one channel's worth: a quarter of the memory.
-        std::vector<uint8_t> bytes(image.Pixels().size());
-        std::ranges::transform(image.Pixels(), bytes.begin(), &Pixel::r);
-        UploadOneChannel(texture, bytes.data(), !isWhite);
-    } else {
-        SetSwizzle({GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA});
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.Pixels().data());
-    }
-    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+void UploadColour(int firstRow, const Image& image) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.Width(), image.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.Pixels().data());
 }
 
 void UploadVertices(const MeshData& data, const GpuMesh& gpu) {
@@ -141,17 +153,64 @@ Geometry::Geometry() {
 }
 
 void Resources::Bind(const std::shared_ptr<Texture>& texture) {
-    GpuTexture& gpu = textures[texture];
-    gpu.lastUse = frame;
-    glBindTexture(GL_TEXTURE_2D, gpu.name);
-    if (gpu.revision != texture->Revision()) {
-        UploadPixels(*texture);
-        gpu.revision = texture->Revision();
+    auto kept = textures.find(texture);
+    if (kept == textures.end() || kept->second.revision != texture->Revision()) {
+        kept = Upload(texture, kept);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, kept->second.name);
     }
+    kept->second.lastUse = frame;
     const bool smooth = texture->filter == TextureFilter::Smooth;
     const GLenum magnify = smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(smooth && texture->HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : magnify, magnify,
                 texture->wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+Resources::Copies<Texture, Resources::GpuTexture>::iterator
+Resources::Upload(const std::shared_ptr<Texture>& texture,
+                  Copies<Texture, GpuTexture>::iterator kept) {
+    const Texture& original = *texture;
+    const PixelSize size{original.Width(), original.Height()};
+    Image whole;
+    if (!original.IsCoverage() && size.width * size.height <= kMostPixelsSeenWhole) {
+        whole = original.CopyPixels();
+        Premultiply(whole);
+    }
+    const TextureChannels channels = original.IsCoverage()    ? TextureChannels::White
+                                     : whole.Pixels().empty() ? TextureChannels::Colour
+                                                              : ChannelsOf(whole);
+    const TextureShape shape{size.width, size.height, channels, original.HasMipmaps()};
+    if (kept != textures.end() && kept->second.shape != shape) {
+        textures.erase(kept);
+        kept = textures.end();
+    }
+    const bool isNew = kept == textures.end();
+    if (isNew) kept = textures.try_emplace(texture).first;
+    GpuTexture& gpu = kept->second;
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (isNew) {
+        MakeStorage(shape);
+        gpu.shape = shape;
+    }
+
+    if (original.IsCoverage()) {
+        UploadOneChannel(size, original.Coverage().data());
+    } else if (channels != TextureChannels::Colour) {
+        // Masks, glows and grey pictures carry one channel's worth: a quarter of the memory.
+        std::vector<uint8_t> bytes(whole.Pixels().size());
+        std::ranges::transform(whole.Pixels(), bytes.begin(), &Pixel::r);
+        UploadOneChannel(size, bytes.data());
+    } else if (!whole.Pixels().empty()) {
+        UploadColour(0, whole);
+    } else {
+        original.CopyBands(kUploadRows, [](int firstRow, Image& band) {
+            Premultiply(band);
+            UploadColour(firstRow, band);
+        });
+    }
+    if (original.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    gpu.revision = original.Revision();
+    return kept;
 }
 
 const GpuMesh& Resources::Bind(const std::shared_ptr<Mesh>& mesh) {

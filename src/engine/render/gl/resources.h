@@ -34,6 +34,19 @@ struct GpuMesh : Geometry {
     std::vector<size_t> firstTexels;  ///< Of each blend shape.
 };
 
+/// How a picture is kept on the GPU: in colour, or in one channel when it is opaque grey or
+/// premultiplied white.
+enum class TextureChannels { Colour, Grey, White };
+
+/// What a texture's storage was made for. It cannot change, so a texture that changes shape gets
+/// new storage.
+struct TextureShape {
+    int width = 0, height = 0;
+    TextureChannels channels = TextureChannels::Colour;
+    bool hasMipmaps = false;
+    bool operator==(const TextureShape&) const = default;
+};
+
 class Resources {
 public:
     /// Frames after which a picture that no draw uses lets go of its copy: two seconds at 60 a
@@ -54,12 +67,17 @@ public:
 private:
     struct GpuTexture {
         TextureName name;
+        TextureShape shape;
         uint64_t revision = 0;
         uint64_t lastUse = 0; ///< The frame that last bound it.
     };
 
     template <class Original, class Copy>
     using Copies = std::map<std::weak_ptr<Original>, Copy, std::owner_less<>>;
+
+    /// Makes or refreshes the copy, which is left bound.
+    Copies<Texture, GpuTexture>::iterator Upload(const std::shared_ptr<Texture>& texture,
+                                                 Copies<Texture, GpuTexture>::iterator kept);
 
     Copies<Texture, GpuTexture> textures;
     Copies<Mesh, GpuMesh> meshes;
