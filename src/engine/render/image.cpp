@@ -3,13 +3,16 @@
 #include "engine/core/files.h"
 
 #include <fmt/format.h>
+#include <jpeglib.h>
 #include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -100,6 +103,25 @@ PixelSize Image::Measure(std::string_view encoded) {
 
 namespace {
 
+using BandUse = std::function<void(int firstRow, Image& band)>;
+
+/// Hands over the rows that `readRow` reads from the top down, in bands of `band`'s height.
+template <class ReadRow>
+void HandOverBands(Image& band, int height, ReadRow readRow, const BandUse& use) {
+    for (int top = 0; top < height; top += band.Height()) {
+        const int count = std::min(band.Height(), height - top);
+        for (int i = 0; i < count; ++i) readRow(&band.At(0, count - 1 - i));
+        if (count < band.Height()) {
+            // The last band is shorter, and goes in a picture of its own height.
+            Image last(band.Width(), count);
+            std::memcpy(last.Pixels().data(), band.Pixels().data(), last.Pixels().size_bytes());
+            use(height - top - count, last);
+        } else {
+            use(height - top - count, band);
+        }
+    }
+}
+
 /// libpng reads from memory through this, and reports its errors into `problem`.
 struct PngSource {
     std::string_view bytes;
@@ -138,27 +160,17 @@ public:
     png_infop info;
 };
 
-} // namespace
-
-bool Image::DecodeInBands(std::string_view encoded, int rows,
-                          const std::function<void(int firstRow, Image& band)>& use) {
-    if (png_sig_cmp(reinterpret_cast<png_const_bytep>(encoded.data()), 0,
-                    std::min<size_t>(encoded.size(), 8)) != 0) {
-        return false;
-    }
-    const PixelSize size = Measure(encoded);
+bool DecodePng(std::string_view encoded, Image& band, int height, const BandUse& use) {
     PngSource source{encoded};
     PngReader reader(source);
-    Image band(size.width, std::min(std::max(rows, 1), size.height));
-    std::vector<png_byte> row(static_cast<size_t>(size.width) * kChannels);
     // Nothing below may need destroying: an error jumps back here past it.
     if (setjmp(png_jmpbuf(reader.png))) {
         throw std::runtime_error(fmt::format("not a readable picture ({})", source.problem));
     }
     png_read_info(reader.png, reader.info);
     if (png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE ||
-        png_get_image_width(reader.png, reader.info) != static_cast<png_uint_32>(size.width) ||
-        png_get_image_height(reader.png, reader.info) != static_cast<png_uint_32>(size.height)) {
+        png_get_image_width(reader.png, reader.info) != static_cast<png_uint_32>(band.Width()) ||
+        png_get_image_height(reader.png, reader.info) != static_cast<png_uint_32>(height)) {
         return false;
     }
     // Whatever it holds, it arrives as eight-bit RGBA.
@@ -167,30 +179,97 @@ bool Image::DecodeInBands(std::string_view encoded, int rows,
     png_set_gray_to_rgb(reader.png);
     png_set_add_alpha(reader.png, 0xff, PNG_FILLER_AFTER);
     png_read_update_info(reader.png, reader.info);
-    if (png_get_rowbytes(reader.png, reader.info) != row.size()) {
+    if (png_get_rowbytes(reader.png, reader.info) != band.Width() * sizeof(Pixel)) {
         throw std::runtime_error("not a readable picture (an unexpected pixel layout)");
     }
-
-    for (int top = 0; top < size.height; top += band.Height()) {
-        const int count = std::min(band.Height(), size.height - top);
-        for (int i = 0; i < count; ++i) {
-            png_read_row(reader.png, row.data(), nullptr);
-            std::memcpy(&band.At(0, count - 1 - i), row.data(), row.size());
-        }
-        if (count < band.Height()) {
-            // The last band is shorter, and goes in a picture of its own height.
-            Image last(size.width, count);
-            std::memcpy(last.Pixels().data(), band.Pixels().data(), last.Pixels().size_bytes());
-            use(size.height - top - count, last);
-        } else {
-            use(size.height - top - count, band);
-        }
-    }
+    HandOverBands(
+        band, height,
+        [&](Pixel* row) { png_read_row(reader.png, reinterpret_cast<png_bytep>(row), nullptr); },
+        use);
     return true;
+}
+
+/// libjpeg's errors, and its warnings too, end the reading with a message.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    std::array<char, JMSG_LENGTH_MAX> problem{};
+
+    static void Complain(j_common_ptr info) {
+        auto& errors = *reinterpret_cast<JpegErrors*>(info->err);
+        (*info->err->format_message)(info, errors.problem.data());
+        std::longjmp(errors.jump, 1);
+    }
+
+    static void Warn(j_common_ptr info, int level) {
+        if (level < 0) Complain(info);
+    }
+};
+
+class JpegReader {
+public:
+    JpegReader() {
+        info.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = JpegErrors::Complain;
+        errors.manager.emit_message = JpegErrors::Warn;
+        if (setjmp(errors.jump)) throw std::bad_alloc();
+        jpeg_create_decompress(&info);
+    }
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+
+    jpeg_decompress_struct info{};
+    JpegErrors errors;
+};
+
+bool DecodeJpeg(std::string_view encoded, Image& band, int height, const BandUse& use) {
+    JpegReader reader;
+    jpeg_decompress_struct& info = reader.info;
+    // Nothing below may need destroying: an error jumps back here past it.
+    if (setjmp(reader.errors.jump)) {
+        throw std::runtime_error(
+            fmt::format("not a readable picture ({})", reader.errors.problem.data()));
+    }
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    if (info.output_width != static_cast<JDIMENSION>(band.Width()) ||
+        info.output_height != static_cast<JDIMENSION>(height) || info.output_components != 4) {
+        return false;
+    }
+    HandOverBands(
+        band, height,
+        [&](Pixel* row) {
+            auto* samples = reinterpret_cast<JSAMPROW>(row);
+            jpeg_read_scanlines(&info, &samples, 1);
+        },
+        use);
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+bool Image::DecodeInBands(std::string_view encoded, int rows, const BandUse& use) {
+    const bool isPng = encoded.starts_with("\x89PNG\r\n\x1a\n");
+    if (!isPng && !encoded.starts_with("\xFF\xD8")) return false;
+    const PixelSize size = Measure(encoded);
+    CheckWhole(encoded);
+    Image band(size.width, std::min(std::max(rows, 1), size.height));
+    return (isPng ? DecodePng : DecodeJpeg)(encoded, band, size.height, use);
 }
 
 Image Image::Decode(std::string_view encoded) {
     auto [width, height] = Measure(encoded);
+    constexpr int kBandRows = 64;
+    Image whole(width, height);
+    if (DecodeInBands(encoded, kBandRows,
+                      [&](int firstRow, Image& band) { whole.Paste(band, 0, firstRow); })) {
+        return whole;
+    }
+    whole = {};
     CheckWhole(encoded);
     const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
         stbi_load_from_memory(BytesOf(encoded), static_cast<int>(encoded.size()), &width, &height,

@@ -34,10 +34,10 @@ public:
     /// Tells the format (PNG, JPEG, GIF, BMP) from the content. Both throw on anything else.
     static Image Decode(std::string_view encoded);
     static PixelSize Measure(std::string_view encoded);
-    /// Decodes a PNG a band of at most `rows` rows at a time, from the top down, so that it is
-    /// never held whole. `use` gets each band with the row, counted from the bottom, where its
-    /// lowest row belongs. False, before any band, for a picture that cannot be read so (another
-    /// format, or interlaced); throws when the picture turns out to be damaged.
+    /// Decodes a PNG or JPEG a band of at most `rows` rows at a time, from the top down, so that
+    /// it is never held whole. `use` gets each band with the row, counted from the bottom, where
+    /// its lowest row belongs. False, before any band, for a picture that cannot be read so
+    /// (another format, or an interlaced PNG); throws when the picture is damaged.
     static bool DecodeInBands(std::string_view encoded, int rows,
                               const std::function<void(int firstRow, Image& band)>& use);
 

@@ -2,6 +2,9 @@
 #include "picture.h"
 
 #include <EGL/egl.h>
+#include <stb_image.h>
+
+#include <cstring>
 
 namespace {
 
@@ -59,24 +62,55 @@ TEST(Textures, DamagedPicturesAreNamed) {
                                                                testing::HasSubstr("cut.jpg")));
 }
 
-TEST(Textures, PngsOfEveryKindDecodeInBandsAsTheyDoWhole) {
-    for (const char* kind : {"rgba", "rgb", "gray", "gray16", "palette"}) {
-        const std::string png = AssetFile{fmt::format("engine/png/{}.png", kind)}.Read();
-        const Image whole = Image::Decode(png);
-        Image assembled(whole.Width(), whole.Height());
+/// What a decoder of its own makes of a picture, with rows from the bottom like ours.
+Image ReadElsewise(const std::string& encoded) {
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()),
+                              static_cast<int>(encoded.size()), &width, &height, nullptr, 4),
+        stbi_image_free);
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&image.At(0, height - 1 - y), topDown.get() + size_t{4} * width * y,
+                    size_t{4} * width);
+    }
+    return image;
+}
+
+TEST(Textures, PicturesOfEveryKindDecodeInBandsAsTheyDoWhole) {
+    // JPEG decoders may round differently.
+    const std::pair<const char*, int> kinds[] = {{"png/rgba.png", 0},    {"png/rgb.png", 0},
+                                                 {"png/gray.png", 0},    {"png/gray16.png", 0},
+                                                 {"png/palette.png", 0}, {"noise.jpg", 3}};
+    for (const auto& [name, leeway] : kinds) {
+        const std::string encoded = AssetFile{fmt::format("engine/{}", name)}.Read();
+        const Image expected = ReadElsewise(encoded);
+        Image assembled(expected.Width(), expected.Height());
         std::vector<int> heights;
-        EXPECT_TRUE(Image::DecodeInBands(png, 8, [&](int firstRow, Image& band) {
+        EXPECT_TRUE(Image::DecodeInBands(encoded, 8, [&](int firstRow, Image& band) {
             assembled.Paste(band, 0, firstRow);
             heights.push_back(band.Height());
-        })) << kind;
-        EXPECT_TRUE(std::ranges::equal(assembled.Pixels(), whole.Pixels())) << kind;
-        EXPECT_THAT(heights, testing::ElementsAre(8, 8, 8, 5)) << kind;
+        })) << name;
+        const Image whole = Image::Decode(encoded);
+        int worst = 0;
+        for (size_t i = 0; i < expected.Pixels().size(); ++i) {
+            const Pixel want = expected.Pixels()[i];
+            for (const Pixel got : {assembled.Pixels()[i], whole.Pixels()[i]}) {
+                worst = std::max({worst, std::abs(got.r - want.r), std::abs(got.g - want.g),
+                                  std::abs(got.b - want.b), std::abs(got.a - want.a)});
+            }
+        }
+        EXPECT_LE(worst, leeway) << name;
+        const int full = expected.Height() / 8;
+        EXPECT_EQ(heights.size(), full + (expected.Height() % 8 ? 1 : 0)) << name;
+        EXPECT_EQ(heights.back(), expected.Height() % 8 ? expected.Height() % 8 : 8) << name;
     }
 
     int bands = 0;
     const auto count = [&](int, Image&) { ++bands; };
-    EXPECT_FALSE(Image::DecodeInBands(AssetFile{"engine/png/interlaced.png"}.Read(), 8, count));
-    EXPECT_FALSE(Image::DecodeInBands(AssetFile{"engine/noise.jpg"}.Read(), 8, count));
+    const std::string interlaced = AssetFile{"engine/png/interlaced.png"}.Read();
+    EXPECT_FALSE(Image::DecodeInBands(interlaced, 8, count));
+    EXPECT_EQ(Image::Decode(interlaced).Pixels()[0], ReadElsewise(interlaced).Pixels()[0]);
     const std::string rgba = AssetFile{"engine/png/rgba.png"}.Read();
     EXPECT_THROW(Image::DecodeInBands(rgba.substr(0, rgba.size() - 30), 8, count),
                  std::runtime_error);
