@@ -316,6 +316,25 @@ TEST_F(Drawing, APictureLongUnusedIsMadeAgainWhenItIsShownAgain) {
     expectedErrors = 2;
 }
 
+TEST_F(Drawing, AProgramLongUnusedIsCompiledAgainWhenItIsDrawnAgain) {
+    // A shader that does not compile says so whenever its program is made.
+    const auto broken = Quad(Flat("#ffffff"), {-1, 0, 0});
+    broken->OwnMaterial()->SetShader(std::make_shared<Shader>("vec4 Shade() { return nothing; }"));
+    const auto kept = Quad(Flat("#ff0000"), {1, 0, 0});
+    const auto errors = [] { return Traced(TraceKind::Error).size(); };
+
+    for (int frame = 0; frame < 3; ++frame) CaptureScreen();
+    EXPECT_EQ(errors(), 1);
+    broken->SetEnabled(false);
+    kept->SetEnabled(false);
+    for (uint64_t frame = 0; frame <= Gl::Resources::kIdleFrames; ++frame) CaptureScreen();
+    broken->SetEnabled(true);
+    kept->SetEnabled(true);
+    EXPECT_THAT(Seen(1, 0), Is("#ff0000"));
+    EXPECT_EQ(errors(), 2);
+    expectedErrors = 2;
+}
+
 struct Watcher : Component {
     static void Describe(TypeBuilder<Watcher>& type) {
         type.Method("OnBecameVisible", &Watcher::Count);

@@ -229,15 +229,17 @@ const GpuMesh& Resources::Bind(const std::shared_ptr<Mesh>& mesh) {
 
 const Program* Resources::Find(const std::shared_ptr<Shader>& shader, unsigned features) {
     const auto [entry, isNew] = programs[shader].try_emplace(features);
+    CompiledProgram& compiled = entry->second;
+    compiled.lastUse = frame;
     if (isNew) {
         try {
-            entry->second = std::make_unique<Program>(VertexSource(*shader, features),
-                                                      FragmentSource(*shader, features));
+            compiled.program = std::make_unique<Program>(VertexSource(*shader, features),
+                                                         FragmentSource(*shader, features));
         } catch (const std::runtime_error& error) {
             Log::Error(fmt::format("{}: {}", shader->name, error.what()));
         }
     }
-    return entry->second.get();
+    return compiled.program.get();
 }
 
 void Resources::DropUnused() {
@@ -249,7 +251,13 @@ void Resources::DropUnused() {
         return gone(entry) || frame - entry.second.lastUse > kIdleFrames;
     });
     std::erase_if(meshes, gone);
-    std::erase_if(programs, gone);
+    // A shader keeps its source, so a program let go is compiled again when it is needed.
+    for (auto shader = programs.begin(); shader != programs.end();) {
+        std::erase_if(shader->second,
+                      [&](const auto& each) { return frame - each.second.lastUse > kIdleFrames; });
+        shader =
+            gone(*shader) || shader->second.empty() ? programs.erase(shader) : std::next(shader);
+    }
 }
 
 } // namespace Engine::Gl

@@ -49,9 +49,9 @@ struct TextureShape {
 
 class Resources {
 public:
-    /// Frames after which a picture that no draw uses lets go of its copy: two seconds at 60 a
-    /// second. A loading cover or a panel that has closed then costs no memory, while a picture
-    /// that only blinks keeps it.
+    /// Frames after which a picture or program that no draw uses is let go: two seconds at 60 a
+    /// second. A loading cover, a panel that has closed or the shaders of a scene that has gone
+    /// then cost no memory, while what only blinks is kept.
     static constexpr uint64_t kIdleFrames = 120;
 
     /// Binds the texture to the active unit.
@@ -81,7 +81,11 @@ private:
 
     Copies<Texture, GpuTexture> textures;
     Copies<Mesh, GpuMesh> meshes;
-    Copies<Shader, std::map<unsigned, std::unique_ptr<Program>>> programs;
+    struct CompiledProgram {
+        std::unique_ptr<Program> program; ///< Null when it does not compile.
+        uint64_t lastUse = 0;
+    };
+    Copies<Shader, std::map<unsigned, CompiledProgram>> programs;
     uint64_t frame = 0;
 };
 
