@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -20,6 +24,11 @@ Image WindowPixels(int width, int height) {
 }
 
 TEST(Window, TheFrameAndItsInterfaceSitBetweenTheBars) {
+#if __has_feature(address_sanitizer)
+    // The display's GL libraries, which come and go with the window, keep a few allocations of
+    // their own past it, where the leak checker cannot even name them.
+    const __lsan::ScopedDisabler driversOwnAllocations;
+#endif
     // The window is too wide for the game, which shows 240 x 320 pixels from x = 80.
     Window window({.width = 400, .height = 320});
     Build(R"({"name": "Stage", "children": [
