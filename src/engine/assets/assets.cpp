@@ -26,10 +26,9 @@ struct Index {
 std::vector<std::string> roots;
 std::optional<Index> builtIndex;
 
-auto& Cache() {
+Assets::Detail::LoadedAssets& Cache() {
     // Never freed: at exit the graphics and sound devices that assets lean on may be gone.
-    static auto* cache =
-        new std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>;
+    static auto* cache = new Assets::Detail::LoadedAssets;
     return *cache;
 }
 
@@ -109,18 +108,21 @@ std::optional<std::string> Assets::Locate(const std::string& path) {
 
 const std::vector<std::string>& Assets::List() { return TheIndex().paths; }
 
+bool Assets::Detail::ForgetUnheld(LoadedAssets& cache) {
+    std::map<std::weak_ptr<Asset>, long, std::owner_less<>> unused;
+    for (const auto& entry : cache) {
+        if (entry.second) ++unused[entry.second];
+    }
+    std::erase_if(unused, [](const auto& owner) { return owner.first.use_count() > owner.second; });
+    return std::erase_if(cache, [&](const auto& entry) {
+               return entry.second && unused.contains(entry.second);
+           }) > 0;
+}
+
 void Assets::ReleaseUnused() {
-    // Assets that share an owner, as the clips of one model file do, go together once nobody but
-    // the cache holds any of them. Letting go of one asset may free the ones that it held, here or
-    // in a bundle.
+    // Letting go of one asset may free the ones that it held, here or in a bundle.
     for (bool released = true; released;) {
-        std::map<std::weak_ptr<Asset>, long, std::owner_less<>> unused;
-        for (const auto& entry : Cache()) ++unused[entry.second];
-        std::erase_if(unused,
-                      [](const auto& owner) { return owner.first.use_count() > owner.second; });
-        released = std::erase_if(Cache(), [&](const auto& entry) {
-                       return unused.contains(entry.second);
-                   }) > 0;
+        released = Detail::ForgetUnheld(Cache());
         released = Bundle::ReleaseUnused() || released;
     }
 }

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -65,6 +68,12 @@ void ReleaseUnused();
 namespace Detail {
 using Loader = std::shared_ptr<Asset> (*)(const AssetFile&);
 std::shared_ptr<Asset> Load(const std::type_info& kind, const std::string& path, Loader loader);
+
+/// Loaded assets by kind and path. A null one could not be loaded, and stays known as such.
+using LoadedAssets = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>;
+/// Forgets the assets that nobody else holds. Those that share an owner, as the clips of one model
+/// file do, go together once nobody but the cache holds any of them. True when any went.
+bool ForgetUnheld(LoadedAssets& loaded);
 } // namespace Detail
 
 /// Throws `ContentError`, naming the file, when it is missing or damaged.

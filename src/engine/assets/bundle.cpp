@@ -162,21 +162,8 @@ bool Bundle::ReleaseUnused() {
         }
     }
     bool released = false;
-    for (const auto& bundle : bundles) {
-        // Assets that share an owner, as the clips of one model file do, go together once nobody
-        // but the bundle holds any of them. An asset that could not be loaded stays known as such.
-        std::map<std::weak_ptr<Asset>, long, std::owner_less<>> unused;
-        for (const auto& entry : bundle->loaded) {
-            if (entry.second) ++unused[entry.second];
-        }
-        std::erase_if(unused,
-                      [](const auto& owner) { return owner.first.use_count() > owner.second; });
-        released = std::erase_if(bundle->loaded,
-                                 [&](const auto& entry) {
-                                     return entry.second && unused.contains(entry.second);
-                                 }) > 0 ||
-                   released;
-    }
+    for (const auto& bundle : bundles)
+        released = Assets::Detail::ForgetUnheld(bundle->loaded) || released;
     return released;
 }
 

@@ -87,7 +87,7 @@ private:
 
     /// By lower-case path.
     std::map<std::string, AssetFile> files;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> loaded;
+    Assets::Detail::LoadedAssets loaded;
 };
 
 } // namespace Engine
