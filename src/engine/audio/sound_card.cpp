@@ -185,7 +185,8 @@ struct SoundOutput::Line {
     bool isClosed = false;
     std::list<Chunk> queued;
     std::list<Chunk> spent;
-    /// Frames that the mixer has passed.
+
+    /// Frames that the mixer has passed: written by the mixer, read by the game without the lock.
     std::atomic<int64_t> played = 0;
 
     // The mixer's own.
@@ -332,9 +333,10 @@ SoundStream::SoundStream(SoundOutput& output, const Voice& voice)
     : output(output), waveform(voice.waveform), reader(waveform), loop(voice.loop),
       spatial(voice.spatial.spatialBlend > 0), lastPlace(voice.place),
       nextFrame(static_cast<int>(voice.position)) {
-    // Placed sound is mono; the rest keeps two channels, a mono clip's twice the same.
+    // Placed sound is mono, and so is a mono clip, which a line plays on both sides; the rest
+    // keeps two channels.
     std::list<SoundOutput::Line> made;
-    line = &made.emplace_back(spatial ? 1 : 2);
+    line = &made.emplace_back(spatial || waveform->Channels() == 1 ? 1 : 2);
     const std::scoped_lock lock(output.handOver);
     output.arriving.splice(output.arriving.end(), made);
 }
@@ -400,7 +402,9 @@ int SoundStream::QueueChunk(std::list<std::vector<int16_t>>& chunks) {
     const std::span<const float> samples = reader.Read(nextFrame, frames);
     const int channels = waveform->Channels();
     std::vector<int16_t>& chunk = chunks.emplace_back();
-    if (spatial) {
+    if (channels == 1) {
+        std::ranges::transform(samples, std::back_inserter(chunk), ToPcm16);
+    } else if (spatial) {
         std::ranges::transform(MixToMono(samples, channels), std::back_inserter(chunk), ToPcm16);
     } else {
         chunk.resize(static_cast<std::size_t>(frames) * 2);
@@ -439,7 +443,7 @@ std::vector<std::string> SoundCapture::Devices() {
 std::unique_ptr<SoundCapture> SoundCapture::Open(const std::string& name, int rate) {
     if (!TakeUpAudio()) return nullptr;
     const SDL_AudioSpec wanted{
-        .freq = rate, .format = AUDIO_F32SYS, .channels = 1, .samples = 1024};
+        .freq = rate, .format = AUDIO_F32SYS, .channels = 1, .samples = kCardFrames};
     SDL_AudioDeviceID device = 0;
     {
         const QuietProbe quiet;
