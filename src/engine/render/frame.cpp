@@ -141,7 +141,8 @@ private:
         const PixelSize size = target.drawn.size;
         const auto passes = effect.Passes(size);
         if (passes.empty()) return;
-        const Gl::ColorTarget* source = &Smoothed(target);
+        // The edges are smoothed on the way out, once.
+        const Gl::ColorTarget* source = &target.drawn;
         for (size_t i = 0; const auto& [material, shrink] : passes) {
             const auto& result = effectTargets.Get(
                 {std::max(size.width / shrink, 1), std::max(size.height / shrink, 1)}, i++ % 2);
