@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -108,10 +109,12 @@ using BandUse = std::function<void(int firstRow, Image& band)>;
 /// Hands over the rows that `readRow` reads from the top down, in bands of `band`'s height.
 template <class ReadRow>
 void HandOverBands(Image& band, int height, ReadRow readRow, const BandUse& use) {
-    for (int top = 0; top < height; top += band.Height()) {
-        const int count = std::min(band.Height(), height - top);
+    // `use` may take the last band away.
+    const int rows = band.Height();
+    for (int top = 0; top < height; top += rows) {
+        const int count = std::min(rows, height - top);
         for (int i = 0; i < count; ++i) readRow(&band.At(0, count - 1 - i));
-        if (count < band.Height()) {
+        if (count < rows) {
             // The last band is shorter, and goes in a picture of its own height.
             Image last(band.Width(), count);
             std::memcpy(last.Pixels().data(), band.Pixels().data(), last.Pixels().size_bytes());
@@ -189,7 +192,7 @@ bool DecodePng(std::string_view encoded, Image& band, int height, const BandUse&
     return true;
 }
 
-/// libjpeg's errors, and its warnings too, end the reading with a message.
+/// libjpeg's errors end the reading with a message.
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
@@ -201,9 +204,9 @@ struct JpegErrors {
         std::longjmp(errors.jump, 1);
     }
 
-    static void Warn(j_common_ptr info, int level) {
-        if (level < 0) Complain(info);
-    }
+    /// Damage that the decoder reads past, as other decoders do; a file cut short is found
+    /// before it starts.
+    static void Warn(j_common_ptr, int) {}
 };
 
 class JpegReader {
@@ -263,13 +266,11 @@ bool Image::DecodeInBands(std::string_view encoded, int rows, const BandUse& use
 
 Image Image::Decode(std::string_view encoded) {
     auto [width, height] = Measure(encoded);
-    constexpr int kBandRows = 64;
-    Image whole(width, height);
-    if (DecodeInBands(encoded, kBandRows,
-                      [&](int firstRow, Image& band) { whole.Paste(band, 0, firstRow); })) {
+    // One band as high as the picture is the picture.
+    Image whole;
+    if (DecodeInBands(encoded, height, [&](int, Image& band) { whole = std::move(band); })) {
         return whole;
     }
-    whole = {};
     CheckWhole(encoded);
     const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
         stbi_load_from_memory(BytesOf(encoded), static_cast<int>(encoded.size()), &width, &height,

@@ -105,9 +105,13 @@ Image Texture::CopyPixels() const {
     try {
         return Image::Decode(encoded);
     } catch (const std::runtime_error& error) {
-        Log::Error(fmt::format("{}: {}", origin, error.what()));
-        return {size.width, size.height};
+        return Unreadable(error);
     }
+}
+
+Image Texture::Unreadable(const std::runtime_error& error) const {
+    Log::Error(fmt::format("{}: {}", origin, error.what()));
+    return {size.width, size.height};
 }
 
 void Texture::CopyBands(int rows, const std::function<void(int firstRow, Image& band)>& use) const {
@@ -115,8 +119,7 @@ void Texture::CopyBands(int rows, const std::function<void(int firstRow, Image& 
         try {
             if (Image::DecodeInBands(encoded, rows, use)) return;
         } catch (const std::runtime_error& error) {
-            Log::Error(fmt::format("{}: {}", origin, error.what()));
-            Image blank(size.width, size.height);
+            Image blank = Unreadable(error);
             use(0, blank);
             return;
         }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace Engine {
@@ -67,6 +68,9 @@ public:
     TextureFilter filter = TextureFilter::Smooth;
 
 private:
+    /// Logs why the encoded picture cannot be read, and gives a blank one in its place.
+    Image Unreadable(const std::runtime_error& error) const;
+
     PixelSize size;
     bool mipmaps;
     bool isCoverage = false;

@@ -176,9 +176,13 @@ Resources::Upload(const std::shared_ptr<Texture>& texture,
         whole = original.CopyPixels();
         Premultiply(whole);
     }
-    const TextureChannels channels = original.IsCoverage()    ? TextureChannels::White
-                                     : whole.Pixels().empty() ? TextureChannels::Colour
-                                                              : ChannelsOf(whole);
+    // Colour storage shows anything, so a copy that is kept in colour is not looked at again.
+    const bool isKeptInColour =
+        kept != textures.end() && kept->second.shape.channels == TextureChannels::Colour;
+    const TextureChannels channels = original.IsCoverage() ? TextureChannels::White
+                                     : whole.Pixels().empty() || isKeptInColour
+                                         ? TextureChannels::Colour
+                                         : ChannelsOf(whole);
     const TextureShape shape{size.width, size.height, channels, original.HasMipmaps()};
     if (kept != textures.end() && kept->second.shape != shape) {
         textures.erase(kept);
