@@ -106,6 +106,12 @@ TEST(Textures, PicturesOfEveryKindDecodeInBandsAsTheyDoWhole) {
         EXPECT_EQ(heights.back(), expected.Height() % 8 ? expected.Height() % 8 : 8) << name;
     }
 
+    // Stray bytes before a marker are read past, as other decoders do.
+    std::string stray = AssetFile{"engine/noise.jpg"}.Read();
+    stray.insert(stray.find("\xFF\xDA"), "\x12\x34");
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(stray).Pixels(),
+                                   Image::Decode(AssetFile{"engine/noise.jpg"}.Read()).Pixels()));
+
     int bands = 0;
     const auto count = [&](int, Image&) { ++bands; };
     const std::string interlaced = AssetFile{"engine/png/interlaced.png"}.Read();
