@@ -30,3 +30,19 @@ void EnsureContext() {
 }
 
 } // namespace Engine::Gl
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+// A sanitized program that draws carries this setting, wherever it is started from. The software
+// rasteriser's code generator, libLLVM, which the GL driver opens at run time, keeps a 16-byte
+// block of thread-locals in dynamic TLS, taken from the heap. This compiler release's runtime
+// guesses where such a block starts: when it begins 16 bytes past a page, it reads the 16 bytes
+// before it as the header of an old C library. Under AddressSanitizer those bytes are the
+// allocator's own chunk header, so on about one heap layout in a hundred the leak checker scans a
+// nonsense range and its tracer crashes; ThreadSanitizer would clear the shadow of such a range.
+// Untracked, the blocks are still scanned for leaks as ordinary heap, reached from each thread's
+// control block.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+extern "C" const char* __tsan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+#endif
