@@ -52,8 +52,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 bool WriteKeptFile(const std::string& path, std::string_view bytes, bool backUpFirst) {
-    // Each write replaces its file whole or not at all, so a kill at any moment leaves a good
-    // file and a good copy.
+    // Each write replaces its file whole or not at all, so a kill at any moment leaves the file
+    // and the copy each as it was or as it was to become.
     if (const auto previous = backUpFirst ? ReadFile(path) : std::nullopt) {
         WriteFileAtomically(path + kKeptCopySuffix, *previous);
     }
