@@ -11,11 +11,25 @@ namespace Host {
 namespace {
 
 using Json = nlohmann::json;
-/// Nothing is a failure; JSON's null is a success without data.
-using Answer = std::optional<Json>;
+
+/// Without data it is a failure, for the reason given; JSON's null is a success without data.
+struct Answer {
+    Answer(std::nullopt_t) {}
+    Answer(Json data) : data(std::move(data)) {}
+
+    static Answer Failed(std::string_view reason) {
+        Answer answer(std::nullopt);
+        answer.reason = reason;
+        return answer;
+    }
+
+    std::optional<Json> data;
+    std::string_view reason = "not available";
+};
 using Handler = Answer (*)(const Json& argument);
 
 Answer Done(bool hasWorked) { return hasWorked ? Answer(Json()) : std::nullopt; }
+Answer Stored(bool isStored) { return isStored ? Answer(Json()) : Answer::Failed("not stored"); }
 Answer Noted(const Json&) { return Done(true); }
 Answer No(const Json&) { return Json(false); }
 
@@ -35,12 +49,12 @@ Answer Get(const Json& argument) {
 template <TextStore (*Store)()>
 Answer Set(const Json& argument) {
     const Json& value = argument.at("value");
-    return Done(Store().Set(
+    return Stored(Store().Set(
         KeyOf(argument), value.is_null() ? std::nullopt : std::optional(value.get<std::string>())));
 }
 
 Answer DeleteFromKeyChain(const Json& argument) {
-    return Done(KeyChain().Set(KeyOf(argument), std::nullopt));
+    return Stored(KeyChain().Set(KeyOf(argument), std::nullopt));
 }
 
 Answer GetMetaData(const Json& argument) {
@@ -123,9 +137,9 @@ std::string AnswerProtocol(const std::string& request) {
     try {
         const Answer answer = handler->second(
             question == request.npos ? Json() : Json::parse(request.substr(question + 1)));
-        if (!answer) return Failure("not available");
+        if (!answer.data) return Failure(answer.reason);
         Json reply = {{"Status", 1}};
-        if (!answer->is_null()) reply["Data"] = Dump(*answer);
+        if (!answer.data->is_null()) reply["Data"] = Dump(*answer.data);
         return Dump(reply);
     } catch (const Json::exception&) {
         return Failure("malformed argument");

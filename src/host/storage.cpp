@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Host {
@@ -14,13 +15,15 @@ using Json = nlohmann::json;
 
 namespace {
 
-Json ReadStore(const std::string& path) {
-    const auto text = Engine::ReadFile(path);
-    if (!text) return Json::object();
-    Json stored = Json::parse(*text, nullptr, false);
-    if (stored.is_object() && std::ranges::all_of(stored, &Json::is_string)) return stored;
-    Engine::Log::Error(path + " is damaged");
-    return Json::object();
+bool IsStore(const std::string& text) {
+    const Json stored = Json::parse(text, nullptr, false);
+    return stored.is_object() && std::ranges::all_of(stored, &Json::is_string);
+}
+
+Json ReadStore(const std::string& path, bool* isFileGood = nullptr) {
+    const Engine::KeptContent content = Engine::ReadKeptFile(path, IsStore);
+    if (isFileGood) *isFileGood = content.isFileGood;
+    return content.bytes ? Json::parse(*content.bytes) : Json::object();
 }
 
 } // namespace
@@ -76,14 +79,17 @@ std::optional<std::string> TextStore::Get(const std::string& key) const {
 }
 
 bool TextStore::Set(const std::string& key, const std::optional<std::string>& value) const {
-    Json stored = ReadStore(path);
+    bool isFileGood = false;
+    Json stored = ReadStore(path, &isFileGood);
     if (value) {
         stored[key] = *value;
     } else {
         stored.erase(key);
     }
-    return Engine::WriteFileAtomically(path,
-                                       stored.dump(2, ' ', false, Json::error_handler_t::replace));
+    const std::string text = stored.dump(2, ' ', false, Json::error_handler_t::replace);
+    if (Engine::WriteKeptFile(path, text, isFileGood)) return true;
+    Engine::Log::Error(fmt::format("cannot write {}, so \"{}\" is not stored", path, key));
+    return false;
 }
 
 TextStore KeyChain() { return TextStore(Facts().configFolder + "/keychain.json"); }

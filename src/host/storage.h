@@ -30,13 +30,14 @@ Folder PackageFolder();
 Folder FilesFolder();
 std::filesystem::space_info DiskSpace();
 
-/// Texts by key, in one file. A damaged file counts as empty.
+/// Texts by key, in one kept file (`engine/core/files.h`): a damaged one is read from its last
+/// good copy, and counts as empty when that is damaged too.
 class TextStore {
 public:
     explicit TextStore(std::string path) : path(std::move(path)) {}
 
     std::optional<std::string> Get(const std::string& key) const;
-    /// Nothing deletes the key. Answers whether the change reached the disk.
+    /// Nothing deletes the key. Answers whether the change reached the disk; a failure is logged.
     bool Set(const std::string& key, const std::optional<std::string>& value) const;
 
 private:

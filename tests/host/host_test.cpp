@@ -3,12 +3,15 @@
 #include "engine/render/frame.h"
 #include "engine/ui/text.h"
 #include "host/host.h"
+#include "host/protocol.h"
 #include "product/account/parents.h"
 #include "product/adverts/reward_video.h"
 #include "product/bridge/open_protocol.h"
 #include "product/bridge/quib_android.h"
 #include "product/device.h"
 #include "product/services/social.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -68,6 +71,33 @@ TEST_F(DesktopHost, KeepsKeyChainTextsAsTextsAndSurvivesDamage) {
     EXPECT_EQ(KeyChainPrefs::GetKeyChain("first?"), "");
     EXPECT_FALSE(OpenProtocol::Invoke("base/getKeyChain?{"));
     EXPECT_FALSE(OpenProtocol::Invoke("base/noSuchThing"));
+}
+
+TEST_F(DesktopHost, ADamagedKeyChainGivesWayToItsLastGoodCopyAndIsNamedOnce) {
+    const std::string file = Application::Facts().configFolder + "/keychain.json";
+    KeyChainPrefs::SetKeyChain("DRESSCENCEFIRSTINRABBIT", "1");
+    KeyChainPrefs::SetKeyChain("name", "Ada");
+    WriteFileAtomically(file, ReadFile(file)->substr(0, 20));
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(KeyChainPrefs::GetKeyChain("DRESSCENCEFIRSTINRABBIT"), "1");
+    }
+    KeyChainPrefs::SetKeyChain("name", "Bea");
+    EXPECT_EQ(KeyChainPrefs::GetKeyChain("name"), "Bea");
+    EXPECT_EQ(ReadFile(file + ".bak"), "{\n  \"DRESSCENCEFIRSTINRABBIT\": \"1\"\n}");
+    EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr("keychain.json is damaged")).Times(1));
+}
+
+TEST_F(DesktopHost, AKeyChainThatCannotBeWrittenSaysSoAndAnswersAsAFailure) {
+    const std::string file = Application::Facts().configFolder + "/keychain.json";
+    std::filesystem::create_directories(file);
+    EXPECT_THAT(Host::AnswerProtocol(R"(zandrel://base/setKeyChain?{"key": "a", "value": "1"})"),
+                AllOf(HasSubstr(R"("Status":0)"), HasSubstr("not stored")));
+    KeyChainPrefs::SetKeyChain("DRESSCENCEFIRSTINRABBIT", "1");
+    EXPECT_FALSE(OpenProtocol::Invoke("base/deleteKeyChain", KeyArgs{"a"}));
+    EXPECT_EQ(KeyChainPrefs::GetKeyChain("DRESSCENCEFIRSTINRABBIT"), "");
+    EXPECT_THAT(Traced(TraceKind::Error),
+                AllOf(Contains(HasSubstr("cannot write " + file)).Times(3),
+                      Contains(HasSubstr("keychain.json is damaged or unreadable")).Times(1)));
 }
 
 TEST_F(DesktopHost, TheGatePassesOnlyOnTheRightProductAndMayBeReopenedFromItsCallback) {

@@ -1,12 +1,28 @@
 #include "engine/core/files.h"
 
+#include "engine/core/log.h"
+
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <unistd.h>
 
 namespace Engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// A damaged file is read again on every use; saying so once is enough.
+bool IsFirstReport(const std::string& path) {
+    static std::mutex lock;
+    static std::set<std::string> reported;
+    const std::lock_guard guard(lock);
+    return reported.insert(path).second;
+}
+
+} // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code error;
@@ -33,6 +49,32 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     }
     fs::remove(draft, error);
     return false;
+}
+
+bool WriteKeptFile(const std::string& path, std::string_view bytes, bool backUpFirst) {
+    // Each write replaces its file whole or not at all, so a kill at any moment leaves the file
+    // and the copy each as it was or as it was to become.
+    if (const auto previous = backUpFirst ? ReadFile(path) : std::nullopt) {
+        WriteFileAtomically(path + kKeptCopySuffix, *previous);
+    }
+    return WriteFileAtomically(path, bytes);
+}
+
+KeptContent ReadKeptFile(const std::string& path,
+                         const std::function<bool(const std::string&)>& isGood) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return {.isFileGood = true};
+    if (auto bytes = ReadFile(path); bytes && isGood(*bytes)) {
+        return {.bytes = std::move(bytes), .isFileGood = true};
+    }
+
+    auto copy = ReadFile(path + kKeptCopySuffix);
+    if (copy && !isGood(*copy)) copy.reset();
+    if (IsFirstReport(path)) {
+        Log::Error(path + (copy ? " is damaged or unreadable; reading its last good copy"
+                                : " is damaged or unreadable, and has no good copy"));
+    }
+    return {.bytes = std::move(copy), .isFileGood = false};
 }
 
 } // namespace Engine

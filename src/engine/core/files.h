@@ -1,6 +1,7 @@
 /// Whole-file reading and writing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,5 +14,25 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Makes the folders, then replaces the file so that a crash or a full disk leaves either the old
 /// content or the new. Answers whether it did.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+/// A kept file has a copy of its previous good content beside it, under its name followed by this.
+inline constexpr const char* kKeptCopySuffix = ".bak";
+
+/// Replaces a kept file as `WriteFileAtomically` does; with `backUpFirst`, its present content
+/// becomes the copy first. Pass false when that content is not known to be good: copying it could
+/// destroy the only good one. A copy that fails stops nothing.
+bool WriteKeptFile(const std::string& path, std::string_view bytes, bool backUpFirst);
+
+struct KeptContent {
+    /// The file's, or else its copy's; nothing when neither is there and good.
+    std::optional<std::string> bytes;
+    /// Whether the file may become the copy at the next write.
+    bool isFileGood = false;
+};
+
+/// Reads a kept file, taking `isGood` to tell its content from damage. A file that is there and
+/// damaged or unreadable is named in the log once a run, and its copy is read instead.
+KeptContent ReadKeptFile(const std::string& path,
+                         const std::function<bool(const std::string&)>& isGood);
 
 } // namespace Engine

@@ -15,21 +15,22 @@ using Json = nlohmann::json;
 
 std::optional<Json> loaded;
 bool hasChanges = false;
+/// Whether the file may become the copy at the next save.
+bool isFileGood = false;
 
 std::string FilePath() { return Application::Facts().configFolder + "/preferences.json"; }
 
+Json Parse(const std::string& text) {
+    const auto flatOnly = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
+    return Json::parse(text, flatOnly, false);
+}
+
 Json& Values() {
     if (loaded) return *loaded;
-    loaded = Json::object();
-    if (const auto text = ReadFile(FilePath())) {
-        const auto flatOnly = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
-        Json stored = Json::parse(*text, flatOnly, false);
-        if (stored.is_object()) {
-            loaded = std::move(stored);
-        } else {
-            Log::Error(FilePath() + " is damaged; starting with no preferences");
-        }
-    }
+    const KeptContent content =
+        ReadKeptFile(FilePath(), [](const std::string& text) { return Parse(text).is_object(); });
+    loaded = content.bytes ? Parse(*content.bytes) : Json::object();
+    isFileGood = content.isFileGood;
     return *loaded;
 }
 
@@ -80,12 +81,17 @@ void DeleteAll() {
 void Save() {
     if (!std::exchange(hasChanges, false) || Application::Facts().configFolder.empty()) return;
     const std::string text = Values().dump(2, ' ', false, Json::error_handler_t::replace);
-    if (!WriteFileAtomically(FilePath(), text)) Log::Error("cannot write " + FilePath());
+    if (WriteKeptFile(FilePath(), text, isFileGood)) {
+        isFileGood = true;
+    } else {
+        Log::Error("cannot write " + FilePath());
+    }
 }
 
 void Reload() {
     loaded.reset();
     hasChanges = false;
+    isFileGood = false;
 }
 
 } // namespace Engine::Preferences

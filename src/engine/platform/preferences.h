@@ -1,5 +1,6 @@
-/// The player's small persistent values. Changes reach the disk at the end of their frame. A key
-/// that is absent or holds another type reads as the fallback.
+/// The player's small persistent values. Changes reach the disk at the end of their frame, in a
+/// kept file (`engine/core/files.h`): a damaged one is read from its last good copy. A key that
+/// is absent or holds another type reads as the fallback.
 #pragma once
 
 #include <string>

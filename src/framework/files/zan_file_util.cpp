@@ -171,8 +171,9 @@ bool ZanFileUtil::WriteAllBytes(const std::string& path, ByteSpan bytes) {
     }
 }
 
-void ZanFileUtil::Move(const std::string& src, const std::string& dest) {
-    if (IsSameEntry(src, dest) || !SourceExists(src)) return;
+bool ZanFileUtil::Move(const std::string& src, const std::string& dest) {
+    if (IsSameEntry(src, dest)) return IsFileExists(src) || IsDirectoryExists(src);
+    if (!SourceExists(src)) return false;
     if (IsDirectoryExists(src)) {
         // Clearing the destination would delete what is to be moved.
         if (IsWithin(src, dest) || IsWithin(dest, src)) {
@@ -183,6 +184,7 @@ void ZanFileUtil::Move(const std::string& src, const std::string& dest) {
     }
     CreateParentDirectory(dest);
     Rename(src, dest);
+    return true;
 }
 
 void ZanFileUtil::Copy(const std::string& src, const std::string& dest, bool overwrite) {

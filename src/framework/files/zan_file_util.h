@@ -46,8 +46,8 @@ public:
     /// Only iOS backs up an application's files, so there is nothing to exclude here.
     static void SetNoBackupFlag(const std::string& /*path*/) {}
 
-    /// A file or a folder. A missing source is logged, not thrown.
-    static void Move(const std::string& src, const std::string& dest);
+    /// A file or a folder. A missing source is logged, not thrown; it answers false.
+    static bool Move(const std::string& src, const std::string& dest);
     /// The same; leaves out what ends in ".meta" inside a folder.
     static void Copy(const std::string& src, const std::string& dest, bool overwrite);
     static void CopyFile(const std::string& sourceFileName, const std::string& destFileName,

@@ -25,10 +25,8 @@ std::vector<std::string> AppSettingsPersistantProvider::FilePaths() const {
 bool AppSettingsPersistantProvider::Save(const std::string& filePath, const Bytes& bytes,
                                          bool backUpFirst) {
     // Each write replaces its file whole or not at all, so a failure leaves nothing to restore.
-    if (const auto previous = backUpFirst ? Engine::ReadFile(filePath) : std::nullopt) {
-        Engine::WriteFileAtomically(filePath + kBackUpSuffix, *previous);
-    }
-    if (Engine::WriteFileAtomically(filePath, std::string(bytes.begin(), bytes.end()))) return true;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (Engine::WriteKeptFile(filePath, text, backUpFirst)) return true;
     Engine::Log::Exception("Cannot write the settings to " + filePath);
     return false;
 }

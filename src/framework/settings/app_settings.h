@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/files.h"
 #include "engine/reflect/type.h"
 #include "framework/files/zan_file_util.h"
 
@@ -12,7 +13,7 @@ namespace Zandrel::Orvo {
 class AppSettingsPersistantProvider {
 public:
     static constexpr const char* kFileName = ".appsettings";
-    static constexpr const char* kBackUpSuffix = ".bak";
+    static constexpr const char* kBackUpSuffix = Engine::kKeptCopySuffix;
 
     virtual ~AppSettingsPersistantProvider() = default;
 

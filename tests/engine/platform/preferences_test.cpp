@@ -3,6 +3,8 @@
 #include "engine/platform/preferences.h"
 #include "support/world.h"
 
+#include <filesystem>
+
 namespace {
 
 using namespace Engine;
@@ -22,6 +24,47 @@ TEST(Preferences, ADamagedFileIsNamedAndCountsAsEmpty) {
     EXPECT_FALSE(Preferences::Has("a"));
     EXPECT_THAT(Testing::Traced(TraceKind::Error),
                 testing::ElementsAre(testing::HasSubstr("preferences.json")));
+}
+
+TEST(Preferences, ADamagedFileGivesWayToItsLastGoodCopyAndNeverReplacesIt) {
+    const std::string file = Application::Facts().configFolder + "/preferences.json";
+    const std::string copy = file + ".bak";
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short", [&] { WriteFileAtomically(file, ReadFile(file)->substr(0, 8)); }},
+        {"flipped bytes",
+         [&] {
+             std::string bytes = *ReadFile(file);
+             for (std::size_t at = 0; at < bytes.size(); at += 5) bytes[at] ^= '\xA5';
+             WriteFileAtomically(file, bytes);
+         }},
+        {"zeros", [&] { WriteFileAtomically(file, std::string(ReadFile(file)->size(), '\0')); }},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        Preferences::DeleteAll();
+        Preferences::SetInt("flowers", 1);
+        Preferences::Save();
+        Preferences::SetInt("flowers", 2);
+        Preferences::Save();
+        apply();
+
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("flowers"), 1);
+        Preferences::SetInt("hats", 3);
+        Preferences::Save();
+        EXPECT_EQ(ReadFile(copy), "{\n  \"flowers\": 1\n}");
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("hats"), std::filesystem::is_directory(file) ? 0 : 3);
+    }
+    // Named once, however often it is read.
+    EXPECT_THAT(Testing::Traced(TraceKind::Error),
+                testing::ElementsAre(testing::HasSubstr("preferences.json is damaged"),
+                                     testing::HasSubstr("cannot write")));
 }
 
 } // namespace

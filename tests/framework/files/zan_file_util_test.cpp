@@ -65,10 +65,10 @@ TEST(ZanFileUtil, CopiesAndListsWithFilters) {
     EXPECT_THAT(*ZanFileUtil::GetFilesNameWithoutExtension(At("src"), {".meta"}),
                 ElementsAre("a.txt"));
     EXPECT_EQ(ZanFileUtil::GetFilesName(At("absent")), std::nullopt);
-    ZanFileUtil::Move(At("absent"), At("all"));
+    EXPECT_FALSE(ZanFileUtil::Move(At("absent"), At("all")));
     EXPECT_THAT(Traced(TraceKind::Error), ElementsAre("找不到源文件(夹):" + At("absent")));
 
-    ZanFileUtil::Move(At("pictures"), At("all"));
+    EXPECT_TRUE(ZanFileUtil::Move(At("pictures"), At("all")));
     EXPECT_THAT(Tree("all"), ElementsAre("sub", "sub/b.png"));
     ZanFileUtil::CreateOrCleanDirectory(At("src"));
     EXPECT_THAT(Tree("src"), IsEmpty());

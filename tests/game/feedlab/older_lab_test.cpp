@@ -10,6 +10,8 @@
 #include "game/feedlab/legacy/lab/small_parts.h"
 #include "game/feedlab/legacy/lab/state_maching.h"
 
+#include <filesystem>
+
 namespace Vodevez3::PipeLab {
 namespace {
 
@@ -196,6 +198,23 @@ TEST_F(OlderLab, SampleListGoesToTheDataFolderAndAFailedWriteIsLogged) {
     Spawn<SeriList>()->path = "animators.xml/below_a_file.xml";
     RunFrames(1);
     EXPECT_EQ(Count(TraceKind::Error, "SeriList could not write"), 1);
+}
+
+TEST_F(OlderLab, SampleListNeverLeavesTheDataFolder) {
+    const std::string outside =
+        std::filesystem::path(Application::Facts().dataFolder).parent_path().string();
+    const std::pair<std::string, std::string> escapes[] = {
+        // The path that a scene gives, and the file that it would reach.
+        {outside + "/absolute.xml", "absolute.xml"},
+        {"../up.xml", "up.xml"},
+        {"lab/../../down_and_up.xml", "down_and_up.xml"},
+    };
+    for (const auto& [path, reached] : escapes) Spawn<SeriList>()->path = path;
+    RunFrames(1);
+    for (const auto& [path, reached] : escapes) {
+        EXPECT_FALSE(ReadFile(outside + "/" + reached)) << path;
+    }
+    EXPECT_EQ(Count(TraceKind::Error, "SeriList writes only inside the data folder"), 3);
 }
 
 TEST_F(OlderLab, AnimatorControllerDoesWithoutItsSong) {

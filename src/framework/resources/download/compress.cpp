@@ -82,8 +82,7 @@ bool Convert(const std::string& inFile, const std::string& outFile,
         FileStream input(inFile, FileStream::Mode::Read);
         FileStream output(unfinished, FileStream::Mode::Create);
         convert(input, output);
-        ZanFileUtil::Move(unfinished, outFile);
-        return true;
+        return ZanFileUtil::Move(unfinished, outFile);
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());
         std::remove(unfinished.c_str());

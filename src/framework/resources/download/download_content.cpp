@@ -72,11 +72,12 @@ void DownloadContent::Accept(std::int64_t offset, DateTime modified) {
 
 void DownloadContent::Write(std::span<const std::uint8_t> block) { File().Write(block); }
 
-void DownloadContent::Complete() {
+bool DownloadContent::Complete() {
     File().Flush();
-    ZanFileUtil::Move(PartialName(), fileFullName);
+    if (!ZanFileUtil::Move(PartialName(), fileFullName)) return false;
     file.reset();
     state = emState::Completed;
+    return true;
 }
 
 void DownloadContent::Fail() {

@@ -31,8 +31,9 @@ public:
     void Accept(std::int64_t offset, DateTime modified);
     void Write(std::span<const std::uint8_t> block);
 
-    /// Gives the partial file the target's name.
-    void Complete();
+    /// Gives the partial file the target's name; false when the partial file has gone meanwhile,
+    /// and then the content stays open, to be failed.
+    bool Complete();
     /// Keeps the partial file for a later download.
     void Fail();
     /// Deletes the partial file.

@@ -217,7 +217,7 @@ void HttpAsyDownload::Notify(std::int64_t count) {
 }
 
 void HttpAsyDownload::Finish() {
-    content->Complete();
+    if (!content->Complete()) return Fail(emErrorCode::DownloadError);
     Log::Info(localName + " 下载完成");
     if (const emErrorCode verdict = CheckMd5 ? VerifyMd5() : emErrorCode::None;
         verdict != emErrorCode::None) {

@@ -93,6 +93,17 @@ TEST_F(Download, StartsAfreshWhenThePartialFileCannotBeContinued) {
     }
 }
 
+TEST_F(Download, FailsWhenThePartialFileIsDeletedBeforeItsEnd) {
+    server.On("/a", [&](const ServerRequest&) {
+        std::filesystem::remove(root + "/a.download");
+        return ServerReply{content};
+    });
+    EXPECT_EQ(Run(), DownloadError);
+    EXPECT_THAT(calls, Contains("error"));
+    EXPECT_THAT(LocalNames(), IsEmpty());
+    EXPECT_THAT(Traced(Engine::TraceKind::Log), Not(Contains("a 下载完成")));
+}
+
 TEST_F(Download, ARangeAnswerThatDoesNotFitFailsAndDropsThePartialFile) {
     const ServerReply answers[] = {
         {.status = 416},

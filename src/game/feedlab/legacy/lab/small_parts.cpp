@@ -7,6 +7,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "framework/files/path_util.h"
 #include "framework/xml/xml_utility.h"
 #include "game/common/helpers/scene_helpers.h"
 
@@ -23,6 +24,9 @@ void MachesReferAnimator::Describe(TypeBuilder<MachesReferAnimator>& type) {
 void SeriList::Describe(TypeBuilder<SeriList>& type) { type.Field("path", &SeriList::path); }
 
 void SeriList::OnFirstRun() {
+    if (!Zandrel::Orvo::PathUtil::IsConfined(path)) {
+        return Log::Error("SeriList writes only inside the data folder, not to " + path);
+    }
     const std::vector<Scene6Animator::AnimatorXML> samples(
         2, {.animatorName = "1", .path = "2", .id = 1});
     const std::string file = std::filesystem::path(Application::Facts().dataFolder) / path;

@@ -38,7 +38,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<SeriList>& type);
 
-    /// A relative one counts from the game's data folder.
+    /// Counts from the game's data folder, and may not leave it.
     std::string path = "animators.xml";
     std::vector<Node> nodes;
 
