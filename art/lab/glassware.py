@@ -3,7 +3,8 @@
 import numpy as np
 
 from lab import clips
-from lab.layout import (BEAKER, BLUE, DRINK_LENGTH, GULPS, HELD_BEAKER, RED, TOSS, WHITE, YELLOW)
+from lab.layout import (BEAKER, BLUE, DRINK_LENGTH, GULPS, HELD_BEAKER, LET_GO, RED, TOSS, WHITE,
+                        YELLOW)
 from lib.acting import Rider
 from lib.model import Model
 from lib.shapes import ball, capsule, cylinder, fuse, lathe, pair, ring, stripes, tube
@@ -13,8 +14,7 @@ MOUTH, NECK = 0.3, 0.032
 POUR_TILT = 115
 # From the point between his paws to the foot of the beaker that they hold.
 PAWS_TO_FOOT = (0, -0.165, 0.02)
-# His right paw flings the empty beaker away and lets go of it this long after the toss.
-RELEASE, FALL = 0.1, 6
+FALL = 6  # How fast the flung beaker falls, in metres a second, a second.
 
 
 def _neck(radius):
@@ -95,7 +95,7 @@ def beaker():
         drink["potion"].to(gulp, size=(1, left, 1), over=0.3, ease="smooth")
     drink["potion"].set(GULPS[-1] + 0.3, size=0)
     drink["cup"].to(0.35, pos=held_beaker(), over=0.15, ease="smooth")
-    drink["cup"].to(TOSS + RELEASE, turn=(0, 0, 400), over=0.6, ease="linear")
+    drink["cup"].to(LET_GO, turn=(0, 0, 400), over=0.6, ease="linear")
     drink["cup"].set(TOSS + 0.6, size=0)
     return m
 
@@ -106,7 +106,7 @@ def held_beaker():
     pello = clips.drink()
     rider = Rider(pello)
     paws, right = rider.at("paws"), rider.at("hold_R")
-    toss, release = round(TOSS * FPS), round((TOSS + RELEASE) * FPS)
+    toss, release = round(TOSS * FPS), round(LET_GO * FPS)
     path = paws + PAWS_TO_FOOT
     path[toss:] = right[toss:] + (paws[toss] - right[toss]) + PAWS_TO_FOOT
     after = pello.times[release:] - pello.times[release]
