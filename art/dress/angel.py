@@ -2,8 +2,8 @@
 
 from dress.motifs import *
 from dress.outfits import add_halo, add_wings, flutter
-from dress.staging import HOVER, Act, Prop, Rider, appear, glide, resting, toy_face
-from lib.acting import Clip
+from dress.staging import HOVER, Act, Prop, appear, glide, resting, toy_face
+from lib.acting import Clip, Rider
 from lib.poses import *
 from lib.shapes import *
 from lib.space import vec

@@ -1,8 +1,8 @@
 """The birthday party: the tossed cake, the balloon ride, the pinwheel and the birthday song."""
 
 from dress.motifs import *
-from dress.staging import HOVER, Act, Prop, Rider, appear, glide, leap, resting, toy_face
-from lib.acting import Clip
+from dress.staging import HOVER, Act, Prop, appear, glide, leap, resting, toy_face
+from lib.acting import Clip, Rider
 from lib.poses import *
 from lib.shapes import *
 from lib.space import vec

@@ -3,8 +3,8 @@
 import numpy as np
 
 from dress.motifs import *
-from dress.staging import SPOT, Act, Prop, Rider, appear, leap, resting, toy_face
-from lib.acting import Clip
+from dress.staging import SPOT, Act, Prop, appear, leap, resting, toy_face
+from lib.acting import Clip, Rider
 from lib.poses import *
 from lib.shapes import *
 from lib.space import vec

@@ -1,8 +1,8 @@
 """The frog's pond: a visitor, the chorus, the moody cloud and the dragonfly."""
 
 from dress.motifs import *
-from dress.staging import HOVER, SPOT, Act, Prop, Rider, appear, glide, leap, resting, toy_face
-from lib.acting import Clip
+from dress.staging import HOVER, SPOT, Act, Prop, appear, glide, leap, resting, toy_face
+from lib.acting import Clip, Rider
 from lib.poses import *
 from lib.shapes import *
 from lib.space import vec

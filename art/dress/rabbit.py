@@ -5,9 +5,9 @@ import random
 import numpy as np
 
 from dress.motifs import *
-from dress.staging import SPOT, Act, Prop, Rider, appear, glide, leap, resting
+from dress.staging import SPOT, Act, Prop, appear, glide, leap, resting
 from lib import nature
-from lib.acting import Clip
+from lib.acting import Clip, Rider
 from lib.poses import *
 from lib.shapes import *
 from lib.space import unit, vec

@@ -1,14 +1,12 @@
 """What the worlds' stories are told with: toys that wait for a tap, and toys that act with him."""
 
 import numpy as np
-from scipy.spatial.transform import Rotation
 
 from dress.motifs import PINK, WHITE
-from lib import rig
 from lib.acting import Clip
 from lib.model import INK, Model
 from lib.shapes import ball, tube
-from lib.space import length, matrix, transform, vec
+from lib.space import vec
 
 SPOT = vec((-0.27, 0, 0.8))  # Where the gift box leaves its toys.
 HOVER = SPOT + (0, 0.45, 0)
@@ -54,35 +52,6 @@ def glide(motion, *stops):
     for (start, _), (end, place) in zip(stops, stops[1:]):
         motion.to(start, pos=place, over=end - start, ease="smooth")
     return motion
-
-
-class Rider:
-    """Where a finished clip carries Pello's bones, frame by frame, for a toy to follow."""
-
-    def __init__(self, clip):
-        self._tracks, self._frames = clip.tracks(), len(clip.times)
-
-    def _world(self, bone):
-        if bone is None:
-            return np.eye(4)
-        pose = [
-            self._tracks.get((bone, path), np.tile(value, (self._frames, 1)))
-            for path, value in rig.rest_pose(bone).items()
-        ]
-        return self._world(rig.BONES[bone].parent) @ matrix(*pose)
-
-    def at(self, bone, offset=0):
-        """`offset` does not turn with the bone. "paws" is the point between both."""
-        if bone == "paws":
-            return (self.at("hold_L", offset) + self.at("hold_R", offset)) / 2
-        return transform(self._world(bone), vec(0)) + offset
-
-    def on(self, bone, offset=0):
-        """`pos` and `turn` for something fixed to the bone."""
-        world = self._world(bone)
-        axes = world[:, :3, :3] / length(world[:, :3, :3].swapaxes(1, 2))[:, None]
-        angles = np.unwrap(Rotation.from_matrix(axes).as_euler("zxy"), axis=0)
-        return {"pos": transform(world, vec(offset)), "turn": np.degrees(angles)[:, [1, 2, 0]]}
 
 
 def toy_face(model, on, y, size, node=None, mood="happy"):

@@ -1,9 +1,9 @@
 """The dressing room: Pello before his first costume, the change, the gift box and the farewell."""
 
 from dress.motifs import *
-from dress.staging import Act, Prop, Rider, appear
+from dress.staging import Act, Prop, appear
 from lib import nature
-from lib.acting import Clip
+from lib.acting import Clip, Rider
 from lib.poses import *
 from lib.shapes import *
 

@@ -1,6 +1,7 @@
 """Pello's acting in the lab. Each clip bears its state's name, and its beats follow its sound."""
 
-from lab.layout import BEAKER, BOTTLE_L, BOTTLE_R, DRINK_LENGTH, GULPS, NEXT_PICTURE, TOSS
+from lab.layout import (BEAKER, BOTTLE_L, BOTTLE_R, DRINK_LENGTH, GULPS, LET_GO, NEXT_PICTURE,
+                        TOSS)
 from lib.acting import Clip, save_clips
 from lib.poses import *
 
@@ -101,6 +102,7 @@ def drink():
         c.pulse(gulp - 0.05, gulp + 0.35, puff=1.2, suck=-0.6, ear=25)
         c.wobble(gulp + 0.2, 0.4, belly=0.2)
     c.hold(TOSS, 2.55, BLISS, RAISE_R, ON_BELLY_L, open=0.7, belly=0.25, lean=(-8, 0, 0), over=0.2)
+    c.hold(TOSS + 0.01, LET_GO, fist_R=0.6, over=0.05)
     return c
 
 

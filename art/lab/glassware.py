@@ -2,12 +2,19 @@
 
 import numpy as np
 
-from lab.layout import (BEAKER, BLUE, DRINK_LENGTH, GULPS, HELD_BEAKER, RED, TOSS, WHITE, YELLOW)
+from lab import clips
+from lab.layout import (BEAKER, BLUE, DRINK_LENGTH, GULPS, HELD_BEAKER, LET_GO, RED, TOSS, WHITE,
+                        YELLOW)
+from lib.acting import Rider
 from lib.model import Model
 from lib.shapes import ball, capsule, cylinder, fuse, lathe, pair, ring, stripes, tube
+from lib.timeline import FPS
 
 MOUTH, NECK = 0.3, 0.032
 POUR_TILT = 115
+# From the point between his paws to the foot of the beaker that they hold.
+PAWS_TO_FOOT = (0, -0.165, 0.02)
+FALL = 6  # How fast the flung beaker falls, in metres a second, a second.
 
 
 def _neck(radius):
@@ -87,9 +94,25 @@ def beaker():
     for gulp, left in zip(GULPS, (0.66, 0.33, 0)):
         drink["potion"].to(gulp, size=(1, left, 1), over=0.3, ease="smooth")
     drink["potion"].set(GULPS[-1] + 0.3, size=0)
-    drink["cup"].to(TOSS, pos=(-1.2, 0.7, -0.5), turn=(0, 0, 400), over=0.6, ease="linear")
-    drink["cup"].bounce(TOSS, TOSS + 0.6, pos=(0, 0.25, 0)).set(TOSS + 0.6, size=0)
+    drink["cup"].to(0.35, pos=held_beaker(), over=0.15, ease="smooth")
+    drink["cup"].to(LET_GO, turn=(0, 0, 400), over=0.6, ease="linear")
+    drink["cup"].set(TOSS + 0.6, size=0)
     return m
+
+
+def held_beaker():
+    """Where the foot of the beaker is in every frame of the drink, in the beaker's space: between
+    his paws, then in his right paw as it flings the beaker, and then flying away by itself."""
+    pello = clips.drink()
+    rider = Rider(pello)
+    paws, right = rider.at("paws"), rider.at("hold_R")
+    toss, release = round(TOSS * FPS), round(LET_GO * FPS)
+    path = paws + PAWS_TO_FOOT
+    path[toss:] = right[toss:] + (paws[toss] - right[toss]) + PAWS_TO_FOOT
+    after = pello.times[release:] - pello.times[release]
+    velocity = (path[release] - path[release - 1]) * FPS
+    path[release:] = path[release] + velocity * after[:, None] - (0, FALL / 2, 0) * after[:, None]**2
+    return path - BEAKER
 
 
 def bake(job):

@@ -12,6 +12,8 @@ NEXT_PICTURE = vec((-0.28, 1.2, 0))
 
 # The drink, which Pello and the beaker each act in a clip of their own.
 DRINK_LENGTH, GULPS, TOSS = 2.9, (0.7, 1.15, 1.6), 2.05
+# His right paw flings the empty beaker away from the toss, and lets go of it then.
+LET_GO = TOSS + 0.1
 HELD_BEAKER = vec((0, 0.19, 0.36))
 
 RED, ORANGE, YELLOW, GREEN = "FF4560", "FF9A2E", "FFDD2E", "5FD65F"

@@ -5,11 +5,12 @@ from pathlib import Path
 
 import numpy as np
 from scipy.signal import lfilter
+from scipy.spatial.transform import Rotation
 
 from lib import gltf, mesh, poses, rig
 from lib.poses import Pose
 from lib.solver import REST, Solution
-from lib.space import length, mix, smoothstep, transform, vec
+from lib.space import length, matrix, mix, smoothstep, transform, vec
 from lib.timeline import NodeMotion, Timeline
 
 _EYES = np.array([0, 0.75, 0.1])
@@ -431,6 +432,35 @@ class Clip(Timeline):
             place = np.mean([transform(solution.world(b), vec(0)) for b in bones], axis=0)
             tracks[node, "translation"] = mix(tracks[node, "translation"], place + offset, weight)
         return tracks
+
+
+class Rider:
+    """Where a finished clip carries Pello's bones, frame by frame, for a toy to follow."""
+
+    def __init__(self, clip):
+        self._tracks, self._frames = clip.tracks(), len(clip.times)
+
+    def _world(self, bone):
+        if bone is None:
+            return np.eye(4)
+        pose = [
+            self._tracks.get((bone, path), np.tile(value, (self._frames, 1)))
+            for path, value in rig.rest_pose(bone).items()
+        ]
+        return self._world(rig.BONES[bone].parent) @ matrix(*pose)
+
+    def at(self, bone, offset=0):
+        """`offset` does not turn with the bone. "paws" is the point between both."""
+        if bone == "paws":
+            return (self.at("hold_L", offset) + self.at("hold_R", offset)) / 2
+        return transform(self._world(bone), vec(0)) + offset
+
+    def on(self, bone, offset=0):
+        """`pos` and `turn` for something fixed to the bone."""
+        world = self._world(bone)
+        axes = world[:, :3, :3] / length(world[:, :3, :3].swapaxes(1, 2))[:, None]
+        angles = np.unwrap(Rotation.from_matrix(axes).as_euler("zxy"), axis=0)
+        return {"pos": transform(world, vec(offset)), "turn": np.degrees(angles)[:, [1, 2, 0]]}
 
 
 def save_clips(path, clips):

@@ -107,9 +107,9 @@ def reactions():
 
     c = reaction("Cactus1", 5.6, 1.85).hold(0.3, 1.1, WORRIED).hold(1.1, 1.85, SCARED)
     c.tremble(1.1, 1.9)
-    c.hold(0.9, 4.1, hand_R=(-0.1, 0.37, 0.27), fist_R=1, pinned_R=1)
+    c.hold(0.9, 4.1, hand_R=(-0.15, 0.37, 0.29), fist_R=1, pinned_R=1)
     c.prop("Shield").set(-1, size=1)
-    c.carry("Shield", -1, 99, "hold_R", (-0.03, 0, 0.07))
+    c.carry("Shield", -1, 99, "hold_R")
     c.hold(1.9, 2.3, SHOCKED, cross=1, over=0.1).bounce(1.9, 2.25, pos=(0, 0.12, 0), stretch=0.12)
     c.hold(2.3, 3.1, OUCH, nose_big=1).hop(2.3, 2.95, 2, 0.05)
     c.hold(2.8, 3.15, hand_L=(0.03, 0.66, 0.32), on_head_L=1, fist_L=1)

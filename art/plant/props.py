@@ -11,6 +11,8 @@ from lib.space import rgb, vec
 from plant.stage import LEAF, STALK, Act, give_eyes, give_face, leaf, leaf_arms, popped_kernel
 
 Z = (0, 0, 1)
+# From where the paw closes on the rim of the shield to the middle of the lid.
+GRIP_TO_CENTRE = (0.135, 0, -0.03)
 
 
 def pot():
@@ -230,18 +232,20 @@ def butterfly():
 
 
 def shield():
-    """The lid of a bucket, held out towards the pot. It catches all of the spines but one."""
+    """The lid of a bucket, held out towards the pot by its rim. It catches all of the spines but
+    one. Held at its origin, where the paw closes on the rim, and it swings about that grip."""
     m = Model("shield", 1100)
     lid = m.node("lid")
-    m.add(ball(0, (0.15, 0.15, 0.028)), "FFD23E", lid, 2, gloss=0.8)
-    m.add(ring(0, 0.148, 0.014).turned((90, 0, 0)), "FFF3E0", lid)
-    m.add(extrude(heart_outline(0.06), 0.02, (0, 0, 0.026)), "FF8FB1", lid)
+    centre = vec(GRIP_TO_CENTRE)
+    m.add(ball(centre, (0.15, 0.15, 0.028)), "FFD23E", lid, 2, gloss=0.8)
+    m.add(ring(centre, 0.148, 0.014).turned((90, 0, 0)), "FFF3E0", lid)
+    m.add(extrude(heart_outline(0.06), 0.02, centre + (0, 0, 0.026)), "FF8FB1", lid)
     stuck = m.node("stuck", 0, lid)
-    m.add([capsule((x, y, 0.015), (x * 1.3 - 0.03, y * 1.3, 0.11), 0.003, 0.01)
+    m.add([capsule(centre + (x, y, 0.015), centre + (x * 1.3 - 0.03, y * 1.3, 0.11), 0.003, 0.01)
            for x, y in ((0.07, 0.06), (-0.08, 0.04), (0.01, -0.09))], "E8A21C", stuck)
     m.clip("hidden", 0.1)[lid].set(-1, size=0)
     clip = m.clip("Cactus1", 5)
-    clip[lid].set(-1, size=0).hold(1.05, 4.1, size=1, over=0.3).wobble(1.87, turn=(0, 18, 12))
+    clip[lid].set(-1, size=0).hold(1.05, 4.1, size=1, over=0.3).wobble(1.87, turn=(0, 10, 8))
     clip[stuck].set(-1, size=0).set(1.87, size=1)
     return m
 

@@ -101,6 +101,30 @@ TEST_F(MagicLab, EveryReactionLeavesHimAndTheBeakerAsTheyWere) {
     }
 }
 
+TEST_F(MagicLab, BeakerStaysInHisPawsUntilHeFlingsItAway) {
+    constexpr float kCaught = 0.55f, kToss = 2.05f, kLetGo = 2.13f;
+    constexpr float kWallRadius = 0.118f, kGlassHeight = 0.27f;
+    AwaitPair(kYellow, kBlue);
+    PourBoth();
+    Await(State, "Pello:Drink");
+    const auto cup = Named("Beaker")->FindDescendant("cup");
+    const auto left = Named("Pello")->FindDescendant("hold_L");
+    const auto right = Named("Pello")->FindDescendant("hold_R");
+    for (int frame = 0; frame * kFrame < kLetGo; RunFrames(1), ++frame) {
+        const float time = frame * kFrame;
+        if (time < kCaught) continue;
+        const float scale = cup->WorldScale().x;
+        for (const auto& paw : {left, right}) {
+            if (paw == left && time > kToss) continue; // The right paw alone flings it.
+            const Vec3 offset = paw->Position() - cup->Position();
+            SCOPED_TRACE(testing::Message() << paw->name << " at " << time << " s");
+            EXPECT_NEAR(glm::length(Vec2(offset.x, offset.z)), kWallRadius * scale, 0.035f);
+            EXPECT_GT(offset.y, 0.05f);
+            EXPECT_LT(offset.y, kGlassHeight * scale);
+        }
+    }
+}
+
 TEST_F(MagicLab, BagOffersEachPairOnceAndDropsOneThatWouldRepeat) {
     std::string last;
     std::set<std::string> filling;

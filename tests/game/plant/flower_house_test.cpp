@@ -129,6 +129,22 @@ TEST_F(FlowerHouse, ShieldIsNotLeftLyingWhenTheCanCutsTheTantrumShort) {
     EXPECT_EQ(Named("Shield")->LocalScale().x, 0);
 }
 
+TEST_F(FlowerHouse, ShieldIsHeldByItsRimWheneverItShows) {
+    FlowerControl::Ins()->flowerKind = FlowerKind::Cactus;
+    Tap(ScreenPointOf("Tips"));
+    // The lid turns and grows about the point of its rim where the paw closes.
+    const auto lid = Named("Shield")->FindDescendant("lid");
+    const auto paw = Named("Pello")->FindDescendant("hold_R");
+    float shown = 0;
+    for (int frame = 0; Count(TraceKind::Sound, "Voice/04005") == 0; RunFrames(1), ++frame) {
+        ASSERT_LT(frame * kFrame, 30);
+        if (lid->WorldScale().x < 0.5f) continue;
+        shown += kFrame;
+        EXPECT_LT(glm::distance(lid->Position(), paw->Position()), 0.02f) << frame * kFrame << " s";
+    }
+    EXPECT_GT(shown, 2.5f);
+}
+
 TEST_F(FlowerHouse, NothingLeansOnAFlowerThatHasFlownAway) {
     Grow(FlowerKind::Clover);
     Tap(ScreenPointOf("DaisyCan"));
