@@ -39,8 +39,9 @@ class Tool(Playtest):
         subprocess.run(["cp", "-rs", (BIN.parent / "share").resolve(), install / "share"], check=True)
         cases = {  # What is damaged, how, and the kind of event that names it.
             "hub/models/duck.glb": (lambda bytes: bytes[:20] + b"?" + bytes[21:], "exception"),
-            "audio/scene/boat.ogg": (lambda bytes: bytes[: len(bytes) // 2], "exception"),
+            "audio/scene/boat.ogg": (lambda bytes: bytes[: len(bytes) // 2], "error"),
             "hub/backdrop.jpg": (lambda bytes: bytes[: len(bytes) // 2], "error"),
+            "hub/ui/microphone.png": (lambda bytes: bytes[:99] + bytes[99:120][::-1] + bytes[120:], "error"),
         }
         for path, (damage, kind) in cases.items():
             with self.subTest(path):
