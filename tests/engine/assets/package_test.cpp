@@ -1,6 +1,8 @@
 #include "engine/assets/package.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
+#include "engine/reflect/data.h"
+#include "engine/render/particles/particle_effect.h"
 #include "engine/render/texture.h"
 #include "support/world.h"
 
@@ -89,17 +91,19 @@ TEST(Package, ADamagedListingIsNamedAndChecksNothing) {
     EXPECT_EQ(Traced(TraceKind::Error).size(), std::size(damaged));
 }
 
-TEST(Package, ADamagedPictureOrSoundStandsInWhileOtherContentFails) {
+TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
     const std::string png = Image(4, 4, {1, 2, 3, 255}).EncodePng();
     std::string flippedPng = png;
     flippedPng[png.size() / 2] ^= 0x55;
     const std::string folder =
         MakePackage({{"content/a/picture.png", png},
                      {"content/a/song.ogg", AssetFile{"engine/short_tone.ogg"}.Read()},
+                     {"content/a/sparks.particles.json", R"({"rate": 5})"},
                      {"content/a/scene.json", "{}"},
                      {"content/a/resources/Text/pond.txt", "hello = Hi"}},
                     {{"content/a/picture.png", flippedPng},
                      {"content/a/song.ogg", "OggS"},
+                     {"content/a/sparks.particles.json", R"({"rate": 6})"},
                      {"content/a/scene.json", "{]"},
                      {"content/a/resources/Text/pond.txt", std::nullopt}});
     Package::Open(folder);
@@ -109,6 +113,10 @@ TEST(Package, ADamagedPictureOrSoundStandsInWhileOtherContentFails) {
     EXPECT_EQ(picture->Width(), 1);
     EXPECT_EQ(picture->Pixels().At(0, 0).a, 0);
     EXPECT_EQ(Assets::Load<AudioClip>("a/song.ogg")->Channels(), 1);
+    EXPECT_EQ(ParticleEffect::FromData(
+                  Data::Parse(R"({"from": "a/sparks.particles.json", "rate": 9})", "in place"))
+                  ->maxParticles,
+              0);
     EXPECT_THAT([] { Assets::Load<TextAsset>("a/scene.json"); },
                 testing::ThrowsMessage<Package::DamagedFileError>(HasSubstr("a/scene.json")));
     // A folder in a file's place is still known by the listing, and so named.
@@ -116,6 +124,7 @@ TEST(Package, ADamagedPictureOrSoundStandsInWhileOtherContentFails) {
     EXPECT_THAT(Traced(TraceKind::Error),
                 ElementsAre(HasSubstr("content/a/picture.png: damaged"),
                             HasSubstr("content/a/song.ogg: damaged"),
+                            HasSubstr("content/a/sparks.particles.json: damaged"),
                             HasSubstr("content/a/scene.json: damaged"),
                             HasSubstr("content/a/resources/Text/pond.txt: damaged")));
 }
