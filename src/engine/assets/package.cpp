@@ -29,7 +29,8 @@ State& TheState() {
 }
 
 std::string Normal(const std::string& path) {
-    std::string normal = fs::path(path).lexically_normal().string();
+    std::error_code error;
+    std::string normal = fs::absolute(path, error).lexically_normal().string();
     if (normal.size() > 1 && normal.ends_with('/')) normal.pop_back();
     return normal;
 }
@@ -156,7 +157,7 @@ std::string Listing(const std::vector<ListedFile>& files) {
 }
 
 void Open(const std::string& folder) {
-    const std::string normal = Normal(fs::absolute(folder));
+    const std::string normal = Normal(folder);
     const std::string path = normal + "/" + std::string(kListing);
     std::optional<std::vector<ListedFile>> files;
     std::error_code error;
@@ -184,7 +185,7 @@ std::optional<std::vector<std::string>> ListedBelow(const std::string& folder) {
     State& state = TheState();
     const std::lock_guard lock(state.mutex);
     if (state.folder.empty()) return std::nullopt;
-    const std::string normal = Normal(fs::absolute(folder));
+    const std::string normal = Normal(folder);
     std::string prefix;
     if (normal != state.folder) {
         const auto relative = InPackage(state, normal);
