@@ -1,5 +1,6 @@
 #include "host/storage.h"
 
+#include "engine/assets/package.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -45,7 +46,11 @@ bool Folder::Has(const std::string& name) const {
 
 std::optional<std::string> Folder::Read(const std::string& name) const {
     const auto path = Confine(name);
-    return path ? Engine::ReadFile(*path) : std::nullopt;
+    try {
+        return path ? Engine::Package::Read(*path) : std::nullopt;
+    } catch (const Engine::Package::DamagedFileError&) {
+        return std::nullopt; // The package has said so.
+    }
 }
 
 bool Folder::Write(const std::string& name, std::string_view bytes) const {

@@ -37,12 +37,18 @@ class Tool(Playtest):
         (install / "bin").mkdir(parents=True)
         shutil.copy(BIN / "pello-playtest", install / "bin")
         subprocess.run(["cp", "-rs", (BIN.parent / "share").resolve(), install / "share"], check=True)
-        cases = {  # What is damaged, how, and the kind of event that names it.
-            "hub/models/duck.glb": (lambda bytes: bytes[:20] + b"?" + bytes[21:], "exception"),
-            "audio/scene/boat.ogg": (lambda bytes: bytes[: len(bytes) // 2], "exception"),
-            "hub/backdrop.jpg": (lambda bytes: bytes[: len(bytes) // 2], "error"),
-        }
-        for path, (damage, kind) in cases.items():
+
+        def flip(bytes):
+            middle = len(bytes) // 2
+            return bytes[:middle] + bytes[middle:middle + 64][::-1] + bytes[middle + 64:]
+
+        cases = [  # What is damaged, how, and the kind of event that names it.
+            ("hub/models/duck.glb", lambda bytes: bytes[:20] + b"?" + bytes[21:], "exception"),
+            ("audio/scene/boat.ogg", lambda bytes: bytes[: len(bytes) // 2], "error"),
+            ("hub/backdrop.jpg", lambda bytes: bytes[: len(bytes) // 2], "error"),
+            ("hub/backdrop.jpg", flip, "error"),
+        ]
+        for path, damage, kind in cases:
             with self.subTest(path):
                 file = install / "share/games/pello/content" / path
                 whole = file.read_bytes()

@@ -2,7 +2,9 @@
 #include "app/modules.h"
 #include "bundles.h"
 #include "engine/animation/animator_graph.h"
+#include "engine/assets/package.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/reflect/data.h"
 #include "engine/scene/lifecycle.h"
@@ -62,6 +64,24 @@ void CopyContent(const fs::path& content, const fs::path& package) {
     for (const fs::path& path : stale) fs::remove(path);
 }
 
+/// Lists every file of the package with its size and checksum, by which the game knows damage.
+void WriteListing(const fs::path& package) {
+    std::vector<Package::ListedFile> files;
+    for (const auto& entry : fs::recursive_directory_iterator(package)) {
+        const std::string path = entry.path().lexically_relative(package);
+        if (!entry.is_regular_file() || path == Package::kListing) continue;
+        const auto bytes = ReadFile(entry.path());
+        if (!bytes) throw IoError(path + ": cannot be read");
+        files.push_back({path, bytes->size(), Package::ChecksumOf(*bytes)});
+    }
+    std::ranges::sort(files, {}, &Package::ListedFile::path);
+    const std::string listing = Package::Listing(files);
+    const fs::path file = package / Package::kListing;
+    if (ReadFile(file) != listing && !WriteFileAtomically(file, listing)) {
+        throw IoError(file.string() + ": cannot be written");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +98,7 @@ int main(int argc, char** argv) {
     for (const std::string& path : Assets::List()) Guard([&] { Check(path); });
     Guard([&] { CopyContent(argv[1], argv[2]); });
     Guard([&] { Pack::WriteBundles(argv[2]); });
+    Guard([&] { WriteListing(argv[2]); });
     for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
     return problems.empty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include "engine/assets/bundle.h"
+#include "engine/assets/package.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -51,6 +52,12 @@ const Index& TheIndex() {
     if (builtIndex) return *builtIndex;
     std::set<std::string> paths;
     for (const std::string& root : roots) {
+        // A package's listing knows its files, also those that damage has turned into something
+        // else, so that reading them can say so.
+        if (const auto listed = Package::ListedBelow(root)) {
+            paths.insert(listed->begin(), listed->end());
+            continue;
+        }
         std::error_code error;
         for (const auto& entry : fs::recursive_directory_iterator(root, error)) {
             if (entry.is_regular_file(error)) paths.insert(entry.path().lexically_relative(root));
@@ -72,7 +79,7 @@ const Index& TheIndex() {
 std::string AssetFile::Read() const {
     if (source) return source();
     const auto location = Assets::Locate(path);
-    auto bytes = location ? ReadFile(*location) : std::nullopt;
+    auto bytes = location ? Package::Read(*location) : std::nullopt;
     if (!bytes) Fail("cannot be read");
     return std::move(*bytes);
 }
@@ -101,7 +108,8 @@ std::optional<std::string> Assets::Locate(const std::string& path) {
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
     for (const std::string& root : roots) {
         std::error_code error;
-        if (fs::is_regular_file(root / relative, error)) return root / relative;
+        const fs::path location = root / relative;
+        if (fs::is_regular_file(location, error) || Package::Lists(location)) return location;
     }
     return {};
 }
@@ -128,7 +136,7 @@ void Assets::ReleaseUnused() {
 }
 
 std::shared_ptr<Asset> Assets::Detail::Load(const std::type_info& kind, const std::string& path,
-                                            Loader loader) {
+                                            Loader loader, StandIn standIn) {
     const auto key = std::pair(std::type_index(kind), path);
     if (const auto found = Cache().find(key); found != Cache().end()) return found->second;
 
@@ -139,6 +147,10 @@ std::shared_ptr<Asset> Assets::Detail::Load(const std::type_info& kind, const st
     std::shared_ptr<Asset> asset;
     try {
         asset = loader(file);
+    } catch (const Package::DamagedFileError&) {
+        // Already logged, once: what can be shown without it goes on.
+        if (!standIn) throw;
+        asset = standIn();
     } catch (const ContentError&) {
         throw;
     } catch (const std::exception& error) {
@@ -160,6 +172,14 @@ void Resources::Detail::ReportMissing(const std::string& resource) {
     if (!resource.empty()) Log::Missing("resource " + resource);
 }
 
-void Resources::Detail::ReportDamaged() { ReportCurrentException(); }
+void Resources::Detail::ReportDamaged() {
+    try {
+        throw;
+    } catch (const Package::DamagedFileError&) {
+        // The package has said so already, once.
+    } catch (...) {
+        ReportCurrentException();
+    }
+}
 
 } // namespace Engine

@@ -67,7 +67,9 @@ void ReleaseUnused();
 
 namespace Detail {
 using Loader = std::shared_ptr<Asset> (*)(const AssetFile&);
-std::shared_ptr<Asset> Load(const std::type_info& kind, const std::string& path, Loader loader);
+using StandIn = std::shared_ptr<Asset> (*)();
+std::shared_ptr<Asset> Load(const std::type_info& kind, const std::string& path, Loader loader,
+                            StandIn standIn);
 
 /// Loaded assets by kind and path. A null one could not be loaded, and stays known as such.
 using LoadedAssets = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>;
@@ -76,13 +78,19 @@ using LoadedAssets = std::map<std::pair<std::type_index, std::string>, std::shar
 bool ForgetUnheld(LoadedAssets& loaded);
 } // namespace Detail
 
-/// Throws `ContentError`, naming the file, when it is missing or damaged.
+/// Throws `ContentError`, naming the file, when it is missing or damaged. A kind of asset that has
+/// `static std::shared_ptr<T> StandIn()` answers that in place of a file of the package that is
+/// damaged, which is logged once.
 template <class T>
 std::shared_ptr<T> Load(const std::string& path) {
     const Detail::Loader loader = [](const AssetFile& file) -> std::shared_ptr<Asset> {
         return T::Load(file);
     };
-    return std::static_pointer_cast<T>(Detail::Load(typeid(T), path, loader));
+    Detail::StandIn standIn = nullptr;
+    if constexpr (requires { T::StandIn(); }) {
+        standIn = []() -> std::shared_ptr<Asset> { return T::StandIn(); };
+    }
+    return std::static_pointer_cast<T>(Detail::Load(typeid(T), path, loader, standIn));
 }
 
 } // namespace Assets
@@ -96,6 +104,7 @@ std::vector<std::string> Locate(const std::string& resource);
 
 namespace Detail {
 void ReportMissing(const std::string& resource);
+/// Call it inside a catch block.
 void ReportDamaged();
 } // namespace Detail
 

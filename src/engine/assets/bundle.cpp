@@ -1,5 +1,6 @@
 #include "engine/assets/bundle.h"
 
+#include "engine/assets/package.h"
 #include "engine/assets/releasable.h"
 #include "engine/core/log.h"
 #include "engine/core/thread_pool.h"
@@ -45,6 +46,9 @@ class Bundle::Archive {
 public:
     static std::shared_ptr<Archive> Open(const std::string& path) {
         // Opening converts each entry's date, which reloads the process's time zone.
+        // A damaged bundle is named, and opened all the same: each of its entries has a checksum
+        // of its own, so that what is sound in it can still be heard.
+        Package::Check(path);
         static std::mutex opening;
         const std::lock_guard lock(opening);
         int error = ZIP_ER_OK;

@@ -26,6 +26,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const AssetFile& file) {
     return std::make_shared<AudioClip>(Waveform::FromFile(file.Read()));
 }
 
+std::shared_ptr<AudioClip> AudioClip::StandIn() {
+    constexpr int kFrequency = 44100;
+    return Create("", kFrequency / 10, 1, kFrequency);
+}
+
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int sampleCount, int channels,
                                              int frequency) {
     if (sampleCount < 0 || channels < 1) throw ArgumentError("impossible size of clip " + name);

@@ -18,6 +18,8 @@ public:
 
     /// Reads only the file's headers; the sound is decoded as it is played.
     static std::shared_ptr<AudioClip> Load(const AssetFile& file);
+    /// A moment of silence, in place of a damaged file.
+    static std::shared_ptr<AudioClip> StandIn();
     /// A silent clip, to be filled with `SetData`.
     static std::shared_ptr<AudioClip> Create(std::string name, int sampleCount, int channels,
                                              int frequency);

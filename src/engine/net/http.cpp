@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include "engine/assets/package.h"
 #include "engine/core/error.h"
 
 #include <curl/curl.h>
@@ -157,6 +158,7 @@ public:
         }
         const std::optional<std::string> path = PathOf(request.url);
         if (!path) return {HttpFailure::NoAnswer, "Not an address of a local file"};
+        if (!Package::Check(*path)) return {HttpFailure::NoAnswer, "Damaged file " + *path};
         const int file = open(path->c_str(), O_RDONLY | O_CLOEXEC);
         struct stat facts {};
         if (file < 0 || fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {

@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/package.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 
@@ -37,6 +38,7 @@ void Application::UsePackage(const std::string& folder) {
         throw ContentError("the game's files are missing from " + folder);
     }
     Facts().packageFolder = folder;
+    Package::Open(folder);
     Assets::AddRoot(content);
 }
 

@@ -55,6 +55,8 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::StandIn() { return std::make_shared<Texture>(Image(1, 1)); }
+
 const std::shared_ptr<Texture>& Texture::White() {
     static const auto white = std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}));
     return white;

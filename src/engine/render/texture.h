@@ -39,6 +39,8 @@ public:
     explicit Texture(std::string encoded, std::string origin = "picture");
 
     static std::shared_ptr<Texture> Load(const AssetFile& file);
+    /// Nothing to see, in place of a damaged file.
+    static std::shared_ptr<Texture> StandIn();
     static const std::shared_ptr<Texture>& White();
 
     int Width() const { return size.width; }

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 
+#include "engine/assets/package.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -120,7 +121,7 @@ std::optional<Bytes> ZanFileUtil::ReadFromStreamingAssets(const std::string& pat
     const std::string parsed = StreamingAssetsParsePath(
         PathUtil::Build(Engine::Application::Facts().packageFolder, path), inArchive);
     if (inArchive) return AndroidStreamingAssetSyncLoader::LoadFile(parsed);
-    if (!IsFileExists(parsed)) return std::nullopt;
+    if (!Engine::Package::Check(parsed) || !IsFileExists(parsed)) return std::nullopt;
     return ReadAllBytes(parsed);
 }
 

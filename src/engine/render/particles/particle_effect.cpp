@@ -93,4 +93,10 @@ std::shared_ptr<ParticleEffect> ParticleEffect::Load(const AssetFile& file) {
     return FromData(file.ReadData());
 }
 
+std::shared_ptr<ParticleEffect> ParticleEffect::StandIn() {
+    auto effect = std::make_shared<ParticleEffect>();
+    effect->maxParticles = 0;
+    return effect;
+}
+
 } // namespace Engine

@@ -55,6 +55,8 @@ struct ParticleEffect : Asset {
     static void Describe(TypeBuilder<ParticleEffect>& type);
     static std::shared_ptr<ParticleEffect> Load(const AssetFile& file);
     static std::shared_ptr<ParticleEffect> FromData(const Data& data);
+    /// Nothing at all, in place of a damaged file.
+    static std::shared_ptr<ParticleEffect> StandIn();
 
     float duration = 1;
     float delay = 0;

@@ -1,0 +1,52 @@
+/// The game's package, checked against the listing that the packer writes beside its files: the
+/// size and checksum of each. A file is checked the first time that it is read in a run, and a
+/// damaged one is logged then, once, by its path in the package.
+#pragma once
+
+#include "engine/core/error.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::Package {
+
+/// The listing's name, in the package's folder.
+inline constexpr std::string_view kListing = "package.sums";
+
+/// A file of the package is not as it was packed. The text names it.
+struct DamagedFileError : ContentError {
+    using ContentError::ContentError;
+};
+
+/// One file of a listing, by its path from the package's folder.
+struct ListedFile {
+    std::string path;
+    std::uint64_t size = 0;
+    std::uint32_t checksum = 0;
+};
+
+std::uint32_t ChecksumOf(std::string_view bytes);
+/// The listing's text; the same files always give the same bytes. It ends with a line that lists
+/// the lines before it, so that damage to the listing itself is known as such.
+std::string Listing(const std::vector<ListedFile>& files);
+
+/// From now on checks the files below `folder`, when it holds a listing. A damaged listing is
+/// logged, and then nothing is checked.
+void Open(const std::string& folder);
+
+/// Whether the listing holds this path, whatever now lies there.
+bool Lists(const std::string& path);
+/// The paths below `folder` that the listing holds, relative to it and sorted; nothing when the
+/// listing does not cover that folder.
+std::optional<std::vector<std::string>> ListedBelow(const std::string& folder);
+
+/// The file's bytes, or nothing when it cannot be read. A file that the listing holds is checked;
+/// when it is damaged, or is missing or no file at all, this throws `DamagedFileError`.
+std::optional<std::string> Read(const std::string& path);
+/// For a file that a library opens by itself: false when it is damaged.
+bool Check(const std::string& path);
+
+} // namespace Engine::Package
