@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/sprite_image.h"
 #include "game/common/flow/morrow_push_manager.h"
+#include "game/common/flow/scene_loader.h"
 #include "game/common/input/gife_manage.h"
 #include "game/dress/backgrounds/replace_dress_controller.h"
 #include "game/dress/character/dress_view.h"
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(DressUp, Farewell,
 TEST_F(DressUp, FarewellDoesNotLeaveASceneThatIsBeingLeft) {
     int exits = 0;
     PelloController::Ins()->PlayEndCurrentSceneAnimator(Unowned([&] { ++exits; }));
-    ASSERT_TRUE(GameManager::Instance->ClaimExit());
+    ASSERT_TRUE(Common::SceneLoader::ClaimExit());
     RunSeconds(13);
     EXPECT_EQ(exits, 0);
 }
