@@ -74,6 +74,10 @@ class FirstRun(Playtest):
         self.assertIn("RECORD_AUDIO", trace.texts("host", "checkSelfPermission")[0])
         self.assertEqual([name for name in states(trace, "UserGuide_FirstEnterScene_") if name != "Idle"],
                          ["Enter", "Wave", "Wave2", "Mic"])
+        # The microphone button is pointed at 5 s after he asks for it, and every 5 s from then on.
+        asked = trace.time("state", "UserGuide_FirstEnterScene_Mic")
+        pointed = [event.time - asked for event in trace.matching("state", "MicrophonePointer:show")]
+        self.assertEqual([round(seconds, 1) for seconds in pointed if 0 < seconds < 20], [5, 10, 15])
         play = trace.time("host", "tavrim001")
         self.assertAlmostEqual(trace.time("log", "play btn2") - play, 0.5, delta=0.1)
         self.assertAlmostEqual(trace.time("sound", "主场景背景音乐") - play, 2.5, delta=0.1)
