@@ -74,6 +74,10 @@ class FirstRun(Playtest):
         self.assertIn("RECORD_AUDIO", trace.texts("host", "checkSelfPermission")[0])
         self.assertEqual([name for name in states(trace, "UserGuide_FirstEnterScene_") if name != "Idle"],
                          ["Enter", "Wave", "Wave2", "Mic"])
+        # The microphone button is pointed at 5 s after he asks for it, and every 5 s from then on.
+        asked = trace.time("state", "UserGuide_FirstEnterScene_Mic")
+        pointed = [event.time - asked for event in trace.matching("state", "MicrophonePointer:show")]
+        self.assertEqual([round(seconds, 1) for seconds in pointed if 0 < seconds < 20], [5, 10, 15])
         play = trace.time("host", "tavrim001")
         self.assertAlmostEqual(trace.time("log", "play btn2") - play, 0.5, delta=0.1)
         self.assertAlmostEqual(trace.time("sound", "主场景背景音乐") - play, 2.5, delta=0.1)
@@ -230,10 +234,25 @@ class LaterRun(Playtest):
             self.play(roads.LATER_HUB + f"tap PushIcon\nwait 0.2\ntap PushIcon\ntap Boat\nawait scene {scene}\n"
                       "wait 3\ncount scene orvo-loading 2")
 
-    def test_boat_and_push_icon_keep_out_of_microphone_mode(self):
-        for target in ("Boat", "PushIcon"):
-            result = self.run_tool(roads.LATER_HUB + f"wait 6\ntap MicrophoneButton\nwait 8\ntap {target}")
-            self.assertIn(f"tap {target}", result.stderr)
+    def test_in_microphone_mode_the_boat_sails_on_silently_and_the_push_icon_keeps_out(self):
+        microphone_mode = roads.LATER_HUB + "wait 6\ntap MicrophoneButton\nwait 30\n"
+        result = self.run_tool(microphone_mode + "tap PushIcon")
+        self.assertIn("tap PushIcon", result.stderr)
+        trace = self.play(microphone_mode + "tap Boat\nawait scene orvo-loading\n")
+        opened = trace.time("state", "pello:0PL_maikefeng")
+        self.assertEqual([event for event in trace.matching("sound", "boat") if event.time > opened], [])
+        self.assertEqual(len(trace.matching("host", "tavrim011")), 1)
+
+    def test_he_does_not_listen_in_the_moment_before_he_invites_the_child(self):
+        write_tone(self.folder / "tone.wav", 300, 1)
+        self.play(roads.LATER_HUB + """
+            tap MicrophoneButton
+            await log "hasRecorded: True"
+            wait 0.1
+            say tone.wav
+            await log "speak main"
+            count log "sound recording started." 0
+            """)
 
     def test_the_toy_bumps_into_the_ring_goes_round_it_and_stays_on_the_screen(self):
         trace = self.play(roads.LATER_HUB + """

@@ -26,6 +26,13 @@ VISITS = {roads.FEED: feed_test.INTRO + feed_test.FIFTEEN_FOODS, roads.PLANT: pl
 # From anywhere: the back key leads to the title, and does nothing there unless pressed in a hurry.
 START_OVER = "wait 6\nback\n" * 4 + "wait 3\n" + roads.PLAY + "wait 45\n"
 
+# By activity: its back button, the event that the first visit's exit sends, its page, and the
+# state in which Pello bids it farewell.
+EXITS = {roads.FEED: ("Canvas/Back", "tavrim023", "涂色页面", "pello:喂食结束动画"),
+         roads.PLANT: ("BackButton", "tavrim022", "种植页面", "Pello:种植结束场景"),
+         roads.LAB: ("Canvas/返回", "tavrim021", "魔法实验室", "Pello:魔法实验室"),
+         roads.DRESS: ("Canvas/Back", "tavrim020", "换装页面", "pello:换装")}
+
 
 class WholeGame(Playtest):
 
@@ -64,6 +71,26 @@ class WholeGame(Playtest):
             with self.subTest(seed=seed):
                 scene = ACTIVITIES[seed % len(ACTIVITIES)]
                 self.play(roads.to(scene) + "monkey 240\n" + START_OVER + roads.enter(scene), seed=seed)
+
+    def test_a_visit_reports_its_exit_once_however_it_is_left(self):
+        self.play(roads.FIRST_RUN)
+        for scene in ACTIVITIES:
+            with self.subTest(scene=scene):
+                button, event, page, farewell = EXITS[scene]
+                end = f'endPage("场景时长-佩洛乐园-{page}")'
+                visit = roads.to(scene) + VISITS.get(scene, "")
+                if scene == roads.DRESS:
+                    visit, _ = dress_test.through(self, visit, 5)
+                ended = self.rehearse(visit + "await scene orvo-loading 60\n")
+                length = ended.time("host", end) - ended.matching("state", farewell)[-1].time
+                hurried = roads.to(scene) + "wait 3\n" + f"tap {button}\n" * 3
+                late = visit + f"await state {farewell} 60\nwait {length - 0.5:.3f}\nback\n"
+                # Each on a first visit, which reports its exit.
+                for script in (hurried, late):
+                    trace = self.rehearse(script + f"await scene {roads.HUB}\nwait 1\n")
+                    self.assertEqual(len(trace.matching("host", event)), 1)
+                    self.assertEqual(len(trace.matching("host", end)), 1)
+                self.assertAlmostEqual(trace.time("host", end), ended.time("host", end) - 0.5, delta=0.05)
 
     def test_being_killed_loses_nothing(self):
         self.play(roads.FIRST_RUN)

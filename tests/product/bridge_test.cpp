@@ -1,4 +1,5 @@
 #include "engine/platform/application.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/tween/tween.h"
 #include "framework/time/date_time.h"
 #include "host/host.h"
@@ -167,6 +168,23 @@ TEST(HostMessages, MalformedAndUnknownOnesAreSurvived) {
     RunFrames(2);
     EXPECT_THAT(Traced(TraceKind::Warning), ElementsAre(EndsWith("noSuchMessage")));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(HostMessages, EverySceneLoadIsLoggedWithItsBuildIndexAddedOnesToo) {
+    const ProtocolHost host;
+    StartUp();
+    for (const char* name : {"below", "above"})
+        SceneManager::Add(name, {"empty.scene.json", "", [] { return R"({"objects": []})"; }});
+    SceneManager::Load("below");
+    SceneManager::Load("above", LoadMode::Additive);
+    SceneManager::Load("below");
+    RunFrames(3);
+    auto loads = Traced(TraceKind::Log);
+    std::erase_if(loads,
+                  [](const std::string& line) { return !line.starts_with("OnLevelWasLoaded:"); });
+    const std::string below = fmt::format("OnLevelWasLoaded:{}", SceneManager::IndexOf("below"));
+    const std::string above = fmt::format("OnLevelWasLoaded:{}", SceneManager::IndexOf("above"));
+    EXPECT_THAT(loads, ElementsAre(below, above, below));
 }
 
 TEST(Social, PairsUpALopsidedLoginAnswer) {

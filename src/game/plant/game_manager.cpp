@@ -58,6 +58,7 @@ void FlowerBtnComponent::Describe(Engine::TypeBuilder<FlowerBtnComponent>& type)
 }
 
 void FlowerBtnComponent::OnBackClick() {
+    if (!SceneLoader::ClaimExit()) return;
     Sound(kClickSound);
     GameManager::Instance()->OnBackScene();
     SceneLoader::instance->GotoMainScene();

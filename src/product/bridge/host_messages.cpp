@@ -114,9 +114,9 @@ void NativePluginEventHandler::Describe(TypeBuilder<NativePluginEventHandler>& t
 }
 
 void NativePluginEventHandler::OnAwake() {
-    // The engine lets go of unused assets at every load by itself.
-    SceneManager::OnSceneLoaded().Add(this, [](const std::string& scene, LoadMode mode) {
-        if (mode != LoadMode::Single) return;
+    // The engine lets go of unused assets whenever a scene replaces the others, which every change
+    // of scene begins with; a scene added on top leaves nothing more unheld.
+    SceneManager::OnSceneLoaded().Add(this, [](const std::string& scene, LoadMode) {
         Log::Info(fmt::format("OnLevelWasLoaded:{}", SceneManager::IndexOf(scene)));
     });
 }

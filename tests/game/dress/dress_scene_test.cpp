@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/sprite_image.h"
 #include "game/common/flow/morrow_push_manager.h"
+#include "game/common/flow/scene_loader.h"
 #include "game/common/input/gife_manage.h"
 #include "game/dress/backgrounds/replace_dress_controller.h"
 #include "game/dress/character/dress_view.h"
@@ -20,6 +21,7 @@
 #include "game/dress/giftbox/giftbox.h"
 #include "game/dress/panel/canvas_manager.h"
 #include "game/dress/panel/panel_parts.h"
+#include "game/dress/stagecraft.h"
 #include "stage.h"
 
 #include <set>
@@ -171,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(DressUp, Farewell,
 TEST_F(DressUp, FarewellDoesNotLeaveASceneThatIsBeingLeft) {
     int exits = 0;
     PelloController::Ins()->PlayEndCurrentSceneAnimator(Unowned([&] { ++exits; }));
-    ASSERT_TRUE(GameManager::Instance->ClaimExit());
+    ASSERT_TRUE(Common::SceneLoader::ClaimExit());
     RunSeconds(13);
     EXPECT_EQ(exits, 0);
 }
@@ -393,6 +395,21 @@ TEST_F(DressUp, DragonflyIsThereForTheChaseOnly) {
     EXPECT_TRUE(Shows("Dragonfly"));
     RunSeconds(11);
     EXPECT_FALSE(Shows("Dragonfly"));
+}
+
+TEST_F(DressUp, ChristmasEggIsShownTwiceAsItRisesAndChimesEachTime) {
+    Dress("老人帽");
+    Await(TraceKind::State, "Box:open");
+    RunSeconds(2);
+    TapOn("Snowflake");
+    Await(TraceKind::State, "Box:open");
+    const int chimes = Count(TraceKind::Sound, Sfx::kPropAppears);
+    ASSERT_TRUE(RunUntil([] { return Named("Egg")->LocalScale().x > 0; }, 3));
+    // Shown, a chime of its own as it rises, and shown again.
+    EXPECT_EQ(Count(TraceKind::Sound, Sfx::kPropAppears) - chimes, 3);
+    RunSeconds(1);
+    EXPECT_EQ(Count(TraceKind::Sound, Sfx::kPropAppears) - chimes, 3);
+    EXPECT_FLOAT_EQ(Named("Egg")->LocalScale().x, 0.7f);
 }
 
 TEST_F(DressUp, EveryCostumeCanBeLeftWithItsBoxInTheAir) {

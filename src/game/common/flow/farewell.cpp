@@ -34,7 +34,10 @@ void Farewell::Play(const Engine::Ref<Engine::Component>& pello,
         });
     }
     after(endTime - kPictureLeavesEarlyBy, [] { ShowNextScene::INS->HideNextImage(); });
-    after(endTime, std::move(onEnd));
+    // A back button pressed in the meantime has ended the visit already.
+    after(endTime, [onEnd = std::move(onEnd)] {
+        if (SceneLoader::ClaimExit()) onEnd();
+    });
 }
 
 } // namespace Vodevez3::Common

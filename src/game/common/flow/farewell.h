@@ -18,7 +18,8 @@ struct Farewell {
         float endTime;
     };
 
-    /// `pello` sits beside the animator, and the waits end with it.
+    /// `pello` sits beside the animator, and the waits end with it. `onEnd` ends the visit,
+    /// unless the back button has done so first.
     void Play(const Engine::Ref<Engine::Component>& pello, std::function<void()> onEnd) const;
 
     SceneName activity;

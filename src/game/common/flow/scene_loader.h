@@ -1,6 +1,8 @@
 /// Every change of scene passes through here: a short wait, silence, the closing cover, the load.
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "game/common/flow/scene_name.h"
 
@@ -13,6 +15,11 @@ public:
     static void Describe(Engine::TypeBuilder<SceneLoader>& type);
     /// The scene's change is under way.
     static bool IsLeaving() { return instance && instance->isLeaving; }
+    /// A visit ends once, by its back button or by its farewell, whichever comes first: true for
+    /// the first caller only, who reports the exit and leaves. A scene without a loader has no
+    /// way out to guard.
+    static bool ClaimExit() { return !instance || !std::exchange(instance->isExitClaimed, true); }
+    static bool IsExitClaimed() { return instance && instance->isExitClaimed; }
 
     // Into an activity, leaving the tour as it is.
     void GotoFeedScene() { GotoActivity(SceneName::喂食场景); }
@@ -58,6 +65,7 @@ private:
     static Engine::Routine CloseSceneThen(Engine::Action load);
 
     bool isLeaving = false;
+    bool isExitClaimed = false;
 };
 
 } // namespace Vodevez3::Common

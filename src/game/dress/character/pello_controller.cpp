@@ -8,7 +8,6 @@
 #include "game/common/flow/scene_managers.h"
 #include "game/dress/backgrounds/replace_bg_control.h"
 #include "game/dress/character/interactive_control.h"
-#include "game/dress/flow/game_manager.h"
 
 namespace Vodevez3::DressScene {
 
@@ -192,7 +191,6 @@ void PelloController::PlayEndCurrentSceneAnimator(Action callback) {
     Say("main_likedress");
     animator->CrossFadeInFixedTime("换装", 0.2f);
     kFarewell.Play(this, [callback] {
-        if (!GameManager::Instance->ClaimExit()) return;
         callback();
         DataManager::SendDataLoadingSceneEnd(SceneName::换装场景);
     });

@@ -289,8 +289,11 @@ Routine ChristmasDressEach::DisplayProps() {
     ColorEggObj->SetActive(true);
     co_await Seconds(kLidDelay);
 
+    // The egg comes out with more ceremony than the other props: shown twice, chiming thrice.
     DisplayColorEggObj();
     Raise(ColorEggObj, 0.26f);
+    PlaySound(Sfx::kPropAppears);
+    DisplayColorEggObj();
     CallLater(6.5f, [this] { ShowColorEggGuide(); });
     co_await Seconds(2.5f); // The box has gone from under it.
     ColorEggShowEffect->Owner()->SetActive(false);

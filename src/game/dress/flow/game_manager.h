@@ -42,10 +42,6 @@ public:
     /// Reports how far the child came, on the first and the third visit.
     void OnBackScene() const;
 
-    /// A visit has one way out: true for the first caller only.
-    bool ClaimExit() { return !std::exchange(isLeaving, true); }
-    bool IsLeaving() const { return isLeaving; }
-
     static bool GetEventIsFirst(const std::string& key);
     static void SetEnventIsNotFirst(const std::string& key);
     static void SendEventOnce(const std::string& key, Common::DataCollectionType event);
@@ -69,7 +65,6 @@ private:
                                          Costume::birthdayHat, Costume::frogHat};
     Engine::Ref<Krell::Tween::KrellTweenScale> backBtnHintTweener;
     Engine::Ref<Engine::SceneObject> backBtnHintEffect;
-    bool isLeaving = false;
 };
 
 } // namespace Vodevez3::DressScene

@@ -44,7 +44,7 @@ void MainManger::OnFirstRun() {
 }
 
 void MainManger::OnCompleteAllDressItem() {
-    if (GameManager::Instance->IsLeaving() || std::exchange(isEnding, true)) return;
+    if (SceneLoader::IsExitClaimed() || std::exchange(isEnding, true)) return;
     const Ref<PelloController> pello = PelloController::Ins();
     pello->CloseCollider();
     pello->PlayEndCurrentSceneAnimator({SceneLoader::instance, &SceneLoader::GotoTheMainScene});
@@ -55,7 +55,7 @@ void DressBtnComponent::Describe(TypeBuilder<DressBtnComponent>& type) {
 }
 
 void DressBtnComponent::OnBackBtnClick() {
-    if (!GameManager::Instance->ClaimExit()) return;
+    if (!SceneLoader::ClaimExit()) return;
     PlaySound(Sfx::kClick);
     GameManager::Instance->OnBackScene();
     SceneLoader::instance->GotoMainScene();

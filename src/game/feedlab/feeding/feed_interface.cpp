@@ -6,6 +6,7 @@
 #include "engine/render/particles/particles.h"
 #include "engine/tween/object_tweens.h"
 #include "game/common/analytics/data_collection.h"
+#include "game/common/flow/scene_loader.h"
 #include "game/common/input/base_input_detector.h"
 #include "game/common/input/gnotify.h"
 #include "game/common/tween/typed_tweeners.h"
@@ -58,6 +59,7 @@ void FeedUIInit::RestartCloseButtonTweener() {
 }
 
 void FeedUIInit::OnBackButtonClicked() {
+    if (!SceneLoader::ClaimExit()) return;
     closeButtonTweener->SetEnabled(false);
     closeButtonTweener2->SetEnabled(true);
     closeButtonTweener2->Play(0);

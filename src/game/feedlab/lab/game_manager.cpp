@@ -154,6 +154,7 @@ void GameManager::SwitchIngredientColliders(bool state) {
 void GameManager::PlayGeneralClickSound() { SoundMaster::Ins()->PlaySound("general_click_sound"); }
 
 void GameManager::OnBackButtonClicked() {
+    if (!SceneLoader::ClaimExit()) return;
     PlayGeneralClickSound();
     backButtonScaleTweener->SetEnabled(false);
     backButtonScaleTweener2->SetEnabled(true);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kPoll = 0.5f;
 constexpr float kWaveTime = 3;
+constexpr float kMicrophoneGuideTime = 6;
 constexpr float kMicrophoneTime = 10;
 constexpr float kChestTime = 15;
 constexpr float kPresentPatience = 3;
@@ -75,13 +76,15 @@ Routine UserGuideFirstEnterController::MeetTheChild() {
 
     co_await UntilState(UserGuide_FirstEnterScene_Idle, kPoll);
     Pello()->SetTrigger(UserGuide_FirstEnterScene_Mic);
-    // Already now: a child who presses while he is still asking must not be greeted all over again.
-    GlobalGameState::isFirstEnteringMainScene = false;
-    co_await Seconds(kPoll);
 
-    // Only the microphone leads on from here.
+    // He has not begun to ask yet, so this goes on at once: the button starts to pulse as he asks
+    // for it, and a child who presses it while he is still asking is not greeted all over again.
     co_await UntilState(UserGuide_FirstEnterScene_Idle, kPoll);
+    GlobalGameState::isFirstEnteringMainScene = false;
     CommonPanelController::instance->MicrophoneGuide();
+    co_await Seconds(kMicrophoneGuideTime);
+    // Only the microphone leads on from here.
+    co_await UntilState(UserGuide_FirstEnterScene_Idle, 1);
 }
 
 Routine UserGuideFirstEnterController::ShowTheChest() {

@@ -67,7 +67,7 @@ void UserGuideMicController::OnRestartModule() {
     mask->Owner()->SetActive(true);
     mask->Play();
     Pello()->SetUserGuideMode(UserGuideMode::USERGUIDE_MIC);
-    FloatingBoatController::instance->StopFloatingBoat();
+    FloatingBoatController::instance->SwitchBoatSound(0);
     PushIconPanelController::instance->StopPushingIcon();
     Run(Converse());
 }
@@ -105,12 +105,11 @@ Routine UserGuideMicController::Converse() {
     GameManager::instance->TurnOffBGM();
     co_await NextFrame();
     co_await CheckHearing();
-    // Long enough to learn the room's level before the child's first word.
-    co_await Seconds(kPause);
 
     // The stop makes the recorder skip, when it resumes, what the microphone has kept of Pello.
     sar->StopRecording();
     sar->SetState(RecordState::Unavailable);
+    co_await Seconds(kPause);
 
     Log::Error("microphone guide 2");
     GlobalGameState::SetIsFirstEnteringMainSceneMicrophone(true);
