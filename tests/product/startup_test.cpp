@@ -169,6 +169,45 @@ TEST(Welcome, ComesAfterTheSplashAndTimesTheNativeAdvertInGameTime) {
     EXPECT_THAT(HostCalls("showNative"), SizeIs(1));
 }
 
+TEST(Welcome, TellsTheHostEachTimeItsPageMustComeOrGo) {
+    Host::Install();
+    StartUp();
+    auto& control = ZanProductAppControl::Ins();
+    const auto show = [&] { control.Show(); };
+    const auto hide = [&] { control.Hide(); };
+    const std::string intoGame = "intoGame()";
+    const std::string removePage = R"(openProtocol("zandrel://business/removeWelcomeUI"))";
+    const std::string addPage = R"(openProtocol("zandrel://business/addWelcomeUI"))";
+    const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+        // Ended before the splash has gone: the page was never asked for.
+        {show, {}},
+        {hide, {intoGame, removePage}},
+        {[] { Spawn<ZanWelcomeScene>(); }, {intoGame}},
+        {show, {"initHomePage()"}},
+        {show, {}},
+        {ZanWelcomeCloseSplashScreen::CloseNow, {}},
+        {hide, {intoGame, removePage}},
+        {hide, {}},
+        {show, {"goBackToHomePage()", addPage}},
+        {hide, {intoGame, removePage}},
+        {show, {"goBackToHomePage()", addPage}},
+    };
+    std::size_t seen = 0;
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        RunSeconds(1);
+        auto calls = Traced(TraceKind::Host);
+        std::erase_if(calls, [](const std::string& call) {
+            return !call.starts_with("intoGame") && call.find("HomePage") == call.npos &&
+                   call.find("WelcomeUI") == call.npos;
+        });
+        EXPECT_THAT(std::vector(calls.begin() + std::ptrdiff_t(seen), calls.end()),
+                    ElementsAreArray(steps[step].second))
+            << "step " << step;
+        seen = calls.size();
+    }
+}
+
 TEST(Adverts, TheInsertOneSkipsTheWelcomeEntryAndASuppressedBannerComesBack) {
     Configure("has_ad = true");
     Host::Install();
