@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/config/orvo_cfg.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/resources/common.h"
@@ -205,6 +206,28 @@ TEST(Welcome, TellsTheHostEachTimeItsPageMustComeOrGo) {
                     ElementsAreArray(steps[step].second))
             << "step " << step;
         seen = calls.size();
+    }
+}
+
+TEST(Welcome, TheSplashStaysHalfASecondLongerUnlessTheBuildIsInternationalAndOurOwn) {
+    Configure("");
+    Host::Install();
+    StartUp();
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"A005", "false", 1}, {"A005", "true", 31}, {"A001", "false", 31}};
+    for (const auto& [channel, noMaker, frames] : cases) {
+        Host::TheProfile().metaData["UMENG_CHANNEL"] = channel;
+        WriteFileAtomically(Application::Facts().packageFolder + "/orvo.cfg",
+                            fmt::format("[app]\ncode_name = morrow\nno_zandrel = {}\n", noMaker));
+        OrvoCfg::Reload();
+        const std::size_t closed = HostCalls("intoGame").size();
+        Spawn<ZanWelcomeScene>();
+        int waited = 0;
+        while (HostCalls("intoGame").size() == closed && waited < 60) {
+            RunFrames(1);
+            ++waited;
+        }
+        EXPECT_EQ(waited, frames) << channel << " " << noMaker;
     }
 }
 
