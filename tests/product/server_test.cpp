@@ -52,6 +52,14 @@ TEST_F(CloudSave, PostsTheFormWithTheHostsHeadersAndLogsNoSecret) {
     EXPECT_THAT(*fetched, ElementsAre(255, 254));
 }
 
+TEST_F(CloudSave, TheFormKeepsItsTypeWhateverHeadersTheHostAdds) {
+    host.Reply("account/getHeaderInfo", R"("{\"Content-Type\":\"text/plain\"}")");
+    server.On("/sysgamedata", {R"({"status":1,"data":[{"code":1}]})"});
+    EXPECT_EQ(Upload(), "saved");
+    EXPECT_EQ(server.Requests().at(0).headers.at("content-type"),
+              "application/x-www-form-urlencoded");
+}
+
 TEST_F(CloudSave, EveryBadReplyIsReportedOnce) {
     const std::pair<ServerReply, const char*> cases[] = {
         {{"", 503}, "无法连接:"},

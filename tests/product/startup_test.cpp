@@ -231,6 +231,28 @@ TEST(Welcome, TheSplashStaysHalfASecondLongerUnlessTheBuildIsInternationalAndOur
     }
 }
 
+TEST(Adverts, TheTimedOneReachesAFourYearOldAndSkipsOnlyTheFirstWelcomeAfterIt) {
+    Configure("disable_native_ad_v2 = true");
+    Host::TheProfile().appAge = 4;
+    Host::Install();
+    StartUp();
+    auto& control = ZanProductAppControl::Ins();
+    Spawn<ZanWelcomeScene>();
+    const auto shown = [] { return HostCalls("showNative").size(); };
+    const auto welcome = [&] {
+        control.Show();
+        RunSeconds(2);
+        control.Hide();
+        return shown();
+    };
+    EXPECT_EQ(welcome(), 0) << "the first since it was made";
+    EXPECT_EQ(welcome(), 1);
+    RunSeconds(241);
+    EXPECT_EQ(shown(), 2) << "after four minutes of play";
+    EXPECT_EQ(welcome(), 2) << "the first since the timed one";
+    EXPECT_EQ(welcome(), 3);
+}
+
 TEST(Adverts, TheInsertOneSkipsTheWelcomeEntryAndASuppressedBannerComesBack) {
     Configure("has_ad = true");
     Host::Install();
