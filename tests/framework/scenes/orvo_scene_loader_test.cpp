@@ -74,6 +74,8 @@ TEST_F(SceneChange, TheConfiguredLoadingScreenStandsInForAMissingOrEmptyOne) {
                     ElementsAre("OrvoLoading", fmt::format("OrvoLoading+{}", screen), "garden"))
             << line;
     }
+    // Each change began after the one before had ended.
+    EXPECT_THAT(Traced(TraceKind::Error), testing::IsEmpty());
 }
 
 TEST_F(SceneChange, SecondCallInOneFrameIsReportedAndWins) {
