@@ -128,6 +128,20 @@ TEST(ChildProfile, CountsWholeYearsByTheMonthAndOutlivesTheDataFolder) {
     EXPECT_EQ(Analytics::GetAgeString6(), "未设置");
 }
 
+TEST(ParentalGate, OnlyTheAnswerOneLetsTheParentThrough) {
+    const ProtocolHost host;
+    StartUp();
+    std::string outcomes;
+    for (const char* answer : {"0", "", "yes", "11", "1"}) {
+        ParentVerification::Ins()->Show(Unowned([&] { outcomes += "passed "; }),
+                                        Unowned([&] { outcomes += "refused "; }));
+        Host::PostMessage("VERIFY_CALLBACK", answer);
+        RunFrames(3);
+        EXPECT_FALSE(ParentVerification::Ins()->IsVerifyShow) << answer;
+    }
+    EXPECT_EQ(outcomes, "refused refused refused refused passed ");
+}
+
 TEST(SpeechEval, WorksOnlyBetweenTheHostsReadyAndDestroy) {
     using namespace SpeechEvaluation;
     ProtocolHost host;

@@ -105,6 +105,21 @@ TEST_F(ExitDialog, AsksPlainlyAndRestoresWhatItHid) {
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
+TEST_F(ExitDialog, ABackPressWhileItFadesChangesNothing) {
+    Host::TheProfile().metaData["UMENG_CHANNEL"] = "A000";
+    Place();
+    PressBack();
+    PressBack(); // While it fades in: it stays.
+    RunSeconds(1);
+    EXPECT_TRUE(SuperAppEscapeWindow::IsOpen());
+    PressBack();
+    PressBack(); // While it fades out: it goes all the same, and does not count as opened.
+    RunSeconds(1);
+    EXPECT_FALSE(SuperAppEscapeWindow::Ins());
+    EXPECT_THAT(HostCalls("3b255564"), SizeIs(1));
+    EXPECT_THAT(HostCalls("15b24024"), ElementsAre(HasSubstr("关闭")));
+}
+
 TEST_F(ExitDialog, AsksEveryHalfMinuteUntilItHasAPicture) {
     server.On(kPath, ServerReply{.status = 500});
     Place("status: 500");

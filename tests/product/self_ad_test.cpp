@@ -164,6 +164,28 @@ TEST_F(SelfPromotion, SteadyPlayClearsTheHistory) {
     }
 }
 
+TEST_F(SelfPromotion, TheLatestUpdateIsTheHighestVersionOpenNowAndTheFirstOfEquals) {
+    SelfADServiceProvider::WatchDog = &clock;
+    const auto now = static_cast<std::uint32_t>(clock.currentTime.ToUnixSeconds());
+    const auto update = [&](const char* logo, const char* version, std::uint32_t start = 0,
+                            std::uint32_t end = 4000000000) {
+        return SelfADServerData{
+            .logo = logo, .starttime = start, .type = "1", .endtime = end, .version = version};
+    };
+    const std::pair<SelfADServerList, const char*> cases[] = {
+        {{update("2.1.0", "2.1.0"), update("10.0", "10.0")}, "2.1.0"},
+        {{update("first", "2.1.0"), update("second", "21.0"), update("third", "210")}, "first"},
+        {{update("old", "1.0"), update("tomorrow", "3.0", now + 1),
+          update("past", "3.0", 0, now - 1), update("opens now", "2.0", now, now)},
+         "opens now"},
+        {{update("zero", "0.0"), update("word", "beta"), {.logo = "install", .type = "4"}}, "none"},
+    };
+    for (const auto& [entries, latest] : cases) {
+        const SelfADServerData* entry = SelfADUtil::GetLatestVersionUpdateData(entries);
+        EXPECT_EQ(entry ? entry->logo.value() : "none", latest);
+    }
+}
+
 TEST_F(SelfPromotion, ASecondFailureRestsThatChannelForTwoMoreRuns) {
     BootWithoutTimeTest();
     const auto fiveRuns = [this] {
@@ -247,8 +269,11 @@ TEST_F(SelfPromotion, SurvivesADamagedRecordAndAReplyWithoutAList) {
 
 TEST_F(SelfPromotion, RetriesThreeTimesEverLater) {
     server.On(kPath, ServerReply{.status = 500});
+    std::size_t sends = 0;
     std::vector<double> failures;
-    const Trace::Listener listener([&](TraceKind, std::string_view text) {
+    const Trace::Listener listener([&](TraceKind kind, std::string_view text) {
+        // Counted as the request leaves, which a loopback transfer cannot race.
+        if (kind == TraceKind::Log && text.starts_with("请求zan服务器：")) ++sends;
         if (text.starts_with("status: 500")) failures.push_back(Time::Now());
     });
     Boot();
@@ -257,9 +282,12 @@ TEST_F(SelfPromotion, RetriesThreeTimesEverLater) {
         ASSERT_TRUE(RunUntil([&] { return failures.size() == sent; }));
         Time::SetScale(1);
         RunSeconds(60.f * static_cast<float>(sent) - 1);
-        EXPECT_THAT(server.Requests(), SizeIs(sent));
+        EXPECT_EQ(sends, sent);
         RunSeconds(2);
+        EXPECT_EQ(sends, std::min<std::size_t>(sent + 1, 4)) << "after failure " << sent;
     }
+    RunSeconds(600);
+    EXPECT_EQ(sends, 4);
     EXPECT_THAT(server.Requests(),
                 AllOf(SizeIs(4), Each(Field(&ServerRequest::body, HasSubstr(kTarget)))));
 }

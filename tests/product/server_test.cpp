@@ -1,11 +1,14 @@
+#include "engine/core/time.h"
 #include "product/account/game_center.h"
 #include "product/device.h"
+#include "product/services/server_data_exchange.h"
 #include "support/loopback_server.h"
 
 namespace {
 
 using namespace Engine;
 using namespace Testing;
+using namespace Zandrel::Orvo;
 using namespace Zandrel::Product;
 using namespace testing;
 
@@ -47,6 +50,14 @@ TEST_F(CloudSave, PostsTheFormWithTheHostsHeadersAndLogsNoSecret) {
                                              {});
     ASSERT_TRUE(RunUntil([&] { return fetched.has_value(); }));
     EXPECT_THAT(*fetched, ElementsAre(255, 254));
+}
+
+TEST_F(CloudSave, TheFormKeepsItsTypeWhateverHeadersTheHostAdds) {
+    host.Reply("account/getHeaderInfo", R"("{\"Content-Type\":\"text/plain\"}")");
+    server.On("/sysgamedata", {R"({"status":1,"data":[{"code":1}]})"});
+    EXPECT_EQ(Upload(), "saved");
+    EXPECT_EQ(server.Requests().at(0).headers.at("content-type"),
+              "application/x-www-form-urlencoded");
 }
 
 TEST_F(CloudSave, EveryBadReplyIsReportedOnce) {
@@ -101,6 +112,67 @@ TEST_F(CloudSave, AccountDataThatNeverBecomesAnObjectMeansLoggedOut) {
         PluginGameCenterExt::ReadLoginStat();
         EXPECT_FALSE(PluginGameCenterExt::IsLogedIn()) << data;
     }
+}
+
+/// An exchange with the loopback server, polled once a frame as a routine would.
+struct Exchange : Test {
+    std::unique_ptr<ZanServerDataExchange> Post(float timeout) {
+        return std::make_unique<ZanServerDataExchange>(
+            server.Url(), "/v4/news", "{}", Unowned([this](const ZanJsonObject::List& list) {
+                outcome = fmt::format("{} entries", list.size());
+            }),
+            Unowned([this](const ZanServerDataExchangeFailInfo& failure) {
+                outcome = fmt::format("{} {}", failure.status, failure.info);
+            }),
+            timeout);
+    }
+
+    /// Whether it still waits after so many seconds of frames.
+    static bool WaitsAfter(ZanServerDataExchange& exchange, float seconds) {
+        bool waits = true;
+        for (int frame = 0; frame < std::lround(seconds / kFrame) && waits; ++frame) {
+            RunFrames(1);
+            waits = exchange.IsWaiting();
+        }
+        return waits;
+    }
+
+    const ProtocolHost host;
+    LoopbackServer server;
+    std::string outcome;
+};
+
+TEST_F(Exchange, OnlyAnEnvelopeWithStatusOneAndDataSucceeds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"status":"1","data":[]})", "0 entries"},
+        {R"({"status":1.0,"data":[{"a":1},2]})", "2 entries"},
+        {R"({"data":[{"code":1}]})", "999 无法获取状态及信息"},
+        {R"({"info":"later","data":[]})", "999 later"},
+        {R"({"status":1,"info":"no data"})", "1 no data"},
+        {R"({"status":2,"data":[]})", "2 无法获取状态及信息"},
+        {R"({"status":0,"info":"busy","data":[]})", "0 busy"},
+        {R"([{"status":1,"data":[]}])", "999 服务器返回了一个非json数据"},
+        {"<html>", "999 服务器返回了一个非json数据"},
+    };
+    for (const auto& [reply, expected] : cases) {
+        server.On("/v4/news", {reply});
+        outcome.clear();
+        const auto exchange = Post(0);
+        ASSERT_TRUE(RunUntil([&] { return !exchange->IsWaiting(); }));
+        EXPECT_EQ(outcome, expected) << reply;
+    }
+    TakeExceptions();
+}
+
+TEST_F(Exchange, ItsTimeOutStandsStillWhileTheGameIsPaused) {
+    server.Hang("/v4/news");
+    const auto exchange = Post(10);
+    Time::SetScale(0);
+    EXPECT_TRUE(WaitsAfter(*exchange, 30));
+    Time::SetScale(1);
+    EXPECT_TRUE(WaitsAfter(*exchange, 9.9f));
+    EXPECT_FALSE(WaitsAfter(*exchange, 0.2f));
+    EXPECT_EQ(outcome, "408 请求超时:" + server.Url() + "/v4/news");
 }
 
 TEST(ServerExchange, WithoutAnAddressFailsAtOnceAndMayBeDroppedInItsCallback) {

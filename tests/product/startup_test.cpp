@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/config/orvo_cfg.h"
 #include "framework/platform/basic_entry.h"
 #include "framework/resources/asset_bundle_manager.h"
 #include "framework/resources/common.h"
@@ -167,6 +168,89 @@ TEST(Welcome, ComesAfterTheSplashAndTimesTheNativeAdvertInGameTime) {
     RunSeconds(2);
     EXPECT_THAT(HostCalls("HomePage"), ElementsAre("initHomePage()", "goBackToHomePage()"));
     EXPECT_THAT(HostCalls("showNative"), SizeIs(1));
+}
+
+TEST(Welcome, TellsTheHostEachTimeItsPageMustComeOrGo) {
+    Host::Install();
+    StartUp();
+    auto& control = ZanProductAppControl::Ins();
+    const auto show = [&] { control.Show(); };
+    const auto hide = [&] { control.Hide(); };
+    const std::string intoGame = "intoGame()";
+    const std::string removePage = R"(openProtocol("zandrel://business/removeWelcomeUI"))";
+    const std::string addPage = R"(openProtocol("zandrel://business/addWelcomeUI"))";
+    const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+        // Ended before the splash has gone: the page was never asked for.
+        {show, {}},
+        {hide, {intoGame, removePage}},
+        {[] { Spawn<ZanWelcomeScene>(); }, {intoGame}},
+        {show, {"initHomePage()"}},
+        {show, {}},
+        {ZanWelcomeCloseSplashScreen::CloseNow, {}},
+        {hide, {intoGame, removePage}},
+        {hide, {}},
+        {show, {"goBackToHomePage()", addPage}},
+        {hide, {intoGame, removePage}},
+        {show, {"goBackToHomePage()", addPage}},
+    };
+    std::size_t seen = 0;
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        RunSeconds(1);
+        auto calls = Traced(TraceKind::Host);
+        std::erase_if(calls, [](const std::string& call) {
+            return !call.starts_with("intoGame") && call.find("HomePage") == call.npos &&
+                   call.find("WelcomeUI") == call.npos;
+        });
+        EXPECT_THAT(std::vector(calls.begin() + std::ptrdiff_t(seen), calls.end()),
+                    ElementsAreArray(steps[step].second))
+            << "step " << step;
+        seen = calls.size();
+    }
+}
+
+TEST(Welcome, TheSplashStaysHalfASecondLongerUnlessTheBuildIsInternationalAndOurOwn) {
+    Configure("");
+    Host::Install();
+    StartUp();
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"A005", "false", 1}, {"A005", "true", 31}, {"A001", "false", 31}};
+    for (const auto& [channel, noMaker, frames] : cases) {
+        Host::TheProfile().metaData["UMENG_CHANNEL"] = channel;
+        WriteFileAtomically(Application::Facts().packageFolder + "/orvo.cfg",
+                            fmt::format("[app]\ncode_name = morrow\nno_zandrel = {}\n", noMaker));
+        OrvoCfg::Reload();
+        const std::size_t closed = HostCalls("intoGame").size();
+        Spawn<ZanWelcomeScene>();
+        int waited = 0;
+        while (HostCalls("intoGame").size() == closed && waited < 60) {
+            RunFrames(1);
+            ++waited;
+        }
+        EXPECT_EQ(waited, frames) << channel << " " << noMaker;
+    }
+}
+
+TEST(Adverts, TheTimedOneReachesAFourYearOldAndSkipsOnlyTheFirstWelcomeAfterIt) {
+    Configure("disable_native_ad_v2 = true");
+    Host::TheProfile().appAge = 4;
+    Host::Install();
+    StartUp();
+    auto& control = ZanProductAppControl::Ins();
+    Spawn<ZanWelcomeScene>();
+    const auto shown = [] { return HostCalls("showNative").size(); };
+    const auto welcome = [&] {
+        control.Show();
+        RunSeconds(2);
+        control.Hide();
+        return shown();
+    };
+    EXPECT_EQ(welcome(), 0) << "the first since it was made";
+    EXPECT_EQ(welcome(), 1);
+    RunSeconds(241);
+    EXPECT_EQ(shown(), 2) << "after four minutes of play";
+    EXPECT_EQ(welcome(), 2) << "the first since the timed one";
+    EXPECT_EQ(welcome(), 3);
 }
 
 TEST(Adverts, TheInsertOneSkipsTheWelcomeEntryAndASuppressedBannerComesBack) {

@@ -1,6 +1,7 @@
 #include "framework/scenes/orvo_scene_loader.h"
 
 #include "engine/scene/scene_manager.h"
+#include "framework/config/orvo_cfg.h"
 #include "framework/routines/easy_coroutine.h"
 #include "framework/routines/timer_system.h"
 #include "support/fake_java_bridge.h"
@@ -56,6 +57,25 @@ TEST_F(SceneChange, GoesThroughTheTransitSceneAndItsLoadingScreen) {
     EXPECT_FALSE(OrvoSceneLoader::IsLoading());
     EXPECT_EQ(OrvoSceneLoader::LoadingSceneName(), "");
     EXPECT_EQ(OrvoSceneLoader::NextSceneName(), "garden");
+}
+
+TEST_F(SceneChange, TheConfiguredLoadingScreenStandsInForAMissingOrEmptyOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "loading"},
+        {"loading_scene_name =", "loading"},
+        {"loading_scene_name = curtain", "curtain"},
+    };
+    for (const auto& [line, screen] : cases) {
+        const std::string config = fmt::format("[app]\ncode_name = pello\n{}\n", line);
+        host.Answer("readFromAssets", JavaBytes(config.begin(), config.end()));
+        OrvoCfg::Reload();
+        OrvoSceneLoader::LoadScene("garden", "");
+        EXPECT_THAT(Stages(),
+                    ElementsAre("OrvoLoading", fmt::format("OrvoLoading+{}", screen), "garden"))
+            << line;
+    }
+    // Each change began after the one before had ended.
+    EXPECT_THAT(Traced(TraceKind::Error), testing::IsEmpty());
 }
 
 TEST_F(SceneChange, SecondCallInOneFrameIsReportedAndWins) {

@@ -104,6 +104,23 @@ TEST_F(Download, FailsWhenThePartialFileIsDeletedBeforeItsEnd) {
     EXPECT_THAT(Traced(Engine::TraceKind::Log), Not(Contains("a 下载完成")));
 }
 
+TEST_F(Download, ABodyThatEndsShortOfTheAnnouncedLengthFailsAndIsKeptToResume) {
+    LeaveHalfAFile();
+    const std::string trailer = Local("a.download").substr(500);
+    // A complete answer of its own 300 bytes, which still leaves 200 of the file unsent.
+    server.On("/a", [&](const ServerRequest& request) {
+        if (!request.headers.contains("range")) return ServerReply{.status = 304};
+        return ServerReply{content.substr(500, 300),
+                           206,
+                           {{"Content-Range", "bytes 500-799/1000"}, {"Last-Modified", kMonday}}};
+    });
+    EXPECT_EQ(Run(), DownloadError);
+    EXPECT_THAT(std::vector(calls.end() - 2, calls.end()), ElementsAre("error", "0"));
+    EXPECT_EQ(download->Length(), 1000);
+    EXPECT_EQ(Local("a.download"), content.substr(0, 800) + trailer);
+    EXPECT_THAT(LocalNames(), ElementsAre("a.download"));
+}
+
 TEST_F(Download, ARangeAnswerThatDoesNotFitFailsAndDropsThePartialFile) {
     const ServerReply answers[] = {
         {.status = 416},
