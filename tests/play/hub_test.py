@@ -53,6 +53,9 @@ class FirstRun(Playtest):
         trace = self.play(roads.PERMISSION + roads.TITLE + roads.PLAY + f"""
             await state UserGuide_FirstEnterScene_Wave2
             tap {BELLY}
+            # He stands idle for a moment, but the microphone comes first.
+            await state UserGuide_FirstEnterScene_Idle
+            tap {BELLY}
             await state UserGuide_FirstEnterScene_Mic
             wait 20
             count host tavrim005 0
@@ -220,9 +223,10 @@ class LaterRun(Playtest):
         self.play(roads.LATER_HUB + "".join(roads.enter(scene) + roads.BACK_TO_HUB for scene in roads.BUTTONS))
 
     def test_the_boat_brings_each_activity_in_turn(self):
-        # Nothing has been played yet, so they come in their own order. A voyage takes 32 s.
-        self.play(roads.LATER_HUB + f"wait 6\ntap Boat\nawait scene {roads.FEED}")
-        self.play(roads.LATER_HUB + f"wait 38\ntap Boat\nawait scene {roads.PLANT}")
+        # Nothing has been played yet, so they come in their own order, and then again from the
+        # start. A voyage takes 32 s.
+        for voyage, scene in enumerate((roads.FEED, roads.PLANT, roads.DRESS, roads.LAB, roads.FEED)):
+            self.play(roads.LATER_HUB + f"wait {6 + 32 * voyage}\ntap Boat\nawait scene {scene}")
 
     def test_the_push_icon_moves_on_with_every_start(self):
         for scene in (roads.DRESS, roads.LAB, roads.PLANT, roads.FEED):  # A newcomer is shown none.
