@@ -82,6 +82,7 @@ class FirstRun(Playtest):
         self.assertAlmostEqual(trace.time("sound", "主场景背景音乐") - play, 2.5, delta=0.1)
         lines = [trace.time("sound", line) for line in (HELLO, ASK_FOR_MICROPHONE, INVITATION, LOOK_A_CHEST)]
         self.assertEqual(lines, sorted(lines))
+        self.assertEqual(len(trace.matching("host", "tavrim012")), 1, "the first departure")
         main_guide = trace.time("host", "tavrim004")
         self.assertAlmostEqual(main_guide - trace.time("sound", "宝箱掉落"), 15.5, delta=0.2)
         self.assertAlmostEqual(trace.time("sound", HUNGRY) - main_guide, 2.6, delta=0.1)
@@ -226,7 +227,9 @@ class LaterRun(Playtest):
         # Nothing has been played yet, so they come in their own order, and then again from the
         # start. A voyage takes 32 s.
         for voyage, scene in enumerate((roads.FEED, roads.PLANT, roads.DRESS, roads.LAB, roads.FEED)):
-            self.play(roads.LATER_HUB + f"wait {6 + 32 * voyage}\ntap Boat\nawait scene {scene}")
+            self.play(roads.LATER_HUB + f"wait {6 + 32 * voyage}\ntap Boat\nawait scene {scene}\n"
+                      # Not the first departure: that was by the feeding button.
+                      "count host tavrim012 0\ncount host tavrim008 1")
 
     def test_the_push_icon_moves_on_with_every_start(self):
         for scene in (roads.DRESS, roads.LAB, roads.PLANT, roads.FEED):  # A newcomer is shown none.

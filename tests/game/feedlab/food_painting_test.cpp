@@ -309,7 +309,7 @@ TEST_F(Kitchen, ChosenCrayonRisesAndTheOneBeforeSettlesBackGreyed) {
     const Color grey = tint(names[0]);
     ASSERT_NE(grey, kWhite);
     SitOutIntro();
-    for (const int turn : {0, 1, 0}) {
+    for (const int turn : {0, 0, 1, 0}) { // Pressing the chosen one again changes nothing.
         const int other = 1 - turn;
         Tap(Crayon(names[turn]));
         RunSeconds(0.5f);

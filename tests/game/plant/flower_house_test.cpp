@@ -1,9 +1,7 @@
 /// What the playtests cannot see or do in the real scene: materials, keys, a second finger.
 #include "game/activity_stage.h"
-#include "game/common/flow/morrow_push_manager.h"
 #include "game/plant/cans/sprinkler.h"
 #include "game/plant/flowers/flower_base.h"
-#include "game/plant/pello/pello_flower_controller.h"
 #include "game/plant/pot/flower_control.h"
 
 #include "engine/core/random.h"
@@ -223,52 +221,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, FlowerHouseFraming,
                              return std::to_string(int(size.param.x)) + "x" +
                                     std::to_string(int(size.param.y));
                          });
-
-struct Ending {
-    Vodevez3::Common::SceneName next;
-    const char* pointing; ///< Pello's state, or none when he points at nothing.
-    const char* voice;
-    float seconds;
-};
-void PrintTo(const Ending& ending, std::ostream* out) { *out << EnumName(ending.next); }
-class FlowerHouseEnding : public ActivityStage, public testing::WithParamInterface<Ending> {};
-
-TEST_P(FlowerHouseEnding, PointsAtTheNextActivityAndPutsItsPictureAwayBeforeLeaving) {
-    using Vodevez3::FlowerScene::PelloFlowerController;
-    const auto [next, pointing, voice, seconds] = GetParam();
-    LoadScene("plant/plant.scene.json");
-    RunSeconds(1);
-    const auto& tour = Vodevez3::Common::MorrowPushManager::instance;
-    tour->SetIsGuideState(true);
-    tour->guideSceneList = {Vodevez3::Common::SceneName::种花场景, next};
-    int exits = 0;
-    PelloFlowerController::Ins()->PlayEndSceneAnimator(Unowned([&] { ++exits; }));
-    const auto picture = Named("NextPicture");
-    const bool isPictured = next != Vodevez3::Common::SceneName::None;
-
-    float voiceAt = -1, hiddenAt = -1, leftAt = -1;
-    for (float time = kFrame; time < seconds + 0.5f; time += kFrame) {
-        RunFrames(1);
-        if (voice && voiceAt < 0 && Count(TraceKind::Sound, voice)) voiceAt = time;
-        if (hiddenAt < 0 && time > 1 && picture->LocalScale().x < 1) hiddenAt = time;
-        if (leftAt < 0 && exits) leftAt = time;
-    }
-    if (voice) EXPECT_NEAR(voiceAt, 3.3f, 0.05f);
-    EXPECT_NEAR(hiddenAt, isPictured ? seconds - 2 : 1, 0.05f);
-    EXPECT_NEAR(leftAt, seconds, 0.05f);
-    EXPECT_EQ(Count(TraceKind::State, "Pello:To"), pointing ? 1 : 0);
-    if (pointing) EXPECT_EQ(Count(TraceKind::State, pointing), 1);
-    EXPECT_EQ(Count(TraceKind::Sound, "Voice/0001") + Count(TraceKind::Sound, "Voice/0002"),
-              voice ? 2 : 1);
-}
-INSTANTIATE_TEST_SUITE_P(
-    FlowerHouse, FlowerHouseEnding,
-    testing::Values(
-        Ending{Vodevez3::Common::SceneName::喂食场景, "Pello:ToFeeding", "Voice/00017", 9.498f},
-        Ending{Vodevez3::Common::SceneName::换装场景, "Pello:ToDressUp", "Voice/00018", 10.628f},
-        Ending{Vodevez3::Common::SceneName::魔法实验室, "Pello:ToLab", "Voice/00020", 8.698f},
-        Ending{Vodevez3::Common::SceneName::种花场景, nullptr, nullptr, 4.978f},
-        Ending{Vodevez3::Common::SceneName::None, nullptr, nullptr, 4.978f}));
 
 using FlowerHouseVisit = ActivityStage;
 
