@@ -146,12 +146,15 @@ class LaterRun(Playtest):
             self.assertEqual(states(trace, "UserInteraction_Petting"), [part, part, part + "End"])
 
     def test_the_chest_gives_every_prop_but_never_the_same_twice(self):
-        trace = self.play(roads.LATER_HUB + f"tap {CHEST}\nwait 0.5\n" * 400)
+        # Not while he is busy with a tap of his own.
+        busy = f"tap {BELLY}\nwait 0.3\ntap {CHEST}\nwait 0.5\ncount state Chest:UserClickOpen 0\n"
+        trace = self.play(roads.LATER_HUB + busy + f"tap {CHEST}\nwait 0.5\n" * 400)
         props = [name for name in states(trace, "TreasureChest_") if name != "Prep"]
         self.assertEqual(set(props), {"WaterBalloon", "WaterBucket", "Buoy", "Trumpet", "Crab"})
         self.assertNotEqual(props[0], "Crab")
         self.assertTrue(all(a != b for a, b in zip(props, props[1:])), props)
         openings = [event.time for event in trace.matching("state", "Chest:UserClickOpen")]
+        self.assertEqual(len(trace.matching("host", "tavrim006")), len(openings))
         adverts = [event.time for event in trace.matching("host", "addAd") if event.time >= openings[0]]
         self.assertEqual(adverts, openings[4::5])
 
@@ -198,6 +201,7 @@ class LaterRun(Playtest):
             script += f"tap MicrophoneButton\n{moment}\nback\nawait state UserGuide_Main_Idle 0.2\nwait 1.6\n"
         trace = self.play(script + OPEN_MICROPHONE + "wait 1\ncount state Mic_Listen 2\nsay tone.wav\nawait sound echo 3")
         self.assertEqual(len(trace.matching("sound", "echo")), 2)
+        self.assertEqual(len(trace.matching("host", "tavrim007")), len(moments) + 1)
 
     def test_every_button_leads_to_its_activity_once(self):
         for scene, button in roads.BUTTONS.items():

@@ -163,14 +163,14 @@ class Planting(Playtest):
 
     def test_back_after_two_flowers_reports_them_and_a_second_visit_starts_afresh(self):
         again = roads.BACK_TO_HUB + roads.enter(roads.PLANT)
-        trace = self.visit(TURN * 2 + again + TURN + again + TURN + again + "wait 1\n" +
+        trace = self.visit(TURN * 2 + again + TURN + again + TURN * 2 + again + "wait 1\n" +
                            roads.BACK_TO_HUB)
         report, = trace.texts("host", "tavrim022")
         self.assertIn("2次", report)
         self.assertEqual(len(trace.matching("state", "Sprinkler:下落")), 3)
         # The second and the fourth visit are not reported; the third is.
         report, = trace.texts("host", "tavrim026")
-        self.assertIn('"1次"', report)
+        self.assertIn('"2次"', report)
 
     def test_leaving_at_any_moment(self):
         poured = SPROUT + "tap ElephantCan\n"

@@ -320,6 +320,18 @@ TEST_F(Kitchen, ChosenCrayonRisesAndTheOneBeforeSettlesBackGreyed) {
     }
 }
 
+TEST_F(Kitchen, SecondFingerJoinsTheStrokeThatIsUnderWay) {
+    SitOutIntro();
+    const auto points = FoodPoints();
+    Press(points.front(), 0);
+    RunFrames(2);
+    Press(points.back(), 1);
+    RunFrames(2);
+    EXPECT_EQ(Count(Sound, "蜡笔涂色"), 1);
+    Release(points.back(), 1);
+    Release(points.front(), 0);
+}
+
 TEST_F(Kitchen, NewColourIsAnotherCrayonIfThereIsOne) {
     std::vector<int> chosen;
     GNotify::Env().Watch(EnvMessage::kCrayonColorChange,
