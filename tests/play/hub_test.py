@@ -145,10 +145,24 @@ class LaterRun(Playtest):
             trace = self.play(roads.LATER_HUB + stroke)
             self.assertEqual(states(trace, "UserInteraction_Petting"), [part, part, part + "End"])
 
+    def test_the_chest_opens_once_it_has_landed_and_while_pello_is_free(self):
+        self.play(roads.TITLE + roads.PLAY + f"""
+            await state Chest:Drop
+            wait 0.3
+            tap {CHEST}
+            wait 1.5
+            tap {BELLY}
+            wait 0.3
+            tap {CHEST}
+            wait 0.5
+            count state Chest:UserClickOpen 0
+            wait 2
+            tap {CHEST}
+            await state Chest:UserClickOpen 1
+            """)
+
     def test_the_chest_gives_every_prop_but_never_the_same_twice(self):
-        # Not while he is busy with a tap of his own.
-        busy = f"tap {BELLY}\nwait 0.3\ntap {CHEST}\nwait 0.5\ncount state Chest:UserClickOpen 0\n"
-        trace = self.play(roads.LATER_HUB + busy + f"tap {CHEST}\nwait 0.5\n" * 400)
+        trace = self.play(roads.LATER_HUB + f"tap {CHEST}\nwait 0.5\n" * 400)
         props = [name for name in states(trace, "TreasureChest_") if name != "Prep"]
         self.assertEqual(set(props), {"WaterBalloon", "WaterBucket", "Buoy", "Trumpet", "Crab"})
         self.assertNotEqual(props[0], "Crab")
