@@ -145,12 +145,10 @@ class LaterRun(Playtest):
             trace = self.play(roads.LATER_HUB + stroke)
             self.assertEqual(states(trace, "UserInteraction_Petting"), [part, part, part + "End"])
 
-    def test_the_chest_opens_once_it_has_landed_and_while_pello_is_free(self):
+    def test_the_chest_waits_while_pello_is_busy_with_a_tap(self):
         self.play(roads.TITLE + roads.PLAY + f"""
-            await state Chest:Drop
+            await state Chest:Idle
             wait 0.3
-            tap {CHEST}
-            wait 1.5
             tap {BELLY}
             wait 0.3
             tap {CHEST}
