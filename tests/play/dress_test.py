@@ -61,7 +61,7 @@ ENCORES = {
     RABBIT: "wait 1\ntap pello\nwait 8\ntap pello\nwait 8\n",
     ANGEL: "wait 1\ntap pello\nwait 1\ntap pello\nwait 5\n",
     BIRTHDAY: "wait 1\ntap pello\nwait 14\ntap pello\nwait 3\n",
-    FROG: "wait 1\ntap pello\nwait 7\n",
+    FROG: "wait 1\ntap pello\nwait 1.5\ntap pello\nwait 5.5\n",  # the second tap is too soon
 }
 PANEL_BACK = "await host tavrim043\n"
 RECORD = "场景时长-佩洛乐园-换装页面"

@@ -102,7 +102,10 @@ class Feeding(Playtest):
             await log "shows: "
             await state pello:hungry
             await sound 完成按钮出现 60
-            wait 1
+            # He asks again, and the button that is already there stays as it is.
+            await state pello:want_to_eat 60
+            wait 3
+            count sound 完成按钮出现 1
             tap Ok
             await state pello:eat_ 2
             {NEXT_FOOD}{COLOUR_IN}""")

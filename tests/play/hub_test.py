@@ -53,6 +53,9 @@ class FirstRun(Playtest):
         trace = self.play(roads.PERMISSION + roads.TITLE + roads.PLAY + f"""
             await state UserGuide_FirstEnterScene_Wave2
             tap {BELLY}
+            # He stands idle for a moment, but the microphone comes first.
+            await state UserGuide_FirstEnterScene_Idle
+            tap {BELLY}
             await state UserGuide_FirstEnterScene_Mic
             wait 20
             count host tavrim005 0
@@ -83,6 +86,7 @@ class FirstRun(Playtest):
         self.assertAlmostEqual(trace.time("sound", "主场景背景音乐") - play, 2.5, delta=0.1)
         lines = [trace.time("sound", line) for line in (HELLO, ASK_FOR_MICROPHONE, INVITATION, LOOK_A_CHEST)]
         self.assertEqual(lines, sorted(lines))
+        self.assertEqual(len(trace.matching("host", "tavrim012")), 1, "the first departure")
         main_guide = trace.time("host", "tavrim004")
         self.assertAlmostEqual(main_guide - trace.time("sound", "宝箱掉落"), 15.5, delta=0.2)
         self.assertAlmostEqual(trace.time("sound", HUNGRY) - main_guide, 2.6, delta=0.1)
@@ -145,6 +149,20 @@ class LaterRun(Playtest):
             trace = self.play(roads.LATER_HUB + stroke)
             self.assertEqual(states(trace, "UserInteraction_Petting"), [part, part, part + "End"])
 
+    def test_the_chest_waits_while_pello_is_busy_with_a_tap(self):
+        self.play(roads.TITLE + roads.PLAY + f"""
+            await state Chest:Idle
+            wait 0.3
+            tap {BELLY}
+            wait 0.3
+            tap {CHEST}
+            wait 0.5
+            count state Chest:UserClickOpen 0
+            wait 2
+            tap {CHEST}
+            await state Chest:UserClickOpen 1
+            """)
+
     def test_the_chest_gives_every_prop_but_never_the_same_twice(self):
         trace = self.play(roads.LATER_HUB + f"tap {CHEST}\nwait 0.5\n" * 400)
         props = [name for name in states(trace, "TreasureChest_") if name != "Prep"]
@@ -152,6 +170,7 @@ class LaterRun(Playtest):
         self.assertNotEqual(props[0], "Crab")
         self.assertTrue(all(a != b for a, b in zip(props, props[1:])), props)
         openings = [event.time for event in trace.matching("state", "Chest:UserClickOpen")]
+        self.assertEqual(len(trace.matching("host", "tavrim006")), len(openings))
         adverts = [event.time for event in trace.matching("host", "addAd") if event.time >= openings[0]]
         self.assertEqual(adverts, openings[4::5])
 
@@ -198,6 +217,7 @@ class LaterRun(Playtest):
             script += f"tap MicrophoneButton\n{moment}\nback\nawait state UserGuide_Main_Idle 0.2\nwait 1.6\n"
         trace = self.play(script + OPEN_MICROPHONE + "wait 1\ncount state Mic_Listen 2\nsay tone.wav\nawait sound echo 3")
         self.assertEqual(len(trace.matching("sound", "echo")), 2)
+        self.assertEqual(len(trace.matching("host", "tavrim007")), len(moments) + 1)
 
     def test_every_button_leads_to_its_activity_once(self):
         for scene, button in roads.BUTTONS.items():
@@ -224,9 +244,12 @@ class LaterRun(Playtest):
         self.play(roads.LATER_HUB + "".join(roads.enter(scene) + roads.BACK_TO_HUB for scene in roads.BUTTONS))
 
     def test_the_boat_brings_each_activity_in_turn(self):
-        # Nothing has been played yet, so they come in their own order. A voyage takes 32 s.
-        self.play(roads.LATER_HUB + f"wait 6\ntap Boat\nawait scene {roads.FEED}")
-        self.play(roads.LATER_HUB + f"wait 38\ntap Boat\nawait scene {roads.PLANT}")
+        # Nothing has been played yet, so they come in their own order, and then again from the
+        # start. A voyage takes 32 s.
+        for voyage, scene in enumerate((roads.FEED, roads.PLANT, roads.DRESS, roads.LAB, roads.FEED)):
+            self.play(roads.LATER_HUB + f"wait {6 + 32 * voyage}\ntap Boat\nawait scene {scene}\n"
+                      # Not the first departure: that was by the feeding button.
+                      "count host tavrim012 0\ncount host tavrim008 1")
 
     def test_the_push_icon_moves_on_with_every_start(self):
         for scene in (roads.DRESS, roads.LAB, roads.PLANT, roads.FEED):  # A newcomer is shown none.

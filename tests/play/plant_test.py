@@ -162,11 +162,15 @@ class Planting(Playtest):
         self.assertTrue(kisses)
 
     def test_back_after_two_flowers_reports_them_and_a_second_visit_starts_afresh(self):
-        trace = self.visit(TURN * 2 + roads.BACK_TO_HUB + roads.enter(roads.PLANT) + TURN +
+        again = roads.BACK_TO_HUB + roads.enter(roads.PLANT)
+        trace = self.visit(TURN * 2 + again + TURN + again + TURN * 2 + again + "wait 1\n" +
                            roads.BACK_TO_HUB)
         report, = trace.texts("host", "tavrim022")
         self.assertIn("2次", report)
-        self.assertEqual(len(trace.matching("state", "Sprinkler:下落")), 2)
+        self.assertEqual(len(trace.matching("state", "Sprinkler:下落")), 3)
+        # The second and the fourth visit are not reported; the third is.
+        report, = trace.texts("host", "tavrim026")
+        self.assertIn('"2次"', report)
 
     def test_leaving_at_any_moment(self):
         poured = SPROUT + "tap ElephantCan\n"

@@ -205,6 +205,18 @@ TEST_F(DressUp, EachCostumeTakesTheLastOneOff) {
     }
 }
 
+TEST_F(DressUp, SecondCostumeWithinATenthOfASecondTwirlsHimNoMore) {
+    Dress("兔子帽");
+    RunFrames(3);
+    Dress("青蛙帽");
+    RunSeconds(1);
+    EXPECT_EQ(Count(TraceKind::Sound, "佩洛换装"), 1);
+    EXPECT_EQ(Count(TraceKind::State, "切换"), 1);
+    Dress("圈");
+    RunSeconds(1);
+    EXPECT_EQ(Count(TraceKind::Sound, "佩洛换装"), 2);
+}
+
 TEST_F(DressUp, CostumeChosenInMidFlightLeavesNoWingsBehind) {
     Dress("圈");
     RunSeconds(13);
@@ -303,6 +315,10 @@ TEST_F(DressUp, BoxOpensByItselfAndNotByTap) {
     EXPECT_FALSE(box->isHasClick);
     RunSeconds(0.4f);
     EXPECT_TRUE(box->isHasClick);
+    const Vec3 landed = Named("Box")->LocalScale();
+    box->OnUpGiftboxObject(nullptr); // It is opening already.
+    EXPECT_EQ(Count(TraceKind::Error, "Can not Click"), 1);
+    EXPECT_EQ(Named("Box")->LocalScale(), landed);
     RunSeconds(1);
     EXPECT_EQ(StateOf("Box"), "open");
     RunSeconds(2);

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scenery/image_effect.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
 #include "game/activity_stage.h"
 #include "game/common/input/gnotify.h"
 #include "game/feedlab/character/char_interact_manager.h"
@@ -295,6 +296,40 @@ TEST_F(Kitchen, OkButtonPulsesThreeTimesAfterEachShowing) {
     EXPECT_FALSE(Named("Ok")->IsActive());
     painter->DisplayOkButton();
     EXPECT_EQ(pulses(), 6);
+}
+
+TEST_F(Kitchen, ChosenCrayonRisesAndTheOneBeforeSettlesBackGreyed) {
+    const std::array names = {"Red", "Blue"};
+    const auto height = [](std::string_view name) { return Named(name)->LocalPosition().y; };
+    const auto tint = [](std::string_view name) {
+        return Named(name)->GetComponent<Graphic>()->color;
+    };
+    RunFrames(1);
+    const std::array rest = {height(names[0]), height(names[1])};
+    const Color grey = tint(names[0]);
+    ASSERT_NE(grey, kWhite);
+    SitOutIntro();
+    for (const int turn : {0, 0, 1, 0}) { // Pressing the chosen one again changes nothing.
+        const int other = 1 - turn;
+        Tap(Crayon(names[turn]));
+        RunSeconds(0.5f);
+        EXPECT_GT(height(names[turn]), rest[turn] + 25) << names[turn];
+        EXPECT_EQ(tint(names[turn]), kWhite) << names[turn];
+        EXPECT_EQ(height(names[other]), rest[other]) << names[other];
+        EXPECT_EQ(tint(names[other]), grey) << names[other];
+    }
+}
+
+TEST_F(Kitchen, SecondFingerJoinsTheStrokeThatIsUnderWay) {
+    SitOutIntro();
+    const auto points = FoodPoints();
+    Press(points.front(), 0);
+    RunFrames(2);
+    Press(points.back(), 1);
+    RunFrames(2);
+    EXPECT_EQ(Count(Sound, "蜡笔涂色"), 1);
+    Release(points.back(), 1);
+    Release(points.front(), 0);
 }
 
 TEST_F(Kitchen, NewColourIsAnotherCrayonIfThereIsOne) {

@@ -84,6 +84,23 @@ TEST_F(Recorder, ANoisyRoomRaisesTheThresholdButOnlyUpToTheGate) {
     EXPECT_TRUE(sar->IsRecording());
 }
 
+TEST_F(Recorder, ADeadMicrophoneDoesNotSinkASettledBaseline) {
+    Microphone::SetRoomNoise(0.01f); // -20 dB, with a threshold at 0 dB.
+    Listen();
+    RunSeconds(3);
+    const float settled = sar->BaselineDb();
+    EXPECT_NEAR(settled, -20, 1);
+
+    Microphone::SetRoomNoise(0);
+    RunSeconds(4);
+    EXPECT_GT(sar->BaselineDb(), settled - 5) << "only the fade into silence counts";
+    Microphone::SetRoomNoise(0.01f);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        ASSERT_FALSE(sar->IsRecording()) << "the room itself is not a voice";
+    }
+}
+
 TEST_F(Recorder, AVoiceAcrossTheLoopsEndIsRecordedWholeAndHigher) {
     Listen();
     Say(2, 1);

@@ -240,13 +240,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, FlowerHouseFraming,
 
 using FlowerHouseVisit = ActivityStage;
 
-TEST_F(FlowerHouseVisit, BackButtonBeckonsFromTheSeventhSeed) {
-    LoadScene("plant/plant.scene.json");
-    for (int fetch = 1; fetch <= 7; ++fetch) {
-        Await(TraceKind::State, "Pello:FetchOut");
-        RunSeconds(0.4f);
-        EXPECT_EQ(Named("BackHint")->IsActive(), fetch == 7);
-        EXPECT_EQ(Named("BackButton")->LocalScale().x > 1.05f, fetch == 7);
+TEST_F(FlowerHouseVisit, BackButtonBeckonsFromTheSeventhSeedOfTheFirstVisitOnly) {
+    for (const bool isFirstVisit : {true, false}) {
+        SCOPED_TRACE(isFirstVisit ? "first visit" : "second visit");
+        LoadScene("plant/plant.scene.json");
+        for (int fetch = 1; fetch <= 7; ++fetch) {
+            Await(TraceKind::State, "Pello:FetchOut");
+            RunSeconds(0.4f);
+            EXPECT_EQ(Named("BackHint")->IsActive(), isFirstVisit && fetch == 7);
+            EXPECT_EQ(Named("BackButton")->LocalScale().x > 1.05f, isFirstVisit && fetch == 7);
+        }
     }
 }
 

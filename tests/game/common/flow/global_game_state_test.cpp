@@ -23,11 +23,12 @@ TEST(GlobalGameState, ProgressSurvivesARestart) {
     State::SetSubSceneEnterCount(-1, 3);
     State::SetScenePlayTime(0, 11);
     State::SetScenePlayTime(1, 10);
+    State::SetScenePlayTime(2, 11.47f); // 10.009 rounds of the lab
     State::SetScenePlayTime(7, 2.9f);
     Preferences::Reload();
     EXPECT_TRUE(State::IsHasGuide());
     EXPECT_FALSE(State::IsFirstEnteringMainSceneMicrophone());
-    EXPECT_EQ(Preferences::GetString(kPlayTimes), "6|9|0|2");
+    EXPECT_EQ(Preferences::GetString(kPlayTimes), "6|9|10|2");
     EXPECT_EQ(Preferences::GetString(kVisits), "3|0|0|0");
 }
 
