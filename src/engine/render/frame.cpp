@@ -93,7 +93,7 @@ public:
         const PixelRect whole{0, 0, size.width, size.height};
         size_t changed = 0;
         const PixelRect damage = sceneKept ? Damage(shown->overlays, *overlays, &changed) : whole;
-        if (IsEmpty(damage)) return;
+        if (IsEmpty(damage)) return Forget();
 
         const auto bindWindow = [&] {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -129,6 +129,7 @@ public:
             Smooth(screen);
             DrawOverlays();
         }
+        overlays->Forget();
         shown = Shown{viewport, bars, sceneFingerprint, std::move(*overlays)};
         EndFrame();
     }
@@ -247,7 +248,15 @@ private:
         if (!std::exchange(begun, true)) painter.BeginFrame();
     }
 
+    /// Holds nothing of this frame's draws, whose meshes, pictures and materials may then be let
+    /// go as soon as nobody else holds them.
+    void Forget() {
+        plans.clear();
+        overlays.reset();
+    }
+
     void EndFrame() {
+        Forget();
         sceneTargets.EndFrame();
         effectTargets.EndFrame();
     }

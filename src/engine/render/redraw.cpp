@@ -190,6 +190,7 @@ OverlayFrame::OverlayFrame(DrawList list, PixelSize size) : draws(std::move(list
         mark.fingerprint = FingerprintOf(draw);
         const auto corners = CornersOf(draw);
         mark.isBoxed = corners.has_value();
+        mark.isBatch = !draw.mesh;
         if (!corners) {
             mark.reach = {0, 0, size.width, size.height};
             continue;
@@ -198,6 +199,17 @@ OverlayFrame::OverlayFrame(DrawList list, PixelSize size) : draws(std::move(list
         for (const Vec3& corner : *corners) box.Add(draw.transform, corner);
         mark.reach = box.Pixels(size);
     }
+}
+
+void OverlayFrame::Forget() {
+    DrawList kept;
+    for (const Draw& draw : draws.Draws()) {
+        Draw batch;
+        batch.batch = draw.batch;
+        batch.transform = draw.transform;
+        kept.Add(std::move(batch));
+    }
+    draws = std::move(kept);
 }
 
 PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after, size_t* firstChanged) {
@@ -215,7 +227,7 @@ PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after, size_t* 
             changed = std::min(changed, i);
             const Draw& draw = after.draws.Draws()[i];
             const bool onlyMoved = old[i].beyondTriangles == now[i].beyondTriangles &&
-                                   now[i].isBoxed && !draw.mesh && !before.draws.Draws()[i].mesh &&
+                                   now[i].isBoxed && now[i].isBatch && old[i].isBatch &&
                                    before.size == after.size;
             damage = Union(damage, onlyMoved ? Moved(before.draws.Draws()[i], draw, after.size)
                                              : Union(old[i].reach, now[i].reach));

@@ -48,12 +48,17 @@ struct OverlayMark {
     /// Whether `reach` is the box round its triangles, rather than the whole screen because its
     /// shader moves them or they are bent by bones or shapes.
     bool isBoxed = false;
+    bool isBatch = false;
 };
 
 /// The overlays of a frame, as the next one compares them.
 struct OverlayFrame {
     /// What each overlay draw may touch of a screen of `size`.
     OverlayFrame(DrawList list, PixelSize size);
+
+    /// Lets go of the draws' meshes, pictures and materials, keeping only what `Damage` reads of
+    /// the frame before.
+    void Forget();
 
     DrawList draws;
     std::vector<OverlayMark> marks;

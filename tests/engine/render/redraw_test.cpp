@@ -141,6 +141,15 @@ TEST_F(Redraw, OverAStillSceneOnlyTheChangedPartOfTheInterfaceIsDrawn) {
     EXPECT_EQ(Drawn(), (PixelRect{0, 0, 64, 64}));
 }
 
+TEST_F(Redraw, WhatAFrameDrewIsLetGoOfWithTheThingsThatShowedIt) {
+    const auto badge = canvas->FindDescendant("Badge")->GetComponent<SpriteImage>();
+    badge->sprite = std::make_shared<Sprite>(Image(4, 4, {255, 0, 0, 255}));
+    const std::weak_ptr<Sprite> shown = badge->sprite;
+    Drawn();
+    badge->sprite.reset();
+    EXPECT_TRUE(shown.expired());
+}
+
 Image WindowPixels(PixelSize size) {
     Image picture(size.width, size.height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
