@@ -1,6 +1,7 @@
 /// pello-frames SCRIPT: how smoothly each scene runs at 720 x 1280 while a playtest script is
 /// played. It draws and mixes as the game does, on the software rasteriser, into a window that
-/// nobody sees.
+/// nobody sees. A line `hold SECONDS LABEL` of the script leaves the screen alone for that long,
+/// at the window's pace, and measures what the whole program then spends of one processor.
 #include "app/launch.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -42,6 +44,52 @@ struct Visits {
 };
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+/// A screen left alone, and the share of one processor that its frames took.
+struct Hold {
+    int line = 0;
+    float seconds = 0;
+    std::string label;
+    double share = 0;
+};
+
+/// Takes the `hold` lines out of the script, leaving it to the playtest parser.
+std::vector<Hold> TakeHolds(std::string& script) {
+    std::vector<Hold> holds;
+    size_t start = 0;
+    for (int line = 1; start < script.size(); ++line) {
+        const size_t end = std::min(script.find('\n', start), script.size());
+        const std::string text = script.substr(start, end - start);
+        if (text.starts_with("hold ")) {
+            std::istringstream words(text.substr(5));
+            Hold hold{.line = line};
+            if (!(words >> hold.seconds >> hold.label) || !(hold.seconds > 0))
+                throw Error(fmt::format("line {}: expected hold SECONDS LABEL", line));
+            holds.push_back(hold);
+            script.replace(start, end - start, "#");
+        }
+        start = script.find('\n', start) + 1;
+        if (start == 0) break;
+    }
+    return holds;
+}
+
+/// Steps and draws as the game's own loop does, the window keeping the pace.
+void Leave(Hold& hold, Window& window) {
+    const auto used = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
+    const double start = SteadySeconds(), before = used();
+    while (SteadySeconds() - start < hold.seconds) {
+        World::Step(1.0f / 60);
+        window.Present();
+        Mixer::ClearOutput();
+    }
+    hold.share = (used() - before) / (SteadySeconds() - start);
+}
 
 long MebibytesInUse() {
     long size = 0, resident = 0;
@@ -82,7 +130,7 @@ public:
         }
     }
 
-    void Print() {
+    void Print(const std::vector<Hold>& holds) {
         fmt::print("scene   frames   median     99th  longest  outside drawing  all threads"
                    "  triangles     load   memory\n");
         for (const auto& [label, scene] : kScenes) {
@@ -96,6 +144,10 @@ public:
                        Percentile(frames, &Frame::outsideDrawing, 50),
                        Percentile(frames, &Frame::processor, 50),
                        Percentile(frames, &Frame::triangles, 100), load, memory);
+        }
+        if (!holds.empty()) fmt::print("still screen      processor\n");
+        for (const Hold& hold : holds) {
+            fmt::print("{:<16}{:>9.1f} %\n", hold.label, hold.share * 100);
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -117,7 +169,9 @@ private:
 int main(int argc, char** argv) try {
     Stopwatch stopwatch;
     if (argc != 2) throw Error("which script?");
-    const auto script = Playtest::ParseScript(Playtest::ReadOrThrow(argv[1]));
+    std::string text = Playtest::ReadOrThrow(argv[1]);
+    std::vector<Hold> holds = TakeHolds(text);
+    const auto script = Playtest::ParseScript(text);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     WallClock::Set([] { return Playtest::kStartDate + Time::Unscaled(); });
@@ -128,9 +182,16 @@ int main(int argc, char** argv) try {
     player.session.runFrame = [&](float seconds) { stopwatch.RunFrame(seconds); };
     const App::ScratchFolder userFolder;
     App::Launch({.userFolder = userFolder.path});
-    const Window window({.width = kScreen.width, .height = kScreen.height});
-    const std::string failure = Playtest::RunScript(player, script);
-    stopwatch.Print();
+    Window window({.width = kScreen.width, .height = kScreen.height});
+    std::string failure;
+    auto hold = holds.begin();
+    for (const auto& command : script) {
+        for (; hold != holds.end() && hold->line < command.line; ++hold) Leave(*hold, window);
+        failure = Playtest::RunScript(player, {command});
+        if (!failure.empty()) break;
+    }
+    for (; failure.empty() && hold != holds.end(); ++hold) Leave(*hold, window);
+    stopwatch.Print(holds);
     World::Shutdown();
     if (!failure.empty()) throw Error(failure);
     return 0;

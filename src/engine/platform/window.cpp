@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/render/gl/context.h"
 
 #include <SDL.h>
 
@@ -40,6 +41,9 @@ std::optional<Key> ToKey(SDL_Keycode code) {
 Window::Window(const Options& options) : options(options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Under X11 too, EGL rather than GLX: only EGL lets a swap keep the picture, so that a frame
+    // can mend the last one where it changed.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -64,12 +68,23 @@ Window::Window(const Options& options) : options(options) {
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window = SDL_CreateWindow(Application::Facts().productName.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, width, height, flags);
-    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    const auto open = [&] {
+        window = SDL_CreateWindow(Application::Facts().productName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+    };
+    open();
+    if (!context && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) &&
+        driver == "x11") {
+        if (window) SDL_DestroyWindow(window);
+        SDL_GL_UnloadLibrary();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        open();
+    }
     if (!context) Fail("OpenGL ES 3.0 is not available");
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_GL_SetSwapInterval(1);
+    keepsPicture = Gl::KeepWindowPicture();
     FitViewport();
 }
 
@@ -135,6 +150,7 @@ void Window::PollEvents() {
         case SDL_WINDOWEVENT:
             SetMinimised((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0);
             FitViewport();
+            isStale = true;
             break;
         case SDL_MOUSEMOTION: Input::FeedPointerMove(mouse(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -176,9 +192,13 @@ void Window::PollEvents() {
     (staysAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }
 
-void Window::Present() {
-    DrawFrame(viewport, kBars);
-    SDL_GL_SwapWindow(window);
+FrameStatistics Window::Present() {
+    const WindowPicture backdrop = std::exchange(isStale, false) ? WindowPicture::Lost
+                                   : keepsPicture                ? WindowPicture::LastFrame
+                                                                 : WindowPicture::Unknown;
+    const FrameStatistics drawn = DrawFrame(viewport, kBars, backdrop);
+    // What the window shows stays when nothing was drawn.
+    if (drawn.redrawn.width > 0) SDL_GL_SwapWindow(window);
 
     // Not every driver waits for the display. The pace is a little quick, to leave alone those
     // that do.
@@ -187,6 +207,7 @@ void Window::Present() {
     const double period = 0.97 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - SteadySeconds()));
     nextFrameTime = std::max(nextFrameTime + period, SteadySeconds());
+    return drawn;
 }
 
 double SteadySeconds() {

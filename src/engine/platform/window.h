@@ -28,8 +28,9 @@ public:
     void SetIcon(const Image& icon);
     /// Handles what the user did. While minimised it waits a little for something to happen.
     void PollEvents();
-    /// Draws the frame, and waits for the display.
-    void Present();
+    /// Draws what changed since the last frame, and waits for the display. A frame that would look
+    /// like the last one is not drawn: the window goes on showing that.
+    FrameStatistics Present();
 
     bool IsMinimised() const { return isMinimised; }
 
@@ -49,6 +50,10 @@ private:
     PixelRect viewport;
     Vec2 pixelSize{1};
     bool isMinimised = false;
+    /// Until the next frame, which then draws all of the window: it may have lost its picture.
+    bool isStale = true;
+    /// Whether a swap leaves the back buffer as it was.
+    bool keepsPicture = false;
     unsigned heldButtons = 0;
     double nextFrameTime = 0;
     /// The system's ids of the fingers that are down; a free place holds nothing.

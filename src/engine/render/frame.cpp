@@ -7,6 +7,7 @@
 #include "engine/render/gl/painter.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/redraw.h"
 #include "engine/render/scenery/image_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/lifecycle.h"
@@ -58,51 +59,97 @@ LightRig LightsFor(const Camera& camera) {
 /// Slots of `effectTargets` beside the effects' own two.
 constexpr size_t kSmoothedSlot = 2;
 constexpr size_t kFinishedSlot = 3;
+/// The slot of `sceneTargets` that the screen's cameras draw into; it keeps their picture from
+/// frame to frame.
+constexpr size_t kScreenSlot = 1;
+/// A frame whose changes reach more of the screen than this is drawn whole.
+constexpr long kMostOfScreen = 2;
 
 void BindCleared(const Gl::ColorTarget& target) {
     target.Bind();
     Gl::Painter::Clear(kClear);
 }
 
+/// What a camera is about to draw, and the fingerprint of all of it.
+struct CameraPlan {
+    Ref<Camera> camera;
+    DrawList list;
+    Gl::Viewpoint viewpoint;
+    std::vector<std::pair<Ref<ImageEffect>, std::vector<ImageEffect::Pass>>> effects;
+    uint64_t fingerprint = 0;
+};
+
 class Compositor {
 public:
     Compositor() { Memory::KeepFreed(); }
 
-    /// Draws a frame and finishes it in whatever `bindDestination` binds, with a viewport of the
-    /// screen's size: the window's own picture, so that no picture of the screen's size is kept
-    /// for it alone.
-    void DrawScreen(const std::function<void()>& bindDestination) {
-        statistics = {};
-        painter.BeginFrame();
-        drawables = AllEnabled<Drawable>();
-        std::vector<Ref<Camera>> cameras;
-        for (const auto& camera : Camera::All()) {
-            if (camera->targetTexture) {
-                DrawToTexture(*camera);
-            } else {
-                cameras.push_back(camera);
-            }
+    /// Draws a frame into the window, or only what differs from the one that it shows.
+    void DrawWindow(const PixelRect& viewport, const Color& bars, WindowPicture backdrop) {
+        const PixelSize size = ScreenSize();
+        Plan(size);
+        const bool sceneKept = backdrop != WindowPicture::Lost && shown &&
+                               shown->viewport == viewport && shown->bars == bars &&
+                               shown->scene == sceneFingerprint;
+        const PixelRect whole{0, 0, size.width, size.height};
+        size_t changed = 0;
+        const PixelRect damage = sceneKept ? Damage(shown->overlays, *overlays, &changed) : whole;
+        if (IsEmpty(damage)) return Forget();
+
+        const auto bindWindow = [&] {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        };
+        const auto& screen = sceneTargets.Get(size, kScreenSlot);
+        if (!sceneKept) DrawCameras(screen);
+        const bool isSmall = sceneKept && AreaOf(damage) * kMostOfScreen < AreaOf(whole);
+        if (isSmall && backdrop == WindowPicture::LastFrame) {
+            // Over a still scene, only the changed part of the interface is drawn again.
+            kept.reset();
+            statistics.redrawn = damage;
+            DrawPart(screen, damage, changed, bindWindow, viewport);
+        } else if (isSmall) {
+            // The same, into a picture that keeps the rest, which then goes to the window whole.
+            const bool isNew = !kept || kept->size != size;
+            if (isNew) kept.emplace(size);
+            statistics.redrawn = isNew ? whole : damage;
+            DrawPart(screen, statistics.redrawn, changed, [&] { kept->Bind(); }, {});
+            bindWindow();
+            Gl::Painter::Clear(bars);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
+            glBlitFramebuffer(0, 0, size.width, size.height, viewport.x, viewport.y,
+                              viewport.x + viewport.width, viewport.y + viewport.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else {
+            kept.reset();
+            stillLayers.reset();
+            statistics.redrawn = whole;
+            bindWindow();
+            // The frame then covers all but the bars.
+            Gl::Painter::Clear(bars);
+            Smooth(screen);
+            DrawOverlays();
         }
-
-        const auto& screen = sceneTargets.Get(ScreenSize());
-        screen.Bind();
-        if (cameras.empty() || cameras.front()->clear != CameraClear::Color)
-            Gl::Painter::Clear(kBlack);
-        for (const auto& camera : cameras)
-            DrawCamera(*camera, camera->background.WithAlpha(1), screen);
-        // The interface has soft edges of its own, so it goes on after the smoothing.
-        bindDestination();
-        Smooth(screen);
-        DrawOverlays();
-
-        sceneTargets.EndFrame();
-        effectTargets.EndFrame();
+        overlays->Forget();
+        shown = Shown{viewport, bars, sceneFingerprint, std::move(*overlays)};
+        EndFrame();
     }
 
-    /// A frame in a picture of its own, which stays bound and lasts until the next frame.
+    /// A whole frame in a picture of its own, which stays bound and lasts until the next frame.
     const Gl::ColorTarget& DrawScreenToTarget() {
-        const auto& finished = effectTargets.Get(ScreenSize(), kFinishedSlot);
-        DrawScreen([&] { BindCleared(finished); });
+        const PixelSize size = ScreenSize();
+        Plan(size);
+        // The scene's picture is drawn again here, so the window's may no longer be beside it.
+        shown.reset();
+        kept.reset();
+        stillLayers.reset();
+        const auto& screen = sceneTargets.Get(size, kScreenSlot);
+        DrawCameras(screen);
+        const auto& finished = effectTargets.Get(size, kFinishedSlot);
+        BindCleared(finished);
+        Smooth(screen);
+        DrawOverlays();
+        statistics.redrawn = {0, 0, size.width, size.height};
+        EndFrame();
         finished.Bind();
         return finished;
     }
@@ -110,36 +157,143 @@ public:
     FrameStatistics statistics;
 
 private:
+    /// What the window shows.
+    struct Shown {
+        PixelRect viewport;
+        Color bars;
+        uint64_t scene = 0;
+        OverlayFrame overlays;
+    };
+
     static PixelSize ScreenSize() { return {Screen::Width(), Screen::Height()}; }
 
-    void DrawToTexture(const Camera& camera) {
-        RenderTexture& texture = *camera.targetTexture;
+    /// Gathers what every camera and the overlays would draw, and draws the cameras that fill
+    /// textures whenever theirs changed.
+    void Plan(PixelSize size) {
+        statistics = {};
+        begun = false;
+        drawables = AllEnabled<Drawable>();
+        plans.clear();
+        std::map<const Camera*, TextureShown> texturesNow;
+        for (const auto& camera : Camera::All()) {
+            CameraPlan plan = PlanCamera(camera);
+            if (!camera->targetTexture) {
+                plans.push_back(std::move(plan));
+                continue;
+            }
+            // Drawn before the cameras that may show its texture.
+            RenderTexture& texture = *camera->targetTexture;
+            const auto before = texturesShown.find(camera.Get());
+            TextureShown now{plan.fingerprint, texture.Revision()};
+            if (before == texturesShown.end() || before->second != now) {
+                DrawToTexture(plan);
+                now.revision = texture.Revision();
+            }
+            texturesNow.emplace(camera.Get(), now);
+        }
+        texturesShown = std::move(texturesNow);
+
+        Fingerprint scene;
+        scene.Add(size);
+        scene.Add(plans.empty() || plans.front().camera->clear != CameraClear::Color);
+        for (const CameraPlan& plan : plans) scene.Add(plan.fingerprint);
+        sceneFingerprint = scene.Value();
+
+        DrawList list;
+        for (const auto& drawable : drawables) {
+            if (drawable) Guard([&] { drawable->SubmitOverlay(list); }, "SubmitOverlay");
+        }
+        overlays.emplace(std::move(list), size);
+    }
+
+    CameraPlan PlanCamera(const Ref<Camera>& seen) {
+        const Camera& camera = *seen;
+        CameraPlan plan{.camera = seen};
+        for (const auto& drawable : drawables) {
+            if (!drawable || !camera.layerMask.Contains(drawable->Owner()->layer)) continue;
+            Guard([&] { drawable->Submit(plan.list, camera); }, "Submit");
+        }
+        plan.viewpoint = {camera.CameraToWorld(), camera.Projection(), camera.orthographic,
+                          LightsFor(camera)};
+        const PixelSize size = camera.targetTexture ? PixelSize{camera.targetTexture->Width(),
+                                                                camera.targetTexture->Height()}
+                                                    : ScreenSize();
+        for (const auto& effect : camera.Owner()->GetComponents<ImageEffect>()) {
+            if (!effect->IsEnabled()) continue;
+            Guard([&] { plan.effects.emplace_back(effect, effect->Passes(size)); }, "ImageEffect");
+        }
+
+        Fingerprint print;
+        print.Add(plan.viewpoint.cameraToWorld);
+        print.Add(plan.viewpoint.projection);
+        print.Add(plan.viewpoint.orthographic);
+        print.Add(plan.viewpoint.lights);
+        print.Add(camera.clear);
+        print.Add(camera.background);
+        print.Add(size);
+        for (const Draw& draw : plan.list.Draws()) print.Add(FingerprintOf(draw));
+        for (const auto& [effect, passes] : plan.effects) {
+            for (const auto& [material, shrink] : passes) {
+                print.Add(shrink);
+                if (material) print.Add(*material);
+            }
+            print.Add(passes.size());
+        }
+        plan.fingerprint = print.Value();
+        return plan;
+    }
+
+    /// Lets go of what the GPU no longer needs, once in a frame that draws the scenes.
+    void Begin() {
+        if (!std::exchange(begun, true)) painter.BeginFrame();
+    }
+
+    /// Holds nothing of this frame's draws, whose meshes, pictures and materials may then be let
+    /// go as soon as nobody else holds them.
+    void Forget() {
+        plans.clear();
+        overlays.reset();
+    }
+
+    void EndFrame() {
+        Forget();
+        sceneTargets.EndFrame();
+        effectTargets.EndFrame();
+    }
+
+    void DrawCameras(const Gl::SceneTarget& screen) {
+        Begin();
+        screen.Bind();
+        if (plans.empty() || plans.front().camera->clear != CameraClear::Color)
+            Gl::Painter::Clear(kBlack);
+        for (const CameraPlan& plan : plans) {
+            DrawCamera(plan, plan.camera->background.WithAlpha(1), screen);
+        }
+    }
+
+    void DrawToTexture(const CameraPlan& plan) {
+        Begin();
+        RenderTexture& texture = *plan.camera->targetTexture;
         const auto& target = sceneTargets.Get({texture.Width(), texture.Height()});
         target.Bind();
         Gl::Painter::Clear(kClear);
-        DrawCamera(camera, camera.background, target);
+        DrawCamera(plan, plan.camera->background, target);
         texture.SetPixels(Smoothed(target).Read());
     }
 
-    void DrawCamera(const Camera& camera, Color background, const Gl::SceneTarget& target) {
-        DrawList list;
-        for (const auto& drawable : drawables) {
-            if (!drawable || !camera.layerMask.Contains(drawable->Owner()->layer)) continue;
-            Guard([&] { drawable->Submit(list, camera); }, "Submit");
-        }
+    void DrawCamera(const CameraPlan& plan, Color background, const Gl::SceneTarget& target) {
+        const Camera& camera = *plan.camera;
         if (camera.clear == CameraClear::Color) Gl::Painter::Clear(background);
         if (camera.clear == CameraClear::Depth) Gl::Painter::Clear(std::nullopt);
-        Paint(list, {camera.CameraToWorld(), camera.Projection(), camera.orthographic,
-                     LightsFor(camera)});
-        for (const auto& effect : camera.Owner()->GetComponents<ImageEffect>()) {
-            if (effect->IsEnabled()) Guard([&] { Apply(*effect, target); }, "ImageEffect");
+        Paint(plan.list, plan.viewpoint);
+        for (const auto& [effect, passes] : plan.effects) {
+            Guard([&] { Apply(passes, target); }, "ImageEffect");
             target.Bind();
         }
     }
 
-    void Apply(ImageEffect& effect, const Gl::SceneTarget& target) {
+    void Apply(const std::vector<ImageEffect::Pass>& passes, const Gl::SceneTarget& target) {
         const PixelSize size = target.drawn.size;
-        const auto passes = effect.Passes(size);
         if (passes.empty()) return;
         // The edges are smoothed on the way out, once.
         const Gl::ColorTarget* source = &target.drawn;
@@ -168,15 +322,71 @@ private:
         painter.Filter(target.drawn, smoothing);
     }
 
-    void DrawOverlays() {
-        constexpr float kDepth = 10000;
-        DrawList list;
-        for (const auto& drawable : drawables) {
-            if (drawable) Guard([&] { drawable->SubmitOverlay(list); }, "SubmitOverlay");
+    /// Draws `part` of the frame into what `bindDestination` binds, whose screen starts at
+    /// `corner`. What lies beneath the first overlay that changed comes from a picture of its own
+    /// when all that is painted before that overlay lies beneath it.
+    void DrawPart(const Gl::SceneTarget& screen, const PixelRect& part, size_t changed,
+                  const std::function<void()>& bindDestination, const PixelRect& corner) {
+        const auto& draws = overlays->draws.Draws();
+        const Gl::ColorTarget* still =
+            changed > 0 && LiesBeneath(changed) ? &StillLayers(screen, changed) : nullptr;
+        bindDestination();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
+        if (still) {
+            painter.Filter(*still, copy);
+            Paint(Part(changed, draws.size()), OverlayViewpoint());
+        } else {
+            stillLayers.reset();
+            Smooth(screen);
+            DrawOverlays();
         }
-        const Vec2 size = Screen::Size();
-        Paint(list, {.projection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kDepth, kDepth)});
+        glDisable(GL_SCISSOR_TEST);
     }
+
+    /// Whether every pass of the overlays before `split` is painted before every other.
+    bool LiesBeneath(size_t split) const {
+        bool isAbove = false;
+        for (const size_t draw : painter.PaintingOrder(overlays->draws, OverlayViewpoint())) {
+            if (draw >= split) isAbove = true;
+            if (draw < split && isAbove) return false;
+        }
+        return true;
+    }
+
+    /// The smoothed scene with the overlays before `split` over it, made again when any of that
+    /// changed.
+    const Gl::ColorTarget& StillLayers(const Gl::SceneTarget& screen, size_t split) {
+        Fingerprint print;
+        print.Add(sceneFingerprint);
+        print.Add(screen.drawn.size);
+        for (size_t i = 0; i < split; ++i) print.Add(overlays->marks[i].fingerprint);
+        if (stillLayers && stillLayers->size == screen.drawn.size && stillPrint == print.Value())
+            return *stillLayers;
+        if (!stillLayers || stillLayers->size != screen.drawn.size)
+            stillLayers.emplace(screen.drawn.size);
+        BindCleared(*stillLayers);
+        Smooth(screen);
+        Paint(Part(0, split), OverlayViewpoint());
+        stillPrint = print.Value();
+        return *stillLayers;
+    }
+
+    /// The overlays from `first` up to `end`.
+    DrawList Part(size_t first, size_t end) const {
+        DrawList part;
+        const auto& draws = overlays->draws.Draws();
+        for (size_t i = first; i < std::min(end, draws.size()); ++i) part.Add(draws[i]);
+        return part;
+    }
+
+    static Gl::Viewpoint OverlayViewpoint() {
+        constexpr float kDepth = 10000;
+        const Vec2 size = Screen::Size();
+        return {.projection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kDepth, kDepth)};
+    }
+
+    void DrawOverlays() { Paint(overlays->draws, OverlayViewpoint()); }
 
     void Paint(const DrawList& list, const Gl::Viewpoint& viewpoint) {
         for (const Draw& draw : list.Draws()) {
@@ -189,10 +399,26 @@ private:
         painter.Paint(list, viewpoint);
     }
 
+    struct TextureShown {
+        uint64_t fingerprint = 0, revision = 0;
+        bool operator==(const TextureShown&) const = default;
+    };
+
     Gl::Painter painter;
     TargetPool<Gl::SceneTarget> sceneTargets;
     TargetPool<Gl::ColorTarget> effectTargets;
     std::vector<Ref<Drawable>> drawables;
+    std::vector<CameraPlan> plans;
+    std::optional<OverlayFrame> overlays;
+    uint64_t sceneFingerprint = 0;
+    bool begun = false;
+    std::optional<Shown> shown;
+    /// The frame, while only parts of it are drawn again.
+    std::optional<Gl::ColorTarget> kept;
+    /// What lies beneath the overlays that change, while only they do.
+    std::optional<Gl::ColorTarget> stillLayers;
+    uint64_t stillPrint = 0;
+    std::map<const Camera*, TextureShown> texturesShown;
     std::shared_ptr<Material> copy = std::make_shared<Material>("unlit");
     std::shared_ptr<Material> smoothing = std::make_shared<Material>("smooth_edges");
 };
@@ -211,19 +437,11 @@ Compositor& TheCompositor() {
 
 } // namespace
 
-FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars) {
+FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars, WindowPicture backdrop) {
     Compositor& compositor = TheCompositor();
-    const auto bindWindow = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    };
     if (PixelSize{viewport.width, viewport.height} ==
         PixelSize{Screen::Width(), Screen::Height()}) {
-        compositor.DrawScreen([&] {
-            bindWindow();
-            // The frame then covers all but the bars.
-            Gl::Painter::Clear(bars);
-        });
+        compositor.DrawWindow(viewport, bars, backdrop);
     } else {
         const Gl::ColorTarget& screen = compositor.DrawScreenToTarget();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

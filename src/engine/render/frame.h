@@ -9,15 +9,28 @@ namespace Engine {
 /// Pixels from the lower left of the window.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
 };
 
 struct FrameStatistics {
     size_t draws = 0;
     size_t triangles = 0;
+    /// The part of the screen that was drawn again. It is empty when the frame would have looked
+    /// like the one before, which the window still holds.
+    PixelRect redrawn;
 };
 
-/// Draws the screen into a part of the window, and fills the rest of the window with `bars`.
-FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars = kBlack);
+/// What the window holds before a frame is drawn into it.
+enum class WindowPicture {
+    Unknown,   ///< Anything, as after a swap of two buffers: a picture of the frame is kept aside.
+    LastFrame, ///< The last frame drawn, which the next one only mends.
+    Lost,      ///< Nothing to keep: the frame is drawn whole.
+};
+
+/// Draws the screen into a part of the window, and fills the rest of the window with `bars`. Only
+/// what differs from the last frame is drawn, and nothing at all when it would look the same.
+FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars = kBlack,
+                          WindowPicture backdrop = WindowPicture::Unknown);
 
 /// Draws the screen and reads it back.
 Image CaptureScreen();

@@ -82,6 +82,7 @@ void Material::SetShader(std::shared_ptr<Shader> newShader) {
     if (!newShader) throw ArgumentError("a material needs a shader");
     shader = std::move(newShader);
     state = shader->State();
+    revision = NewRevision();
 }
 
 bool Material::HasProperty(std::string_view property) const {
@@ -97,6 +98,7 @@ Vec4 Material::GetVector(std::string_view property) const {
 
 void Material::SetVector(std::string_view property, const Vec4& value) {
     values[std::string(property)] = value;
+    revision = NewRevision();
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -114,6 +116,7 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
     textures[std::string(property)] = std::move(texture);
+    revision = NewRevision();
 }
 
 Vec4 Material::Tiling(std::string_view texture) const {

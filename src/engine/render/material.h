@@ -1,6 +1,7 @@
 /// A material: a shader with values for its named properties.
 #pragma once
 
+#include "engine/render/revision.h"
 #include "engine/render/shaders/shader.h"
 
 #include <array>
@@ -55,6 +56,16 @@ public:
     }
 
     RenderState state;
+    /// Changes with the shader, a value or a picture, though not with `state` or with what is
+    /// painted on the pictures.
+    uint64_t Revision() const { return revision; }
+    /// Calls `use` for each picture that is set, which may change without the material.
+    template <class Use>
+    void ForEachTexture(Use&& use) const {
+        for (const auto& [name, texture] : textures) {
+            if (texture) use(*texture);
+        }
+    }
 
 private:
     Vec4 Tiling(std::string_view texture) const;
@@ -62,6 +73,7 @@ private:
     std::shared_ptr<Shader> shader;
     std::map<std::string, Vec4, std::less<>> values;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    uint64_t revision = NewRevision();
 };
 
 } // namespace Engine

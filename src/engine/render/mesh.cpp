@@ -28,7 +28,7 @@ std::shared_ptr<Mesh> Mesh::Combine(std::span<const std::shared_ptr<Mesh>> parts
 }
 
 MeshData& Mesh::Edit() {
-    ++revision;
+    revision = NewRevision();
     bounds.reset();
     return data;
 }

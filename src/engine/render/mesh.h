@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/mesh_data.h"
+#include "engine/render/revision.h"
 
 #include <array>
 #include <memory>
@@ -34,7 +35,7 @@ public:
 
 private:
     MeshData data;
-    uint64_t revision = 1;
+    uint64_t revision = NewRevision();
     mutable std::optional<Bounds> bounds;
 };
 

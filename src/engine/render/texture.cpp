@@ -77,7 +77,7 @@ Image& Texture::EditPixels() {
     // Painted on in colour, it is a coverage mask no more.
     isCoverage = false;
     std::vector<uint8_t>().swap(coverage);
-    ++revision;
+    revision = NewRevision();
     return pixels;
 }
 
@@ -87,11 +87,11 @@ void Texture::SetPixels(Image image) {
     std::vector<uint8_t>().swap(coverage);
     size = image.Size();
     pixels = std::move(image);
-    ++revision;
+    revision = NewRevision();
 }
 
 std::span<uint8_t> Texture::EditCoverage() {
-    ++revision;
+    revision = NewRevision();
     return coverage;
 }
 
@@ -141,7 +141,7 @@ void Texture::CopyBands(int rows, const std::function<void(int firstRow, Image& 
 }
 
 void Texture::SetMipmaps(bool wanted) {
-    if (std::exchange(mipmaps, wanted) != wanted) ++revision;
+    if (std::exchange(mipmaps, wanted) != wanted) revision = NewRevision();
 }
 
 void RenderTexture::Clear(const Color& color) {

@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/image.h"
+#include "engine/render/revision.h"
 
 #include <array>
 #include <functional>
@@ -76,7 +77,7 @@ private:
     PixelSize size;
     bool mipmaps;
     bool isCoverage = false;
-    uint64_t revision = 1;
+    uint64_t revision = NewRevision();
     std::string origin;
     mutable std::string encoded;
     mutable Image pixels;

@@ -29,6 +29,16 @@ void EnsureContext() {
     throw Error("cannot draw: this machine has no usable OpenGL ES 3.0");
 }
 
+bool KeepWindowPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = 0;
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 } // namespace Engine::Gl
 
 #if defined(__has_feature)

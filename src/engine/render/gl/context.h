@@ -6,4 +6,9 @@ namespace Engine::Gl {
 /// Makes an ES 3.0 context current unless one is. Throws when the machine has none to give.
 void EnsureContext();
 
+/// Asks the window surface that is current to keep its picture through a swap, so that the
+/// next frame may draw only what changed. False when it will not, as under GLX, where nothing
+/// can be known of the picture that a swap leaves.
+bool KeepWindowPicture();
+
 } // namespace Engine::Gl

@@ -117,6 +117,13 @@ void Painter::Paint(const DrawList& list, const Viewpoint& viewpoint) {
     SetState({}, {});
 }
 
+std::vector<size_t> Painter::PaintingOrder(const DrawList& list, const Viewpoint& viewpoint) const {
+    std::vector<size_t> order;
+    for (const Pass& pass : Plan(list, viewpoint))
+        order.push_back(static_cast<size_t>(pass.draw - list.Draws().data()));
+    return order;
+}
+
 void Painter::Filter(const ColorTarget& source, const std::shared_ptr<Material>& material) {
     Draw draw;
     const auto corner = [](float u, float v) {

@@ -22,6 +22,8 @@ public:
     static void Clear(const std::optional<Color>& color);
     /// Sorts and draws. A draw that fails is logged and left out.
     void Paint(const DrawList& list, const Viewpoint& viewpoint);
+    /// The draws' places in `list`, in the order in which `Paint` draws their passes.
+    std::vector<size_t> PaintingOrder(const DrawList& list, const Viewpoint& viewpoint) const;
     /// Replaces the whole target with `source`, drawn through `material`.
     void Filter(const ColorTarget& source, const std::shared_ptr<Material>& material);
     /// Lets go of the GPU's copies of what has gone since the last frame, before a new scene's

@@ -68,6 +68,7 @@ bool RenderState::Set(std::string_view key, std::string_view value) {
 Shader::Shader(std::string_view source) {
     Parse(StandardProperties());
     Parse(source);
+    readsTime = (vertexCode + fragmentCode).find("uTime") != std::string::npos;
 }
 
 std::shared_ptr<Shader> Shader::Load(const AssetFile& file) {

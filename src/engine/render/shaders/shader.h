@@ -53,6 +53,8 @@ public:
     std::string Declarations() const;
     const std::string& VertexCode() const { return vertexCode; }
     const std::string& FragmentCode() const { return fragmentCode; }
+    /// Whether what it draws changes with the time alone.
+    bool ReadsTime() const { return readsTime; }
 
 private:
     struct Property {
@@ -66,6 +68,7 @@ private:
     RenderState state;
     std::map<std::string, Property, std::less<>> properties;
     std::string vertexCode, fragmentCode;
+    bool readsTime = false;
 };
 
 } // namespace Engine

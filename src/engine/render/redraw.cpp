@@ -1,0 +1,263 @@
+#include "engine/render/redraw.h"
+
+#include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+#include <bit>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+/// Pixels beyond a box's triangles that their smoothing may reach.
+constexpr int kMargin = 2;
+
+void AddState(Fingerprint& print, const RenderState& state) {
+    print.Add(state.blend);
+    print.Add(state.cull);
+    print.Add(state.depthTest);
+    print.Add(state.depthWrite);
+    print.Add(state.order);
+}
+
+/// The points that a draw's triangles span, unless its shader, bones or shapes move them.
+std::optional<std::vector<Vec3>> CornersOf(const Draw& draw) {
+    const Material* material = draw.material.get();
+    if (!draw.skin.empty() || !draw.shapeWeights.empty()) return std::nullopt;
+    if (material &&
+        (!material->GetShader()->VertexCode().empty() || material->GetFloat("_Outline2") > 0)) {
+        return std::nullopt;
+    }
+    if (!draw.mesh) {
+        std::vector<Vec3> points;
+        points.reserve(draw.batch.vertices.size());
+        for (const BatchVertex& vertex : draw.batch.vertices) points.push_back(vertex.position);
+        return points;
+    }
+    if (draw.mesh->Data().positions.empty()) return std::vector<Vec3>();
+    const auto corners = Engine::CornersOf(draw.mesh->LocalBounds());
+    return std::vector<Vec3>(corners.begin(), corners.end());
+}
+
+/// The pixels round the points, placed by `transform`.
+class Box {
+public:
+    void Add(const Mat4& transform, const Vec3& point) {
+        const Vec4 placed = transform * Vec4(point, 1);
+        low = glm::min(low, Vec2(placed));
+        high = glm::max(high, Vec2(placed));
+    }
+
+    /// Whole when a point was not finite.
+    PixelRect Pixels(PixelSize size) const {
+        if (low.x > high.x) return {};
+        if (!std::isfinite(low.x + low.y + high.x + high.y)) return {0, 0, size.width, size.height};
+        const glm::ivec2 screen(size.width, size.height);
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(low)) - kMargin, glm::ivec2(0));
+        const glm::ivec2 last =
+            glm::min(glm::ivec2(glm::ceil(glm::min(high, Vec2(screen)))) + kMargin, screen);
+        if (last.x <= first.x || last.y <= first.y) return {};
+        return {first.x, first.y, last.x - first.x, last.y - first.y};
+    }
+
+private:
+    Vec2 low{std::numeric_limits<float>::infinity()}, high{-low};
+};
+
+/// Where two batches that differ only in their triangles differ: round the triangles that are
+/// not alike in both, found side by side when there are as many, else between the runs of alike
+/// ones at either end.
+PixelRect Moved(const Draw& before, const Draw& after, PixelSize size) {
+    const auto isSound = [](const Batch& batch) {
+        return std::ranges::all_of(batch.indices,
+                                   [&](uint32_t i) { return i < batch.vertices.size(); });
+    };
+    if (!isSound(before.batch) || !isSound(after.batch)) return {0, 0, size.width, size.height};
+    const auto corner = [](const Draw& draw, size_t triangle, size_t k) -> const BatchVertex& {
+        return draw.batch.vertices[draw.batch.indices[triangle * 3 + k]];
+    };
+    const auto alike = [&](size_t old, size_t now) {
+        for (size_t k = 0; k < 3; ++k) {
+            if (std::memcmp(&corner(before, old, k), &corner(after, now, k), sizeof(BatchVertex)))
+                return false;
+        }
+        return true;
+    };
+    Box box;
+    const auto add = [&](const Draw& draw, size_t triangle) {
+        for (size_t k = 0; k < 3; ++k) box.Add(draw.transform, corner(draw, triangle, k).position);
+    };
+    const size_t old = before.batch.indices.size() / 3, now = after.batch.indices.size() / 3;
+    if (old == now) {
+        for (size_t t = 0; t < now; ++t) {
+            if (alike(t, t)) continue;
+            add(before, t);
+            add(after, t);
+        }
+        return box.Pixels(size);
+    }
+    const size_t shorter = std::min(old, now);
+    size_t first = 0;
+    while (first < shorter && alike(first, first)) ++first;
+    size_t last = 0;
+    while (last < shorter - first && alike(old - 1 - last, now - 1 - last)) ++last;
+    for (size_t t = first; t < old - last; ++t) add(before, t);
+    for (size_t t = first; t < now - last; ++t) add(after, t);
+    return box.Pixels(size);
+}
+
+} // namespace
+
+void Fingerprint::AddBytes(const void* data, size_t size) {
+    constexpr uint64_t kOdd = 0x9e3779b97f4a7c15;
+    // Each step is a bijection of the state for a given word and of the word for a given state,
+    // so lists that differ in one word never collide.
+    const auto mix = [](uint64_t state, uint64_t word) {
+        return std::rotl(state ^ word, 29) * kOdd;
+    };
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    uint64_t state = mix(value, size);
+    size_t done = 0;
+    for (; done + sizeof(uint64_t) <= size; done += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + done, sizeof word);
+        state = mix(state, word);
+    }
+    uint64_t tail = 0;
+    if (done < size) std::memcpy(&tail, bytes + done, size - done);
+    state = mix(state, tail);
+    value = state ^ (state >> 31);
+}
+
+void Fingerprint::Add(const LightRig& lights) {
+    Add(lights.keyDirection);
+    for (const Color& color :
+         {lights.keyColor, lights.skyColor, lights.groundColor, lights.rimColor})
+        Add(color);
+}
+
+void Fingerprint::Add(const Material& material) {
+    Add(material.Revision());
+    AddState(*this, material.state);
+    material.ForEachTexture([&](const Texture& texture) { Add(texture); });
+    if (material.GetShader()->ReadsTime()) Add(Time::Now());
+}
+
+void Fingerprint::Add(const Texture& texture) {
+    Add(texture.Revision());
+    Add(texture.wrap);
+    Add(texture.filter);
+}
+
+namespace {
+
+/// All of a draw that shows, but for its batch's triangles.
+Fingerprint BeyondTriangles(const Draw& draw) {
+    Fingerprint print;
+    if (draw.mesh) {
+        print.Add(draw.mesh->Revision());
+        print.Add(draw.subMesh);
+    }
+    print.AddAll(std::span(draw.skin));
+    print.AddAll(draw.shapeWeights);
+    print.Add(draw.transform);
+    if (draw.material) print.Add(*draw.material);
+    if (draw.texture) print.Add(*draw.texture);
+    print.Add(draw.tint);
+    print.Add(draw.state.has_value());
+    if (draw.state) AddState(print, *draw.state);
+    print.Add(draw.sortingOrder);
+    print.Add(draw.centre);
+    return print;
+}
+
+} // namespace
+
+uint64_t FingerprintOf(const Draw& draw) {
+    Fingerprint print = BeyondTriangles(draw);
+    print.AddAll(std::span(draw.batch.vertices));
+    print.AddAll(std::span(draw.batch.indices));
+    return print.Value();
+}
+
+OverlayFrame::OverlayFrame(DrawList list, PixelSize size) : draws(std::move(list)), size(size) {
+    marks.reserve(draws.Draws().size());
+    for (const Draw& draw : draws.Draws()) {
+        OverlayMark& mark = marks.emplace_back();
+        mark.beyondTriangles = BeyondTriangles(draw).Value();
+        mark.fingerprint = FingerprintOf(draw);
+        const auto corners = CornersOf(draw);
+        mark.isBoxed = corners.has_value();
+        mark.isBatch = !draw.mesh;
+        if (!corners) {
+            mark.reach = {0, 0, size.width, size.height};
+            continue;
+        }
+        Box box;
+        for (const Vec3& corner : *corners) box.Add(draw.transform, corner);
+        mark.reach = box.Pixels(size);
+    }
+}
+
+void OverlayFrame::Forget() {
+    DrawList kept;
+    for (const Draw& draw : draws.Draws()) {
+        Draw batch;
+        batch.batch = draw.batch;
+        batch.transform = draw.transform;
+        kept.Add(std::move(batch));
+    }
+    draws = std::move(kept);
+}
+
+PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after, size_t* firstChanged) {
+    const std::span<const OverlayMark> old = before.marks, now = after.marks;
+    PixelRect damage;
+    size_t unused = 0;
+    size_t& changed = firstChanged ? *firstChanged : unused;
+    changed = now.size();
+    const auto differ = [](const OverlayMark& a, const OverlayMark& b) {
+        return a.fingerprint != b.fingerprint;
+    };
+    if (old.size() == now.size()) {
+        for (size_t i = 0; i < old.size(); ++i) {
+            if (!differ(old[i], now[i])) continue;
+            changed = std::min(changed, i);
+            const Draw& draw = after.draws.Draws()[i];
+            const bool onlyMoved = old[i].beyondTriangles == now[i].beyondTriangles &&
+                                   now[i].isBoxed && now[i].isBatch && old[i].isBatch &&
+                                   before.size == after.size;
+            damage = Union(damage, onlyMoved ? Moved(before.draws.Draws()[i], draw, after.size)
+                                             : Union(old[i].reach, now[i].reach));
+        }
+        return damage;
+    }
+    // Draws came or went: what lies between the alike ones at each end may differ.
+    const size_t shorter = std::min(old.size(), now.size());
+    size_t first = 0;
+    while (first < shorter && !differ(old[first], now[first])) ++first;
+    changed = first;
+    size_t last = 0;
+    while (last < shorter - first &&
+           !differ(old[old.size() - 1 - last], now[now.size() - 1 - last])) {
+        ++last;
+    }
+    for (const auto marks : {old, now}) {
+        for (const OverlayMark& mark : marks.subspan(first, marks.size() - first - last))
+            damage = Union(damage, mark.reach);
+    }
+    return damage;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+} // namespace Engine

@@ -1,0 +1,81 @@
+/// How the compositor tells a frame that would look like the one before from one that would not,
+/// and where on the screen two frames' interfaces differ.
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
+#include "engine/render/scenery/lighting.h"
+
+#include <span>
+#include <type_traits>
+
+namespace Engine {
+
+/// A hash of what reaches the GPU. Equal ones draw equal pixels; a collision is as likely as
+/// that of two random 64-bit numbers.
+class Fingerprint {
+public:
+    void AddBytes(const void* data, size_t size);
+    template <class T>
+        requires(std::is_standard_layout_v<T> && !std::is_pointer_v<T>)
+    void Add(const T& value) {
+        AddBytes(&value, sizeof value);
+    }
+    template <class T>
+    void AddAll(std::span<const T> values) {
+        AddBytes(values.data(), values.size_bytes());
+    }
+    void Add(const LightRig& lights);
+    void Add(const Material& material);
+    void Add(const Texture& texture);
+
+    uint64_t Value() const { return value; }
+
+private:
+    uint64_t value = 0x243f6a8885a308d3;
+};
+
+/// All of a draw that shows in its pixels, with the clock when its shader reads the time.
+uint64_t FingerprintOf(const Draw& draw);
+
+/// An overlay draw as a frame remembers it: what it was and the pixels it may have touched.
+struct OverlayMark {
+    uint64_t fingerprint = 0;
+    /// The same but for the batch's triangles. Two draws alike in this differ only where their
+    /// triangles do.
+    uint64_t beyondTriangles = 0;
+    PixelRect reach;
+    /// Whether `reach` is the box round its triangles, rather than the whole screen because its
+    /// shader moves them or they are bent by bones or shapes.
+    bool isBoxed = false;
+    bool isBatch = false;
+};
+
+/// The overlays of a frame, as the next one compares them.
+struct OverlayFrame {
+    /// What each overlay draw may touch of a screen of `size`.
+    OverlayFrame(DrawList list, PixelSize size);
+
+    /// Lets go of the draws' meshes, pictures and materials, keeping only what `Damage` reads of
+    /// the frame before.
+    void Forget();
+
+    DrawList draws;
+    std::vector<OverlayMark> marks;
+    PixelSize size;
+};
+
+/// The box of pixels where overlays drawn as `before` and as `after` may differ over an
+/// unchanged picture: empty when the two are alike. `firstChanged` is then set to the place in
+/// `after` before which all draws are alike in both.
+PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after,
+                 size_t* firstChanged = nullptr);
+
+/// The smallest box that holds both; an empty box adds nothing.
+PixelRect Union(const PixelRect& a, const PixelRect& b);
+inline bool IsEmpty(const PixelRect& box) { return box.width <= 0 || box.height <= 0; }
+inline long AreaOf(const PixelRect& box) {
+    return IsEmpty(box) ? 0 : static_cast<long>(box.width) * box.height;
+}
+
+} // namespace Engine

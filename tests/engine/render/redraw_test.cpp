@@ -1,0 +1,219 @@
+#include "engine/animation/animator.h"
+#include "engine/platform/window.h"
+#include "engine/render/particles/particles.h"
+#include "engine/render/redraw.h"
+#include "engine/tween/object_tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_image.h"
+#include "picture.h"
+#include "support/pointer.h"
+
+#include <GLES3/gl3.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+/// Over the camera's white quad, an interface of a pixel a unit: a button in the lower left and a
+/// badge in the upper right of the 64 x 64 screen.
+class Redraw : public Picture {
+protected:
+    static PixelRect Drawn() { return DrawFrame({0, 0, 64, 64}).redrawn; }
+
+    /// Runs frames until one would look like the last, which is then not drawn.
+    static bool Settle() {
+        for (int frame = 0; frame < 300; ++frame) {
+            RunFrames(1);
+            if (IsEmpty(Drawn())) return true;
+        }
+        return false;
+    }
+
+    Ref<MeshRenderer> quad = Quad(Flat("#ffffff"), {}, 1.5f);
+    Ref<SceneObject> canvas = Build(R"({"name": "Canvas", "components": [
+        {"type": "Canvas", "scaling": "Constant"}], "children": [
+        {"name": "Button", "components": [{"type": "RectTransform", "anchoredPosition": [-16, -16],
+            "sizeDelta": [20, 20]}, "SpriteImage", "Button"]},
+        {"name": "Badge", "components": [{"type": "RectTransform", "anchoredPosition": [20, 20],
+            "sizeDelta": [12, 12]}, {"type": "SpriteImage", "color": "#00ff00"}]}]})");
+};
+
+TEST_F(Redraw, AFrameLikeTheLastIsNotDrawnAndAnyChangeIsDrawnAtOnce) {
+    const auto sparks = Build(R"({"position": [1, 1, 0], "components": [{"type": "Particles",
+        "effect": {"delay": 0.3, "duration": 0.1, "bursts": [[0, 3]], "lifetime": 0.2}}]})")
+                            ->GetComponent<Particles>();
+    const auto puppet = Build(R"({"from": "engine/puppet.glb", "position": [-1, 1, 0],
+        "components": [{"type": "Animator", "graph": {"states": {"rest": {"loop": true},
+            "wave": {"on": "$state", "clip": "engine/puppet.glb#wave", "then": "rest"}}}}]})");
+    const auto picture = FourColors();
+    quad->OwnMaterial()->SetMainTexture(picture);
+    const auto badge = canvas->FindDescendant("Badge")->GetComponent<SpriteImage>();
+
+    EXPECT_EQ(Drawn(), (PixelRect{0, 0, 64, 64}));
+    EXPECT_TRUE(IsEmpty(Drawn()));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a particle is born", [&] { ASSERT_TRUE(RunUntil([&] { return sparks->Count(); })); }},
+        {"a touch",
+         [] {
+             Press({16, 16});
+         }},
+        {"the touch ends",
+         [] {
+             Release({16, 16});
+         }},
+        {"an animation",
+         [&] {
+             puppet->GetComponent<Animator>()->SetTrigger("wave");
+             RunFrames(2);
+         }},
+        {"a tween",
+         [&] {
+             Tweens::Move(quad->Owner(), Axis::X, 0.1f, 0.1f);
+             RunFrames(1);
+         }},
+        {"the interface",
+         [&] {
+             badge->color = {1, 0, 1, 1};
+         }},
+        {"a material",
+         [&] {
+             quad->SharedMaterial()->SetColor("_Color", {1, 1, 0, 1});
+         }},
+        {"a picture is painted on",
+         [&] {
+             picture->EditPixels().At(1, 1) = {9, 9, 9, 255};
+         }},
+        {"the picture is sampled otherwise", [&] { picture->filter = TextureFilter::Smooth; }},
+        {"the camera", [&] { camera->orthographicSize = 2.5f; }},
+        {"the lights",
+         [&] { Build(R"({"components": [{"type": "Lighting", "keyColor": "#ff8000"}]})"); }},
+        {"the screen's size", [] { Screen::SetSize(64, 60); }},
+    };
+    for (const auto& [change, make] : changes) {
+        ASSERT_TRUE(Settle()) << "before " << change;
+        RunFrames(1);
+        EXPECT_TRUE(IsEmpty(Drawn())) << "time alone changes nothing, before " << change;
+        make();
+        EXPECT_FALSE(IsEmpty(Drawn())) << change;
+    }
+
+    // Water moves with the clock alone.
+    Screen::SetSize(64, 64);
+    Quad(Flat("#2060ff", "water"), {1, -1, 0}, 0.5f);
+    ASSERT_FALSE(Settle());
+    EXPECT_TRUE(IsEmpty(Drawn())) << "but only when time passes";
+    EXPECT_THAT(Traced(TraceKind::Missing), testing::IsEmpty());
+}
+
+TEST_F(Redraw, OverAStillSceneOnlyTheChangedPartOfTheInterfaceIsDrawn) {
+    const auto badge = canvas->FindDescendant("Badge");
+    const auto button = canvas->FindDescendant("Button");
+    EXPECT_EQ(Drawn().width, 64);
+    // Mends start from a picture of the whole frame, which the first one makes.
+    button->GetComponent<SpriteImage>()->color = {1, 0, 0, 1};
+    Drawn();
+
+    badge->GetComponent<SpriteImage>()->color = kWhite;
+    const PixelRect part = Drawn();
+    // The badge spans 46 to 58 on both axes, and the rounding of its edges a little more.
+    EXPECT_LE(part.x, 46);
+    EXPECT_GE(part.x + part.width, 58);
+    EXPECT_LE(part.y, 46);
+    EXPECT_GE(part.y + part.height, 58);
+    EXPECT_LT(part.width * part.height, 20 * 20);
+
+    // Moved, what it leaves is drawn again too.
+    RectTransform::Of(badge)->SetAnchoredPosition({-20, 20});
+    const PixelRect moved = Drawn();
+    EXPECT_LE(moved.x, 6);
+    EXPECT_GE(moved.x + moved.width, 58);
+    EXPECT_LT(moved.height, 20);
+
+    button->SetActive(false);
+    EXPECT_LT(AreaOf(Drawn()), 30 * 30);
+    // A change under most of the screen is drawn whole.
+    quad->Owner()->SetLocalScale(Vec3(1.4f));
+    EXPECT_EQ(Drawn(), (PixelRect{0, 0, 64, 64}));
+}
+
+TEST_F(Redraw, WhatAFrameDrewIsLetGoOfWithTheThingsThatShowedIt) {
+    const auto badge = canvas->FindDescendant("Badge")->GetComponent<SpriteImage>();
+    badge->sprite = std::make_shared<Sprite>(Image(4, 4, {255, 0, 0, 255}));
+    const std::weak_ptr<Sprite> shown = badge->sprite;
+    Drawn();
+    badge->sprite.reset();
+    EXPECT_TRUE(shown.expired());
+}
+
+Image WindowPixels(PixelSize size) {
+    Image picture(size.width, size.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
+    return picture;
+}
+
+TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
+#if __has_feature(address_sanitizer)
+    const __lsan::ScopedDisabler driversOwnAllocations;
+#endif
+    Window window({.width = 180, .height = 320});
+    const PixelSize size{Screen::Width(), Screen::Height()};
+    const auto stage = Build(R"({"name": "Stage", "children": [
+        {"name": "Eye", "rotation": [0, 180, 0],
+         "components": [{"type": "Camera", "background": "#ff0000"}]},
+        {"name": "Canvas", "components": [{"type": "Canvas", "scaling": "Constant"}], "children": [
+            {"name": "Card", "components": [{"type": "RectTransform", "sizeDelta": [150, 200]},
+                {"type": "SpriteImage", "color": "#2040c0"}]},
+            {"name": "Dot", "components": [{"type": "RectTransform", "sizeDelta": [30, 30]},
+                {"type": "SpriteImage", "color": "#40ff40c0"}]},
+            {"name": "Tag", "components": [{"type": "RectTransform", "anchoredPosition": [0, 120],
+                "sizeDelta": [40, 16]}, {"type": "SpriteImage", "color": "#ffffff"}]}]}]})");
+    const auto dot = stage->FindDescendant("Dot");
+    const auto tag = stage->FindDescendant("Tag");
+    const auto whole = [&] {
+        const Image shown = CaptureScreen();
+        return std::vector(shown.Pixels().begin(), shown.Pixels().end());
+    };
+    const auto inWindow = [&] {
+        const Image shown = WindowPixels(size);
+        return std::vector(shown.Pixels().begin(), shown.Pixels().end());
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moves and shrinks",
+         [&] {
+             RectTransform::Of(dot)->SetAnchoredPosition({25, -40});
+             RectTransform::Of(dot)->SetSizeDelta({12, 12});
+         }},
+        {"turns",
+         [&] {
+             dot->SetLocalEuler({0, 0, 30});
+         }},
+        {"changes colour",
+         [&] {
+             tag->GetComponent<SpriteImage>()->color = {0, 0, 0, 1};
+         }},
+        {"goes", [&] { dot->SetActive(false); }},
+        {"comes back", [&] { dot->SetActive(true); }},
+        {"comes above", [&] { dot->SetSiblingIndex(2); }},
+    };
+    for (float grey = 0; const auto& [change, make] : changes) {
+        EXPECT_EQ(window.Present().redrawn, (PixelRect{0, 0, size.width, size.height}));
+        // The window may need a picture of the whole frame to mend, which a first mend makes.
+        tag->GetComponent<SpriteImage>()->color = {grey += 0.1f, grey, grey, 1};
+        window.Present();
+        make();
+        const PixelRect mended = window.Present().redrawn;
+        EXPECT_GT(AreaOf(mended), 0) << change;
+        EXPECT_LT(AreaOf(mended), size.width * size.height / 4) << change;
+        EXPECT_TRUE(IsEmpty(window.Present().redrawn)) << change;
+        EXPECT_TRUE(inWindow() == whole()) << change;
+    }
+}
+
+} // namespace
