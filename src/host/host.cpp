@@ -1,5 +1,6 @@
 #include "host/host.h"
 
+#include "engine/audio/microphone.h"
 #include "engine/core/log.h"
 #include "engine/core/thread_pool.h"
 #include "engine/platform/application.h"
@@ -77,11 +78,20 @@ JavaObject MakeActivity() {
         CallBack(args.at(0), "run", {});
         return JavaValue();
     };
+    // A phone's settings are where a parent lets the game hear; here the microphone that they
+    // may have plugged in meanwhile is looked for again.
+    const auto startActivity = [](const JavaArgs& args) {
+        const JavaObject intent = args.at(0).As<JavaObject>();
+        if (intent && intent.Get("action") == JavaValue(std::string("android.settings.SETTINGS"))) {
+            Microphone::FindDevices();
+        }
+        return JavaValue();
+    };
     return MakeObject("android.app.Activity", {{"getPackageManager", Always(packageManager)},
                                                {"runOnUiThread", runOnUiThread},
                                                {"checkSelfPermission", Always(0)},
                                                {"requestPermissions", Always({})},
-                                               {"startActivity", Always({})},
+                                               {"startActivity", startActivity},
                                                {"startActivityForResult", Always({})},
                                                {"onBackPressed", Always({})}});
 }
@@ -110,6 +120,9 @@ public:
     JavaObject New(const std::string& className, const JavaArgs& args) override {
         Trace::Emit(TraceKind::Host, DescribeJavaCall("new " + className, args));
         if (className == "java.util.HashMap") return MakeObject(className, {{"put", Always({})}});
+        if (className == "android.content.Intent" && !args.empty()) {
+            return MakeObject(className, {}, {{"action", args[0]}});
+        }
         return MakeObject(className);
     }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/microphone.h"
 #include "engine/core/files.h"
 #include "engine/platform/application.h"
 #include "engine/render/frame.h"
@@ -6,6 +7,7 @@
 #include "host/protocol.h"
 #include "product/account/parents.h"
 #include "product/adverts/reward_video.h"
+#include "product/bridge/native_entry.h"
 #include "product/bridge/open_protocol.h"
 #include "product/bridge/quib_android.h"
 #include "product/device.h"
@@ -98,6 +100,22 @@ TEST_F(DesktopHost, AKeyChainThatCannotBeWrittenSaysSoAndAnswersAsAFailure) {
     EXPECT_THAT(Traced(TraceKind::Error),
                 AllOf(Contains(HasSubstr("cannot write " + file)).Times(3),
                       Contains(HasSubstr("keychain.json is damaged or unreadable")).Times(1)));
+}
+
+TEST_F(DesktopHost, TheSettingsScreenLooksForAMicrophoneAgain) {
+    // SDL's file sound card hears its file, and has no microphone while there is none.
+    const std::string heard = TempFolder() + "/heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILEIN", heard.c_str(), 1);
+    Microphone::SetInput(Microphone::Input::Device);
+    ASSERT_THAT(Microphone::Devices(), IsEmpty());
+    NativeEntry::OpenSettings();
+    EXPECT_THAT(Microphone::Devices(), IsEmpty());
+
+    ASSERT_TRUE(WriteFileAtomically(heard, std::string(44100, '\0')));
+    NativeEntry::OpenSettings();
+    EXPECT_THAT(Microphone::Devices(), SizeIs(1));
+    Microphone::SetInput(Microphone::Input::Absent);
 }
 
 TEST_F(DesktopHost, TheGatePassesOnlyOnTheRightProductAndMayBeReopenedFromItsCallback) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_card.h"
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 
 #include <cmath>
 #include <random>
@@ -72,6 +73,13 @@ std::vector<std::string> devices;
 std::optional<Recording> recording;
 Room room;
 
+/// The real microphone has gone, or cannot be opened: what the list says is no longer true.
+void LoseDevice() {
+    Log::Warning("The microphone has gone away.");
+    End();
+    devices.clear();
+}
+
 void Record(std::span<const float> heard) {
     const int size = recording->clip->SampleCount();
     const int space = size - recording->position;
@@ -93,22 +101,32 @@ void SetInput(Input newInput) {
 
 const std::vector<std::string>& Devices() { return devices; }
 
+void FindDevices() {
+    // Probing opens the device, and a capture that is open already answers for it.
+    if (input != Input::Device || (recording && recording->capture)) return;
+    devices = SoundCapture::Devices();
+    Log::Info(devices.empty() ? "No microphone was found." : "Found the microphone " + devices[0]);
+}
+
 std::shared_ptr<AudioClip> Start(bool loop, int seconds, int frequency) {
     if (seconds < 1 || frequency < 1) throw ArgumentError("a recording needs a length and a rate");
     End();
+    if (devices.empty()) FindDevices();
     if (devices.empty()) return nullptr;
     recording = {AudioClip::Create("Microphone", seconds * frequency, 1, frequency), loop};
     recording->clip->GetWaveform()->live = true;
     SetSuspended(false);
-    return recording->clip;
+    return recording ? recording->clip : nullptr;
 }
 
 void End() { recording.reset(); }
 
 void SetSuspended(bool isSuspended) {
     if (!recording || input != Input::Device) return;
-    recording->capture =
-        isSuspended ? nullptr : SoundCapture::Open(devices.front(), recording->clip->Frequency());
+    recording->capture.reset();
+    if (isSuspended) return;
+    recording->capture = SoundCapture::Open(devices.front(), recording->clip->Frequency());
+    if (!recording->capture) LoseDevice();
 }
 
 bool IsRecording() { return recording.has_value(); }
@@ -129,6 +147,7 @@ void Advance(double seconds) {
         const auto heard = room.Pass(seconds, recording ? recording->clip->Frequency() : 0);
         if (recording) Record(heard);
     } else if (recording && recording->capture) {
+        if (!recording->capture->IsConnected()) return LoseDevice();
         Record(recording->capture->Take());
     }
 }

@@ -17,9 +17,13 @@ void SetInput(Input input);
 
 /// The default one first; empty when there is no microphone. Cheap enough for every frame.
 const std::vector<std::string>& Devices();
+/// Reads the list of real microphones again, as after one has been plugged in. A recording that
+/// hears its microphone keeps it.
+void FindDevices();
 
 /// Starts recording into a new mono clip, round and round when `loop` is set and else until it is
-/// full. Null without a microphone.
+/// full. Null without a microphone; with none known, it looks for one first. A microphone that goes
+/// away ends the recording, and is looked for again by the next start.
 std::shared_ptr<AudioClip> Start(bool loop, int seconds, int frequency);
 void End();
 /// Lets go of the real microphone, or takes it up again. The recording goes on where it stopped.

@@ -469,4 +469,8 @@ std::vector<float> SoundCapture::Take() {
     return heard;
 }
 
+bool SoundCapture::IsConnected() const {
+    return SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED;
+}
+
 } // namespace Engine

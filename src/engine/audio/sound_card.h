@@ -100,7 +100,8 @@ private:
 /// A mono recording from a real microphone.
 class SoundCapture {
 public:
-    /// The default one first.
+    /// The default one first. Opens that one to see that something is behind it, so it is only for
+    /// when no capture is open.
     static std::vector<std::string> Devices();
     /// Null when it cannot be opened.
     static std::unique_ptr<SoundCapture> Open(const std::string& name, int rate);
@@ -111,6 +112,8 @@ public:
 
     /// What has been heard since the last call.
     std::vector<float> Take();
+    /// False once the device has gone away, as when it is unplugged or its sound server stops.
+    bool IsConnected() const;
 
 private:
     explicit SoundCapture(uint32_t device) : device(device) {}

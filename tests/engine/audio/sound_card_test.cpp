@@ -6,6 +6,7 @@
 #include "support/world.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -82,6 +83,34 @@ TEST_F(FileSoundCard, MicrophoneRecordsWhatTheCardHears) {
     std::vector<float> recorded(22050);
     clip->GetData(recorded);
     EXPECT_NEAR(Loudness(recorded, 300), 1, 0.03f);
+}
+
+TEST_F(FileSoundCard, AMicrophoneIsLookedForAgainWhenOneIsWantedAndNoneIsKnown) {
+    // The card's microphone hears its file: without one, nothing is behind it.
+    const auto plugIn = [&] {
+        const std::vector<float> tone = ToneSamples(300, 2);
+        return WriteFileAtomically(heard, std::string(reinterpret_cast<const char*>(tone.data()),
+                                                      tone.size() * sizeof(float)));
+    };
+    std::remove(heard.c_str());
+    Microphone::SetInput(Microphone::Input::Device);
+    EXPECT_THAT(Microphone::Devices(), testing::IsEmpty());
+    EXPECT_EQ(Microphone::Start(true, 1, 44100), nullptr);
+
+    ASSERT_TRUE(plugIn());
+    ASSERT_NE(Microphone::Start(true, 1, 44100), nullptr);
+    EXPECT_TRUE(RunUntil([] { return Microphone::Position() > 4410; }, 5));
+
+    // Gone before the next recording: the list that still names it is found out, and emptied.
+    std::remove(heard.c_str());
+    EXPECT_EQ(Microphone::Start(true, 1, 44100), nullptr);
+    EXPECT_FALSE(Microphone::IsRecording());
+    EXPECT_THAT(Microphone::Devices(), testing::IsEmpty());
+    Microphone::FindDevices();
+    EXPECT_THAT(Microphone::Devices(), testing::IsEmpty());
+    ASSERT_TRUE(plugIn());
+    Microphone::FindDevices();
+    EXPECT_THAT(Microphone::Devices(), testing::SizeIs(1));
 }
 
 TEST(SoundCard, WithoutOneTheGamePlaysSilently) {

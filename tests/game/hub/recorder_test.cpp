@@ -137,6 +137,26 @@ TEST_F(Recorder, AShortSoundIsNotEchoedAndAStoppedEchoFreesTheRecorder) {
     EXPECT_EQ(sar->State, RecordState::Standby);
 }
 
+TEST_F(Recorder, AMicrophoneThatGoesAwayMidSentenceEndsItAndTheNextInitLooksAgain) {
+    ListenWithEcho();
+    Microphone::Feed(*Tone(300, 3));
+    RunSeconds(1.5f);
+    ASSERT_TRUE(sar->IsRecording());
+    Microphone::SetInput(Microphone::Input::Absent); // Unplugged: nothing more is heard.
+    RunFrames(2);
+    EXPECT_FALSE(sar->IsRecording());
+    EXPECT_TRUE(echo->IsEchoing); // What it heard so far, as after any pause.
+    RunSeconds(2);
+    EXPECT_EQ(sar->State, RecordState::Standby);
+
+    Microphone::SetInput(Microphone::Input::Fed); // Plugged in again.
+    sar->SetState(RecordState::Unavailable);
+    sar->Init();
+    EXPECT_EQ(sar->State, RecordState::Standby);
+    Say(0.5f);
+    EXPECT_TRUE(sar->IsRecording());
+}
+
 TEST_F(Recorder, RunsOnlyInListedStatesAndNeverWhileSwitchedOff) {
     ListenWithEcho(
         R"(, {"type": "Animator", "graph": {"fade": 0, "states": {"idle": {}, "busy": {}}}},

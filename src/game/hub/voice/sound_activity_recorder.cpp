@@ -103,6 +103,12 @@ void SoundActivityRecorder::Init() {
 
 void SoundActivityRecorder::OnFrame() {
     if (isPending || State == RecordState::Echoing || State == RecordState::Unavailable) return;
+    if (!Microphone::IsRecording()) {
+        // The microphone went away, or another listener took it: it ends what it heard as silence
+        // would, and the next `Init` looks for one again.
+        if (isRecording) StopRecording();
+        return;
+    }
     if (Microphone::Devices().empty()) return;
     const int position = Microphone::Position();
     if (recordingSpacingTime > 0) {
