@@ -112,7 +112,9 @@ public:
         const double processorStart = ProcessorSeconds(), start = SteadySeconds();
         World::Step(seconds);
         const double stepped = SteadySeconds();
-        const FrameStatistics drawn = DrawFrame(kScreen);
+        // Nothing swaps the window's buffers here, so it keeps the last frame, as a real window
+        // does that keeps its picture.
+        const FrameStatistics drawn = DrawFrame(kScreen, kBlack, WindowPicture::LastFrame);
         glFinish();
         const Frame frame{(SteadySeconds() - start) * 1000, (stepped - start) * 1000,
                           (ProcessorSeconds() - processorStart) * 1000, drawn.triangles};

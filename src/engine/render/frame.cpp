@@ -64,6 +64,10 @@ constexpr size_t kFinishedSlot = 3;
 constexpr size_t kScreenSlot = 1;
 /// A frame whose changes reach more of the screen than this is drawn whole.
 constexpr long kMostOfScreen = 2;
+/// The boxes that a frame is mended in, at most. Each draws again all that reaches into it.
+constexpr size_t kMostParts = 6;
+/// How far from a changed pixel of the scene its smoothing may change another.
+constexpr int kSmoothingReach = 6;
 
 void BindCleared(const Gl::ColorTarget& target) {
     target.Bind();
@@ -77,6 +81,10 @@ struct CameraPlan {
     Gl::Viewpoint viewpoint;
     std::vector<std::pair<Ref<ImageEffect>, std::vector<ImageEffect::Pass>>> effects;
     uint64_t fingerprint = 0;
+    /// For a camera of the screen: its draws as the next frame compares them, and the pixels
+    /// that each draw of `list` may touch.
+    CameraFrame frame;
+    std::vector<PixelRect> reaches;
 };
 
 class Compositor {
@@ -87,32 +95,62 @@ public:
     void DrawWindow(const PixelRect& viewport, const Color& bars, WindowPicture backdrop) {
         const PixelSize size = ScreenSize();
         Plan(size);
-        const bool sceneKept = backdrop != WindowPicture::Lost && shown &&
-                               shown->viewport == viewport && shown->bars == bars &&
-                               shown->scene == sceneFingerprint;
         const PixelRect whole{0, 0, size.width, size.height};
+        const bool windowKept = backdrop != WindowPicture::Lost && shown &&
+                                shown->viewport == viewport && shown->bars == bars;
+        const bool sceneKept = windowKept && shown->scene == sceneFingerprint;
         size_t changed = 0;
-        const PixelRect damage = sceneKept ? Damage(shown->overlays, *overlays, &changed) : whole;
-        if (IsEmpty(damage)) return Forget();
+        const PixelRect overlayDamage =
+            windowKept ? Damage(shown->overlays, *overlays, &changed) : whole;
+        if (sceneKept && IsEmpty(overlayDamage)) return Forget();
 
+        // The parts of the scene, and then of the window, to draw again; none when all is.
+        std::optional<std::vector<PixelRect>> sceneParts;
+        std::vector<PixelRect> parts;
+        if (sceneKept) {
+            parts = {overlayDamage};
+        } else if (windowKept) {
+            sceneParts = SceneDamage(shown->cameras, cameraFrames);
+            if (sceneParts) {
+                *sceneParts = Merge(std::move(*sceneParts), kMostParts);
+                for (const PixelRect& part : *sceneParts)
+                    parts.push_back(Grown(part, kSmoothingReach, size));
+                parts.push_back(overlayDamage);
+                parts = Merge(std::move(parts), kMostParts);
+                // The scene changed beneath them, so no overlay's picture can be kept.
+                changed = 0;
+            }
+        }
+        long area = 0;
+        PixelRect box;
+        for (const PixelRect& part : parts) area += AreaOf(part), box = Union(box, part);
+        const bool isSmall = (sceneKept || sceneParts) && area * kMostOfScreen < AreaOf(whole);
         const auto bindWindow = [&] {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         };
         const auto& screen = sceneTargets.Get(size, kScreenSlot);
-        if (!sceneKept) DrawCameras(screen);
-        const bool isSmall = sceneKept && AreaOf(damage) * kMostOfScreen < AreaOf(whole);
+        if (sceneParts && isSmall) {
+            DrawCameras(screen, *sceneParts);
+        } else if (!sceneKept) {
+            DrawCameras(screen);
+        }
         if (isSmall && backdrop == WindowPicture::LastFrame) {
-            // Over a still scene, only the changed part of the interface is drawn again.
+            // Over what stays, only the changed parts are drawn again.
             kept.reset();
-            statistics.redrawn = damage;
-            DrawPart(screen, damage, changed, bindWindow, viewport);
+            statistics.redrawn = box;
+            for (const PixelRect& part : parts)
+                DrawPart(screen, part, changed, bindWindow, viewport);
         } else if (isSmall) {
             // The same, into a picture that keeps the rest, which then goes to the window whole.
             const bool isNew = !kept || kept->size != size;
-            if (isNew) kept.emplace(size);
-            statistics.redrawn = isNew ? whole : damage;
-            DrawPart(screen, statistics.redrawn, changed, [&] { kept->Bind(); }, {});
+            if (isNew) {
+                kept.emplace(size);
+                parts = {whole};
+            }
+            statistics.redrawn = isNew ? whole : box;
+            for (const PixelRect& part : parts)
+                DrawPart(screen, part, changed, [&] { kept->Bind(); }, {});
             bindWindow();
             Gl::Painter::Clear(bars);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
@@ -130,7 +168,7 @@ public:
             DrawOverlays();
         }
         overlays->Forget();
-        shown = Shown{viewport, bars, sceneFingerprint, std::move(*overlays)};
+        shown = Shown{viewport, bars, sceneFingerprint, std::move(*overlays), cameraFrames};
         EndFrame();
     }
 
@@ -163,6 +201,7 @@ private:
         Color bars;
         uint64_t scene = 0;
         OverlayFrame overlays;
+        std::vector<CameraFrame> cameras;
     };
 
     static PixelSize ScreenSize() { return {Screen::Width(), Screen::Height()}; }
@@ -195,9 +234,20 @@ private:
 
         Fingerprint scene;
         scene.Add(size);
-        scene.Add(plans.empty() || plans.front().camera->clear != CameraClear::Color);
+        const bool isClearedBlack =
+            plans.empty() || plans.front().camera->clear != CameraClear::Color;
+        scene.Add(isClearedBlack);
         for (const CameraPlan& plan : plans) scene.Add(plan.fingerprint);
         sceneFingerprint = scene.Value();
+        cameraFrames.clear();
+        for (const CameraPlan& plan : plans) cameraFrames.push_back(plan.frame);
+        // The black beneath the first camera is part of the scene's setting too.
+        if (!cameraFrames.empty()) {
+            Fingerprint setting;
+            setting.Add(cameraFrames.front().setting);
+            setting.Add(isClearedBlack);
+            cameraFrames.front().setting = setting.Value();
+        }
 
         DrawList list;
         for (const auto& drawable : drawables) {
@@ -223,23 +273,37 @@ private:
             Guard([&] { plan.effects.emplace_back(effect, effect->Passes(size)); }, "ImageEffect");
         }
 
-        Fingerprint print;
-        print.Add(plan.viewpoint.cameraToWorld);
-        print.Add(plan.viewpoint.projection);
-        print.Add(plan.viewpoint.orthographic);
-        print.Add(plan.viewpoint.lights);
-        print.Add(camera.clear);
-        print.Add(camera.background);
-        print.Add(size);
-        for (const Draw& draw : plan.list.Draws()) print.Add(FingerprintOf(draw));
+        Fingerprint setting;
+        setting.Add(plan.viewpoint.cameraToWorld);
+        setting.Add(plan.viewpoint.projection);
+        setting.Add(plan.viewpoint.orthographic);
+        setting.Add(plan.viewpoint.lights);
+        setting.Add(camera.clear);
+        setting.Add(camera.background);
+        setting.Add(size);
         for (const auto& [effect, passes] : plan.effects) {
             for (const auto& [material, shrink] : passes) {
-                print.Add(shrink);
-                if (material) print.Add(*material);
+                setting.Add(shrink);
+                if (material) setting.Add(*material);
             }
-            print.Add(passes.size());
+            setting.Add(passes.size());
         }
+        const auto& draws = plan.list.Draws();
+        std::vector<uint64_t> prints;
+        prints.reserve(draws.size());
+        Fingerprint print;
+        print.Add(setting.Value());
+        for (const Draw& draw : draws) print.Add(prints.emplace_back(FingerprintOf(draw)));
         plan.fingerprint = print.Value();
+        if (camera.targetTexture) return plan;
+
+        plan.frame = {.setting = setting.Value(), .isMendable = plan.effects.empty()};
+        const Mat4 viewProjection =
+            plan.viewpoint.projection * glm::inverse(plan.viewpoint.cameraToWorld);
+        plan.reaches.reserve(draws.size());
+        for (const Draw& draw : draws) plan.reaches.push_back(ReachOf(draw, viewProjection, size));
+        for (const size_t draw : painter.PaintingOrder(plan.list, plan.viewpoint))
+            plan.frame.marks.push_back({prints[draw], plan.reaches[draw]});
         return plan;
     }
 
@@ -261,14 +325,24 @@ private:
         effectTargets.EndFrame();
     }
 
-    void DrawCameras(const Gl::SceneTarget& screen) {
+    void DrawCameras(const Gl::SceneTarget& screen, const PixelRect* part = nullptr) {
         Begin();
         screen.Bind();
         if (plans.empty() || plans.front().camera->clear != CameraClear::Color)
             Gl::Painter::Clear(kBlack);
         for (const CameraPlan& plan : plans) {
-            DrawCamera(plan, plan.camera->background.WithAlpha(1), screen);
+            DrawCamera(plan, plan.camera->background.WithAlpha(1), screen, part);
         }
+    }
+
+    /// Draws the scene again in the parts only, each with what may reach into it.
+    void DrawCameras(const Gl::SceneTarget& screen, std::span<const PixelRect> parts) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& part : parts) {
+            glScissor(part.x, part.y, part.width, part.height);
+            DrawCameras(screen, &part);
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
 
     void DrawToTexture(const CameraPlan& plan) {
@@ -281,11 +355,17 @@ private:
         texture.SetPixels(Smoothed(target).Read());
     }
 
-    void DrawCamera(const CameraPlan& plan, Color background, const Gl::SceneTarget& target) {
+    void DrawCamera(const CameraPlan& plan, Color background, const Gl::SceneTarget& target,
+                    const PixelRect* part = nullptr) {
         const Camera& camera = *plan.camera;
         if (camera.clear == CameraClear::Color) Gl::Painter::Clear(background);
         if (camera.clear == CameraClear::Depth) Gl::Painter::Clear(std::nullopt);
-        Paint(plan.list, plan.viewpoint);
+        if (part) {
+            Paint(plan.list, plan.viewpoint,
+                  [&](size_t draw) { return Overlap(plan.reaches.at(draw), *part); });
+        } else {
+            Paint(plan.list, plan.viewpoint);
+        }
         for (const auto& [effect, passes] : plan.effects) {
             Guard([&] { Apply(passes, target); }, "ImageEffect");
             target.Bind();
@@ -388,15 +468,17 @@ private:
 
     void DrawOverlays() { Paint(overlays->draws, OverlayViewpoint()); }
 
-    void Paint(const DrawList& list, const Gl::Viewpoint& viewpoint) {
-        for (const Draw& draw : list.Draws()) {
+    void Paint(const DrawList& list, const Gl::Viewpoint& viewpoint,
+               const std::function<bool(size_t)>& isPainted = {}) {
+        for (size_t i = 0; const Draw& draw : list.Draws()) {
+            if (isPainted && !isPainted(i++)) continue;
             ++statistics.draws;
             statistics.triangles +=
                 (draw.mesh ? draw.mesh->Data().subMeshes.at(draw.subMesh) : draw.batch.indices)
                     .size() /
                 3;
         }
-        painter.Paint(list, viewpoint);
+        painter.Paint(list, viewpoint, isPainted);
     }
 
     struct TextureShown {
@@ -411,6 +493,7 @@ private:
     std::vector<CameraPlan> plans;
     std::optional<OverlayFrame> overlays;
     uint64_t sceneFingerprint = 0;
+    std::vector<CameraFrame> cameraFrames;
     bool begun = false;
     std::optional<Shown> shown;
     /// The frame, while only parts of it are drawn again.

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -108,7 +109,223 @@ PixelRect Moved(const Draw& before, const Draw& after, PixelSize size) {
     return box.Pixels(size);
 }
 
+/// Low and high corners of a box of points; empty while low lies above high.
+struct Span {
+    Vec3 low{std::numeric_limits<float>::infinity()}, high{-low};
+
+    bool IsEmpty() const { return low.x > high.x; }
+    void Add(const Vec3& point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    void Add(const Span& other) {
+        if (!other.IsEmpty()) Add(other.low), Add(other.high);
+    }
+    /// Placed by `transform`, as the box round its placed corners.
+    Span Placed(const Mat4& transform) const {
+        Span placed;
+        if (IsEmpty()) return placed;
+        for (const Vec3& corner : Engine::CornersOf(Bounds::FromCorners(low, high)))
+            placed.Add(Vec3(transform * Vec4(corner, 1)));
+        return placed;
+    }
+};
+
+/// What of a mesh's vertices each bone moves, and how far its shapes may push them.
+struct MeshReach {
+    std::vector<Span> bones;
+    /// The vertices that its weights leave partly to the draw's own transform.
+    Span unweighted;
+    /// Whether some weights are not shares of one, so that the bones do not bound the vertices.
+    bool isUnbounded = false;
+    /// Each shape's offsets, with no offset among them.
+    std::vector<Span> shapes;
+};
+
+const MeshReach& MeshReachOf(const Mesh& mesh) {
+    // Revisions are never handed out twice, so an entry never stands for another mesh.
+    static auto* cache = new std::unordered_map<uint64_t, MeshReach>;
+    constexpr size_t kMostKept = 64;
+    if (cache->size() > kMostKept && !cache->contains(mesh.Revision())) cache->clear();
+    const auto [found, isNew] = cache->try_emplace(mesh.Revision());
+    MeshReach& reach = found->second;
+    if (!isNew) return reach;
+    const MeshData& data = mesh.Data();
+    for (size_t vertex = 0; vertex < std::min(data.skin.size(), data.positions.size()); ++vertex) {
+        const SkinWeights& skin = data.skin[vertex];
+        float total = 0;
+        for (int k = 0; k < 4; ++k) {
+            const float weight = skin.weights[k];
+            if (weight == 0) continue;
+            if (!(weight > 0)) reach.isUnbounded = true;
+            total += weight;
+            if (reach.bones.size() <= skin.bones[k]) reach.bones.resize(skin.bones[k] + 1);
+            reach.bones[skin.bones[k]].Add(data.positions[vertex]);
+        }
+        constexpr float kWhole = 0.9999f, kOver = 1.0001f;
+        if (!(total <= kOver)) reach.isUnbounded = true;
+        if (total < kWhole) reach.unweighted.Add(data.positions[vertex]);
+    }
+    for (const BlendShape& shape : data.blendShapes) {
+        Span& offsets = reach.shapes.emplace_back();
+        offsets.Add(Vec3(0));
+        for (const Vec3& offset : shape.positions) offsets.Add(offset);
+    }
+    return reach;
+}
+
+/// Grows `span` by as far as the draw's shapes may push a vertex.
+void AddShapes(Span& span, const MeshReach& reach, std::span<const float> weights) {
+    if (span.IsEmpty()) return;
+    for (size_t i = 0; i < std::min(reach.shapes.size(), weights.size()); ++i) {
+        const float share = weights[i] / kFullShapeWeight;
+        const Vec3 a = reach.shapes[i].low * share, b = reach.shapes[i].high * share;
+        span.low += glm::min(a, b);
+        span.high += glm::max(a, b);
+    }
+}
+
+/// The box in the world that holds all of the draw's triangles; nothing when it cannot be known.
+std::optional<Span> WorldSpanOf(const Draw& draw) {
+    const Material* material = draw.material.get();
+    if (material && !material->GetShader()->VertexCode().empty()) return std::nullopt;
+    Span world;
+    if (!draw.mesh) {
+        for (const BatchVertex& vertex : draw.batch.vertices)
+            world.Add(Vec3(draw.transform * Vec4(vertex.position, 1)));
+    } else if (!draw.mesh->Data().positions.empty()) {
+        const MeshData& data = draw.mesh->Data();
+        const MeshReach& reach = MeshReachOf(*draw.mesh);
+        const std::span<const float> weights =
+            data.blendShapes.empty() ? std::span<const float>() : draw.shapeWeights;
+        if (draw.skin.empty() || data.skin.empty()) {
+            const Bounds bounds = draw.mesh->LocalBounds();
+            Span local;
+            local.Add(bounds.Min());
+            local.Add(bounds.Max());
+            AddShapes(local, reach, weights);
+            world = local.Placed(draw.transform);
+        } else {
+            if (reach.isUnbounded) return std::nullopt;
+            for (size_t bone = 0; bone < reach.bones.size(); ++bone) {
+                Span local = reach.bones[bone];
+                if (local.IsEmpty()) continue;
+                AddShapes(local, reach, weights);
+                // A bone beyond the skeleton's counts as none, which puts its share at the origin.
+                if (bone < draw.skin.size()) {
+                    world.Add(local.Placed(draw.skin[bone]));
+                } else {
+                    world.Add(Vec3(0));
+                }
+            }
+            Span unweighted = reach.unweighted;
+            AddShapes(unweighted, reach, weights);
+            world.Add(unweighted.Placed(draw.transform));
+        }
+    }
+    const float outline = material ? material->GetFloat("_Outline2") : 0;
+    if (outline > 0 && !world.IsEmpty()) {
+        world.low -= Vec3(outline);
+        world.high += Vec3(outline);
+    }
+    if (!world.IsEmpty() && !std::isfinite(world.low.x + world.low.y + world.low.z + world.high.x +
+                                           world.high.y + world.high.z))
+        return std::nullopt;
+    return world;
+}
+
 } // namespace
+
+PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size) {
+    const PixelRect whole{0, 0, size.width, size.height};
+    const auto world = WorldSpanOf(draw);
+    if (!world) return whole;
+    if (world->IsEmpty()) return {};
+    Box box;
+    for (const Vec3& corner : CornersOf(Bounds::FromCorners(world->low, world->high))) {
+        const Vec4 clip = viewProjection * Vec4(corner, 1);
+        // A corner behind the eye may be seen anywhere.
+        constexpr float kLeastDepth = 1e-6f;
+        if (!(clip.w > kLeastDepth)) return whole;
+        const Vec2 device = Vec2(clip) / clip.w;
+        box.Add(Mat4(1), Vec3((device * 0.5f + 0.5f) * Vec2(size.width, size.height), 0));
+    }
+    return box.Pixels(size);
+}
+
+std::optional<std::vector<PixelRect>> SceneDamage(std::span<const CameraFrame> before,
+                                                  std::span<const CameraFrame> after) {
+    if (before.size() != after.size()) return std::nullopt;
+    std::vector<PixelRect> boxes;
+    for (size_t camera = 0; camera < before.size(); ++camera) {
+        const CameraFrame& old = before[camera];
+        const CameraFrame& now = after[camera];
+        if (old.setting != now.setting) return std::nullopt;
+        // A draw that both frames painted as often is alike in both; any other may differ.
+        std::unordered_map<uint64_t, std::pair<int, int>> counts;
+        for (const SceneMark& mark : old.marks) ++counts[mark.fingerprint].first;
+        for (const SceneMark& mark : now.marks) ++counts[mark.fingerprint].second;
+        const auto isAlike = [&](const SceneMark& mark) {
+            const auto& [inOld, inNow] = counts.at(mark.fingerprint);
+            return inOld == inNow;
+        };
+        std::vector<uint64_t> alike[2];
+        bool isChanged = false;
+        for (int side = 0; side < 2; ++side) {
+            for (const SceneMark& mark : (side == 0 ? old : now).marks) {
+                if (isAlike(mark)) {
+                    alike[side].push_back(mark.fingerprint);
+                } else {
+                    isChanged = true;
+                    if (!IsEmpty(mark.reach)) boxes.push_back(mark.reach);
+                }
+            }
+        }
+        // Alike draws painted in another order may differ wherever they overlap.
+        if (alike[0] != alike[1]) return std::nullopt;
+        if (isChanged && !(old.isMendable && now.isMendable)) return std::nullopt;
+    }
+    return boxes;
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return !IsEmpty(a) && !IsEmpty(b) && a.x < b.x + b.width && b.x < a.x + a.width &&
+           a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most) {
+    std::erase_if(boxes, [](const PixelRect& box) { return IsEmpty(box); });
+    most = std::max<size_t>(most, 1);
+    for (;;) {
+        // Overlapping boxes always become one; then, while there are too many, the two whose
+        // union adds least.
+        size_t first = 0, second = 0;
+        long leastAdded = std::numeric_limits<long>::max();
+        for (size_t i = 0; i < boxes.size() && leastAdded > 0; ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                if (Overlap(boxes[i], boxes[j])) {
+                    first = i, second = j, leastAdded = 0;
+                    break;
+                }
+                const long added =
+                    AreaOf(Union(boxes[i], boxes[j])) - AreaOf(boxes[i]) - AreaOf(boxes[j]);
+                if (added < leastAdded) first = i, second = j, leastAdded = added;
+            }
+        }
+        if (first == second || (leastAdded > 0 && boxes.size() <= most)) return boxes;
+        boxes[first] = Union(boxes[first], boxes[second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+}
+
+PixelRect Grown(const PixelRect& box, int margin, PixelSize size) {
+    if (IsEmpty(box)) return {};
+    const int left = std::max(box.x - margin, 0), bottom = std::max(box.y - margin, 0);
+    const int right = std::min(box.x + box.width + margin, size.width);
+    const int top = std::min(box.y + box.height + margin, size.height);
+    if (right <= left || top <= bottom) return {};
+    return {left, bottom, right - left, top - bottom};
+}
 
 void Fingerprint::AddBytes(const void* data, size_t size) {
     constexpr uint64_t kOdd = 0x9e3779b97f4a7c15;

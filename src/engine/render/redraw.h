@@ -6,6 +6,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/scenery/lighting.h"
 
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -70,6 +71,40 @@ struct OverlayFrame {
 /// `after` before which all draws are alike in both.
 PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after,
                  size_t* firstChanged = nullptr);
+
+/// A camera's draw as a frame remembers it.
+struct SceneMark {
+    uint64_t fingerprint = 0;
+    /// The pixels that it may touch: the whole screen when that cannot be known, as when its
+    /// shader moves its triangles.
+    PixelRect reach;
+};
+
+/// What a camera that draws to the screen painted, in painting order.
+struct CameraFrame {
+    /// All but the draws: pose, projection, lights, clearing, size and effects.
+    uint64_t setting = 0;
+    /// False when a change anywhere may show everywhere, as through an effect over its picture.
+    bool isMendable = true;
+    std::vector<SceneMark> marks;
+};
+
+/// The screen pixels that `draw` may touch, seen through `viewProjection`, with a margin.
+PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size);
+
+/// The boxes where cameras that painted as `before` and as `after` may have painted differently,
+/// or nothing when they may differ anywhere. It holds no box when the two are alike.
+std::optional<std::vector<PixelRect>> SceneDamage(std::span<const CameraFrame> before,
+                                                  std::span<const CameraFrame> after);
+
+/// At most `most` boxes that cover all of `boxes`, none of them overlapping another.
+std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most);
+
+/// The box grown by `margin` on every side, within a screen of `size`.
+PixelRect Grown(const PixelRect& box, int margin, PixelSize size);
+
+/// Whether the two share a pixel.
+bool Overlap(const PixelRect& a, const PixelRect& b);
 
 /// The smallest box that holds both; an empty box adds nothing.
 PixelRect Union(const PixelRect& a, const PixelRect& b);

@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/core/files.h"
 #include "engine/render/model.h"
+#include "engine/render/redraw.h"
 #include "picture.h"
 
 namespace {
@@ -160,6 +161,54 @@ TEST_F(Models, DamagedOnesAreRefusedByName) {
         WriteFileAtomically(TempFolder() + "/bad.glb", bytes);
         EXPECT_THAT([] { Assets::Load<Template>("bad.glb"); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("bad.glb")));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Models, AChangedDrawIsMendedInABoxThatHoldsAllItsPixels) {
+    Screen::SetSize(96, 96);
+    const auto flag = Flag();
+    const auto turn = [&](float degrees) { flag->bones.at(0)->SetLocalEuler({0, 0, degrees}); };
+    const std::pair<const char*, std::function<void()>> poses[] = {
+        {"at rest", [] {}},
+        {"its bone turned", [&] { turn(-90); }},
+        {"its bone turned back and up", [&] { turn(120); }},
+        {"its shape raised", [&] { flag->SetBlendShapeWeight(0, 100); }},
+        {"its shape lowered", [&] { flag->SetBlendShapeWeight(0, -60); }},
+        {"its bone moved away",
+         [&] {
+             flag->bones[0]->SetLocalPosition({1.2f, -0.4f, 0});
+         }},
+        {"seen in perspective", [&] { camera->orthographic = false; }},
+        {"from nearer",
+         [&] {
+             camera->Owner()->SetLocalPosition({0.5f, 0.3f, 2.5f});
+         }},
+    };
+    for (const auto& [pose, make] : poses) {
+        make();
+        DrawList list;
+        flag->Submit(list, *camera);
+        ASSERT_EQ(list.Draws().size(), 1u) << pose;
+        const Mat4 viewProjection = camera->Projection() * glm::inverse(camera->CameraToWorld());
+        const PixelRect reach = ReachOf(list.Draws()[0], viewProjection, {96, 96});
+        EXPECT_LT(AreaOf(reach), 96 * 96 * 3 / 4) << pose;
+        const Image shown = CaptureScreen();
+        int lit = 0, outside = 0;
+        for (int y = 0; y < 96; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                if (shown.At(x, y).r == 0) continue;
+                ++lit;
+                const bool isInside = x >= reach.x && x < reach.x + reach.width && y >= reach.y &&
+                                      y < reach.y + reach.height;
+                if (!isInside) ++outside;
+            }
+        }
+        EXPECT_GT(lit, 20) << pose;
+        EXPECT_EQ(outside, 0) << pose;
     }
 }
 

@@ -136,8 +136,13 @@ TEST_F(Redraw, OverAStillSceneOnlyTheChangedPartOfTheInterfaceIsDrawn) {
 
     button->SetActive(false);
     EXPECT_LT(AreaOf(Drawn()), 30 * 30);
-    // A change under most of the screen is drawn whole.
+    // A change of the scene is drawn again where it was and where it is.
     quad->Owner()->SetLocalScale(Vec3(1.4f));
+    const PixelRect shrunk = Drawn();
+    EXPECT_GT(AreaOf(shrunk), 0);
+    EXPECT_LT(AreaOf(shrunk), 64 * 64 / 2);
+    // A change under most of the screen is drawn whole.
+    quad->Owner()->SetLocalScale(Vec3(4));
     EXPECT_EQ(Drawn(), (PixelRect{0, 0, 64, 64}));
 }
 
@@ -167,8 +172,12 @@ TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
     const auto stage = Build(R"({"name": "Stage", "children": [
         {"name": "Eye", "rotation": [0, 180, 0],
          "components": [{"type": "Camera", "background": "#ff0000"}]},
+        {"name": "Block", "position": [0.6, -1, -6], "scale": [0.5, 0.5, 0.5],
+         "components": [{"type": "MeshRenderer",
+                         "material": {"shader": "vinyl", "_Color": "#f0c020"}}]},
         {"name": "Canvas", "components": [{"type": "Canvas", "scaling": "Constant"}], "children": [
-            {"name": "Card", "components": [{"type": "RectTransform", "sizeDelta": [150, 200]},
+            {"name": "Card", "components": [{"type": "RectTransform", "anchoredPosition": [0, 40],
+                "sizeDelta": [150, 150]},
                 {"type": "SpriteImage", "color": "#2040c0"}]},
             {"name": "Dot", "components": [{"type": "RectTransform", "sizeDelta": [30, 30]},
                 {"type": "SpriteImage", "color": "#40ff40c0"}]},
@@ -176,6 +185,8 @@ TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
                 "sizeDelta": [40, 16]}, {"type": "SpriteImage", "color": "#ffffff"}]}]}]})");
     const auto dot = stage->FindDescendant("Dot");
     const auto tag = stage->FindDescendant("Tag");
+    const auto block = stage->FindDescendant("Block");
+    block->GetComponent<MeshRenderer>()->mesh = Mesh::Quad();
     const auto whole = [&] {
         const Image shown = CaptureScreen();
         return std::vector(shown.Pixels().begin(), shown.Pixels().end());
@@ -201,6 +212,15 @@ TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
         {"goes", [&] { dot->SetActive(false); }},
         {"comes back", [&] { dot->SetActive(true); }},
         {"comes above", [&] { dot->SetSiblingIndex(2); }},
+        {"a thing of the scene moves",
+         [&] {
+             block->SetLocalPosition({0.5f, -1.1f, -6});
+         }},
+        {"a thing of the scene turns",
+         [&] {
+             block->SetLocalEuler({20, 30, 0});
+         }},
+        {"a thing of the scene goes", [&] { block->SetActive(false); }},
     };
     for (float grey = 0; const auto& [change, make] : changes) {
         EXPECT_EQ(window.Present().redrawn, (PixelRect{0, 0, size.width, size.height}));

@@ -101,8 +101,10 @@ void Painter::Clear(const std::optional<Color>& color) {
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Painter::Paint(const DrawList& list, const Viewpoint& viewpoint) {
+void Painter::Paint(const DrawList& list, const Viewpoint& viewpoint,
+                    const std::function<bool(size_t)>& isPainted) {
     for (const Pass& pass : Plan(list, viewpoint)) {
+        if (isPainted && !isPainted(static_cast<size_t>(pass.draw - list.Draws().data()))) continue;
         try {
             Run(pass, viewpoint);
             // The software rasteriser's threads fill the backdrop while this one sets up the

@@ -1,6 +1,8 @@
 /// Turns draw lists into GL calls on the bound target.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/resources.h"
 #include "engine/render/scenery/lighting.h"
@@ -21,7 +23,9 @@ public:
     /// Clears depth, and colour too when one is given.
     static void Clear(const std::optional<Color>& color);
     /// Sorts and draws. A draw that fails is logged and left out.
-    void Paint(const DrawList& list, const Viewpoint& viewpoint);
+    /// Paints the draws of `list` whose places `isPainted` accepts, or all of them.
+    void Paint(const DrawList& list, const Viewpoint& viewpoint,
+               const std::function<bool(size_t)>& isPainted = {});
     /// The draws' places in `list`, in the order in which `Paint` draws their passes.
     std::vector<size_t> PaintingOrder(const DrawList& list, const Viewpoint& viewpoint) const;
     /// Replaces the whole target with `source`, drawn through `material`.

@@ -152,11 +152,17 @@ vec4 Shade() { return texture(_MainTex, vUv) * 0.227 + Pair(1.385) * 0.316 + Pai
 uniform vec4 _Step = vec4(0.0);
 float Luma(vec4 color) { return dot(color, vec4(0.299, 0.587, 0.114, 0.5)); }
 vec4 At(vec2 offset) { return texture(_MainTex, vUv + offset * _Step.xy); }
+// A whole texel away, as sampling there would give, at a fraction of the software rasteriser's
+// cost of filtering.
+vec4 Beside(ivec2 here, ivec2 offset) {
+    return texelFetch(_MainTex, clamp(here + offset, ivec2(0), textureSize(_MainTex, 0) - 1), 0);
+}
 vec4 Shade() {
-    vec4 middle = At(vec2(0.0));
+    ivec2 here = ivec2(vUv * vec2(textureSize(_MainTex, 0)));
+    vec4 middle = Beside(here, ivec2(0));
     float m = Luma(middle);
-    float nw = Luma(At(vec2(-1.0, 1.0))), ne = Luma(At(vec2(1.0, 1.0)));
-    float sw = Luma(At(vec2(-1.0, -1.0))), se = Luma(At(vec2(1.0, -1.0)));
+    float nw = Luma(Beside(here, ivec2(-1, 1))), ne = Luma(Beside(here, ivec2(1, 1)));
+    float sw = Luma(Beside(here, ivec2(-1, -1))), se = Luma(Beside(here, ivec2(1, -1)));
     float low = min(m, min(min(nw, ne), min(sw, se)));
     float high = max(m, max(max(nw, ne), max(sw, se)));
     vec4 color = middle;
