@@ -395,11 +395,14 @@ private:
         return smoothed;
     }
 
-    /// Into what is bound.
+    /// Into what is bound, over nothing or where the scene's own opaque picture was.
     void Smooth(const Gl::SceneTarget& target) {
         const PixelSize size = target.drawn.size;
         smoothing->SetVector("_Step", Vec4(1.0f / size.width, 1.0f / size.height, 0, 0));
-        painter.Filter(target.drawn, smoothing);
+        // The screen's picture is opaque, since its cameras clear it so and every blend keeps an
+        // alpha of one, and a texture's is smoothed into a cleared picture: blending would only
+        // give the same pixels at a greater cost.
+        painter.Filter(target.drawn, smoothing, Blend::Replace);
     }
 
     /// Draws `part` of the frame into what `bindDestination` binds, whose screen starts at

@@ -126,13 +126,15 @@ std::vector<size_t> Painter::PaintingOrder(const DrawList& list, const Viewpoint
     return order;
 }
 
-void Painter::Filter(const ColorTarget& source, const std::shared_ptr<Material>& material) {
+void Painter::Filter(const ColorTarget& source, const std::shared_ptr<Material>& material,
+                     std::optional<Blend> blend) {
     Draw draw;
     const auto corner = [](float u, float v) {
         return BatchVertex{{u * 2 - 1, v * 2 - 1, 0}, {u, v}, kWhite};
     };
     draw.batch.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
-    RenderState state{.blend = material->state.blend, .depthTest = false, .depthWrite = false};
+    RenderState state{
+        .blend = blend.value_or(material->state.blend), .depthTest = false, .depthWrite = false};
     Run({&draw, material.get(), state}, {}, source.texture);
 }
 

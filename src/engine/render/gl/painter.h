@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/resources.h"
@@ -28,8 +29,10 @@ public:
                const std::function<bool(size_t)>& isPainted = {});
     /// The draws' places in `list`, in the order in which `Paint` draws their passes.
     std::vector<size_t> PaintingOrder(const DrawList& list, const Viewpoint& viewpoint) const;
-    /// Replaces the whole target with `source`, drawn through `material`.
-    void Filter(const ColorTarget& source, const std::shared_ptr<Material>& material);
+    /// Replaces the whole target with `source`, drawn through `material` and blended as `blend`
+    /// says or as the material does.
+    void Filter(const ColorTarget& source, const std::shared_ptr<Material>& material,
+                std::optional<Blend> blend = std::nullopt);
     /// Lets go of the GPU's copies of what has gone since the last frame, before a new scene's
     /// pictures arrive beside them.
     void BeginFrame() { resources.DropUnused(); }

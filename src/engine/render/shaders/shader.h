@@ -11,7 +11,9 @@
 
 namespace Engine {
 
-enum class Blend { Opaque, Alpha, Additive, Invisible };
+/// `Replace` writes a premultiplied colour and its alpha over what was there, as `Alpha` would over
+/// nothing or under an opaque colour; no shader asks for it.
+enum class Blend { Opaque, Alpha, Additive, Invisible, Replace };
 enum class Cull { Back, Front, None };
 
 /// Lower orders are drawn first.
