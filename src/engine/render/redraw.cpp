@@ -195,7 +195,6 @@ std::optional<Span> WorldSpanOf(const Draw& draw) {
             world.Add(Vec3(draw.transform * Vec4(vertex.position, 1)));
     } else if (!draw.mesh->Data().positions.empty()) {
         const MeshData& data = draw.mesh->Data();
-        const MeshReach& reach = MeshReachOf(*draw.mesh);
         const std::span<const float> weights =
             data.blendShapes.empty() ? std::span<const float>() : draw.shapeWeights;
         if (draw.skin.empty() || data.skin.empty()) {
@@ -203,9 +202,11 @@ std::optional<Span> WorldSpanOf(const Draw& draw) {
             Span local;
             local.Add(bounds.Min());
             local.Add(bounds.Max());
-            AddShapes(local, reach, weights);
+            // Only a mesh that bends is looked through, so rigid ones stay out of the cache.
+            if (!weights.empty()) AddShapes(local, MeshReachOf(*draw.mesh), weights);
             world = local.Placed(draw.transform);
         } else {
+            const MeshReach& reach = MeshReachOf(*draw.mesh);
             if (reach.isUnbounded) return std::nullopt;
             for (size_t bone = 0; bone < reach.bones.size(); ++bone) {
                 Span local = reach.bones[bone];
