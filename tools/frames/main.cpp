@@ -76,19 +76,13 @@ std::vector<Hold> TakeHolds(std::string& script) {
 
 /// Steps and draws as the game's own loop does, the window keeping the pace.
 void Leave(Hold& hold, Window& window) {
-    const auto used = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    };
-    const double start = SteadySeconds(), before = used();
+    const double start = SteadySeconds(), before = ProcessorSeconds();
     while (SteadySeconds() - start < hold.seconds) {
         World::Step(1.0f / 60);
         window.Present();
         Mixer::ClearOutput();
     }
-    hold.share = (used() - before) / (SteadySeconds() - start);
+    hold.share = (ProcessorSeconds() - before) / (SteadySeconds() - start);
 }
 
 long MebibytesInUse() {

@@ -234,8 +234,7 @@ private:
 
         Fingerprint scene;
         scene.Add(size);
-        const bool isClearedBlack =
-            plans.empty() || plans.front().camera->clear != CameraClear::Color;
+        const bool isClearedBlack = ClearsToBlack();
         scene.Add(isClearedBlack);
         for (const CameraPlan& plan : plans) scene.Add(plan.fingerprint);
         sceneFingerprint = scene.Value();
@@ -254,6 +253,11 @@ private:
             if (drawable) Guard([&] { drawable->SubmitOverlay(list); }, "SubmitOverlay");
         }
         overlays.emplace(std::move(list), size);
+    }
+
+    /// Whether the screen is cleared to black beneath its first camera, which clears nothing.
+    bool ClearsToBlack() const {
+        return plans.empty() || plans.front().camera->clear != CameraClear::Color;
     }
 
     CameraPlan PlanCamera(const Ref<Camera>& seen) {
@@ -328,8 +332,7 @@ private:
     void DrawCameras(const Gl::SceneTarget& screen, const PixelRect* part = nullptr) {
         Begin();
         screen.Bind();
-        if (plans.empty() || plans.front().camera->clear != CameraClear::Color)
-            Gl::Painter::Clear(kBlack);
+        if (ClearsToBlack()) Gl::Painter::Clear(kBlack);
         for (const CameraPlan& plan : plans) {
             DrawCamera(plan, plan.camera->background.WithAlpha(1), screen, part);
         }

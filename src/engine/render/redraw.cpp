@@ -391,12 +391,17 @@ Fingerprint BeyondTriangles(const Draw& draw) {
     return print;
 }
 
+/// The rest of it: the batch's triangles.
+void AddTriangles(Fingerprint& print, const Draw& draw) {
+    print.AddAll(std::span(draw.batch.vertices));
+    print.AddAll(std::span(draw.batch.indices));
+}
+
 } // namespace
 
 uint64_t FingerprintOf(const Draw& draw) {
     Fingerprint print = BeyondTriangles(draw);
-    print.AddAll(std::span(draw.batch.vertices));
-    print.AddAll(std::span(draw.batch.indices));
+    AddTriangles(print, draw);
     return print.Value();
 }
 
@@ -404,8 +409,10 @@ OverlayFrame::OverlayFrame(DrawList list, PixelSize size) : draws(std::move(list
     marks.reserve(draws.Draws().size());
     for (const Draw& draw : draws.Draws()) {
         OverlayMark& mark = marks.emplace_back();
-        mark.beyondTriangles = BeyondTriangles(draw).Value();
-        mark.fingerprint = FingerprintOf(draw);
+        Fingerprint print = BeyondTriangles(draw);
+        mark.beyondTriangles = print.Value();
+        AddTriangles(print, draw);
+        mark.fingerprint = print.Value();
         const auto corners = CornersOf(draw);
         mark.isBoxed = corners.has_value();
         mark.isBatch = !draw.mesh;
