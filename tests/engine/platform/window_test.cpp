@@ -1,34 +1,17 @@
 #include "engine/platform/window.h"
 #include "engine/render/gl/context.h"
+#include "support/window.h"
 #include "support/world.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace Engine {
 namespace {
 
 using namespace Testing;
 
-/// What the window shows, read before the next frame replaces it.
-Image WindowPixels(int width, int height) {
-    Image picture(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-    return picture;
-}
-
 TEST(Window, TheFrameAndItsInterfaceSitBetweenTheBars) {
-#if __has_feature(address_sanitizer)
-    // The display's GL libraries, which come and go with the window, keep a few allocations of
-    // their own past it, where the leak checker cannot even name them.
-    const __lsan::ScopedDisabler driversOwnAllocations;
-#endif
+    const DriversOwnAllocations driversOwnAllocations;
     // The window is too wide for the game, which shows 240 x 320 pixels from x = 80.
     Window window({.width = 400, .height = 320});
     Build(R"({"name": "Stage", "children": [
@@ -40,7 +23,7 @@ TEST(Window, TheFrameAndItsInterfaceSitBetweenTheBars) {
                 {"scale": 5, "components": [{"type": "SpriteImage", "color": "#00ff00"}]}]}]}]})");
     window.Present();
 
-    const Image shot = WindowPixels(400, 320);
+    const Image shot = WindowPixels({400, 320});
     const Pixel bars = shot.At(5, 100);
     EXPECT_LT(bars.r, 60);
     EXPECT_EQ(shot.At(395, 100), bars);

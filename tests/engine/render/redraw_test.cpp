@@ -7,12 +7,7 @@
 #include "engine/ui/sprite_image.h"
 #include "picture.h"
 #include "support/pointer.h"
-
-#include <GLES3/gl3.h>
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/window.h"
 
 namespace {
 
@@ -155,18 +150,8 @@ TEST_F(Redraw, WhatAFrameDrewIsLetGoOfWithTheThingsThatShowedIt) {
     EXPECT_TRUE(shown.expired());
 }
 
-Image WindowPixels(PixelSize size) {
-    Image picture(size.width, size.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-    for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
-    return picture;
-}
-
 TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
-#if __has_feature(address_sanitizer)
-    const __lsan::ScopedDisabler driversOwnAllocations;
-#endif
+    const DriversOwnAllocations driversOwnAllocations;
     Window window({.width = 180, .height = 320});
     const PixelSize size{Screen::Width(), Screen::Height()};
     const auto stage = Build(R"({"name": "Stage", "children": [
@@ -192,7 +177,8 @@ TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
         return std::vector(shown.Pixels().begin(), shown.Pixels().end());
     };
     const auto inWindow = [&] {
-        const Image shown = WindowPixels(size);
+        Image shown = WindowPixels(size);
+        for (Pixel& pixel : shown.Pixels()) pixel.a = 255;
         return std::vector(shown.Pixels().begin(), shown.Pixels().end());
     };
     const std::pair<const char*, std::function<void()>> changes[] = {
