@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/window_part_copy.h"
 #include "engine/render/gl/context.h"
 
 #include <SDL.h>
@@ -41,50 +42,72 @@ std::optional<Key> ToKey(SDL_Keycode code) {
 Window::Window(const Options& options) : options(options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Under X11 too, EGL rather than GLX: only EGL lets a swap keep the picture, so that a frame
-    // can mend the last one where it changed.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_SetError("none was found"); // SDL falls back to a display that nobody can see.
-        Fail("cannot open the display");
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
+    bool isX11 = false;
+    // X11's choice between EGL and GLX holds from the start of SDL's video to its end. The window
+    // stays hidden until the context is chosen.
+    const auto open = [&](bool isEgl) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, isEgl ? "1" : "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            SDL_SetError("none was found"); // SDL falls back to a display that nobody can see.
+            Fail("cannot open the display");
+        }
+        isX11 = driver == "x11";
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
 
-    int width = options.width;
-    int height = options.height;
-    if (width == 0) {
-        SDL_Rect usable{0, 0, 1280, 800};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        height = std::min(1280, usable.h * 9 / 10);
-        width = static_cast<int>(static_cast<float>(height) * kUsualShape);
-    }
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    const auto open = [&] {
+        int width = options.width;
+        int height = options.height;
+        if (width == 0) {
+            SDL_Rect usable{0, 0, 1280, 800};
+            SDL_GetDisplayUsableBounds(0, &usable);
+            height = std::min(1280, usable.h * 9 / 10);
+            width = static_cast<int>(static_cast<float>(height) * kUsualShape);
+        }
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             SDL_WINDOW_HIDDEN |
+                             (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         window = SDL_CreateWindow(Application::Facts().productName.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
         context = window ? SDL_GL_CreateContext(window) : nullptr;
+        return context != nullptr;
     };
-    open();
-    if (!context && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) &&
-        driver == "x11") {
+    const auto close = [&] {
+        if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_GL_UnloadLibrary();
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-        open();
+        context = nullptr;
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    };
+    // Under X11 too, EGL rather than GLX: only EGL lets a swap keep the picture, so that a frame
+    // can mend the last one where it changed.
+    const bool isEglOpen = open(true);
+    if (!isEglOpen && isX11) {
+        close();
+        open(false);
     }
     if (!context) Fail("OpenGL ES 3.0 is not available");
+    if (isEglOpen && isX11 && Gl::DrawsInSoftware()) {
+        // A software rasteriser's swap sends the whole window to the display, which can cost more
+        // than drawing the part that changed. GLX can send only that part.
+        close();
+        if (open(false) && !Gl::IsEglCurrent()) partCopy = WindowPartCopy::Find(window);
+        if (!partCopy) {
+            close();
+            if (!open(true)) Fail("OpenGL ES 3.0 is not available");
+        }
+    }
+    SDL_ShowWindow(window);
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_GL_SetSwapInterval(1);
-    keepsPicture = Gl::KeepWindowPicture();
+    // Without swaps the back buffer is only ever drawn into.
+    keepsPicture = partCopy || Gl::KeepWindowPicture();
     FitViewport();
 }
 
@@ -198,7 +221,15 @@ FrameStatistics Window::Present() {
                                                                  : WindowPicture::Unknown;
     const FrameStatistics drawn = DrawFrame(viewport, kBars, backdrop);
     // What the window shows stays when nothing was drawn.
-    if (drawn.redrawn.width > 0) SDL_GL_SwapWindow(window);
+    if (drawn.redrawn.width > 0 && !partCopy) SDL_GL_SwapWindow(window);
+    if (drawn.redrawn.width > 0 && partCopy) {
+        // A whole frame holds the bars too.
+        const bool isWhole = drawn.redrawn == PixelRect{0, 0, viewport.width, viewport.height};
+        const PixelRect& part = drawn.redrawn;
+        partCopy->Show(
+            isWhole ? PixelRect{0, 0, static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y)}
+                    : PixelRect{viewport.x + part.x, viewport.y + part.y, part.width, part.height});
+    }
 
     // Not every driver waits for the display. The pace is a little quick, to leave alone those
     // that do.

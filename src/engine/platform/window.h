@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/platform/window_part_copy.h"
 #include "engine/render/frame.h"
 
 struct SDL_Window;
@@ -52,8 +53,10 @@ private:
     bool isMinimised = false;
     /// Until the next frame, which then draws all of the window: it may have lost its picture.
     bool isStale = true;
-    /// Whether a swap leaves the back buffer as it was.
+    /// Whether the back buffer holds the last frame when the next is drawn.
     bool keepsPicture = false;
+    /// How a frame is shown when it is not swapped in.
+    std::optional<WindowPartCopy> partCopy;
     unsigned heldButtons = 0;
     double nextFrameTime = 0;
     /// The system's ids of the fingers that are down; a free place holds nothing.

@@ -7,6 +7,7 @@
 #include "engine/ui/sprite_image.h"
 #include "picture.h"
 #include "support/pointer.h"
+#include "support/virtual_display.h"
 #include "support/window.h"
 
 namespace {
@@ -150,9 +151,9 @@ TEST_F(Redraw, WhatAFrameDrewIsLetGoOfWithTheThingsThatShowedIt) {
     EXPECT_TRUE(shown.expired());
 }
 
-TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
-    const DriversOwnAllocations driversOwnAllocations;
-    Window window({.width = 180, .height = 320});
+/// Changes one thing after another, and checks that each is mended in a small part of the window,
+/// which then shows what a whole frame would.
+void MendEachChange(Window& window, const std::function<Image()>& shown) {
     const PixelSize size{Screen::Width(), Screen::Height()};
     const auto stage = Build(R"({"name": "Stage", "children": [
         {"name": "Eye", "rotation": [0, 180, 0],
@@ -177,9 +178,9 @@ TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
         return std::vector(shown.Pixels().begin(), shown.Pixels().end());
     };
     const auto inWindow = [&] {
-        Image shown = WindowPixels(size);
-        for (Pixel& pixel : shown.Pixels()) pixel.a = 255;
-        return std::vector(shown.Pixels().begin(), shown.Pixels().end());
+        Image picture = shown();
+        for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
+        return std::vector(picture.Pixels().begin(), picture.Pixels().end());
     };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"moves and shrinks",
@@ -220,6 +221,21 @@ TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
         EXPECT_TRUE(IsEmpty(window.Present().redrawn)) << change;
         EXPECT_TRUE(inWindow() == whole()) << change;
     }
+}
+
+TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
+    const DriversOwnAllocations driversOwnAllocations;
+    Window window({.width = 180, .height = 320});
+    MendEachChange(window, [] { return WindowPixels({Screen::Width(), Screen::Height()}); });
+}
+
+// On a desktop that draws with the processor, only what changed travels to the display.
+TEST(WindowFrames, AnXWindowShowsWhatIsMendedAsAWholeFrameWould) {
+    auto display = VirtualDisplay::Start(180, 320);
+    ASSERT_TRUE(display) << "no X server could be started";
+    const DriversOwnAllocations driversOwnAllocations;
+    Window window({.width = 180, .height = 320});
+    MendEachChange(window, [&] { return display->Shot(); });
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <string_view>
+
 namespace Engine::Gl {
 namespace {
 
@@ -37,6 +39,15 @@ bool KeepWindowPicture() {
     eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
     return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
            behaviour == EGL_BUFFER_PRESERVED;
+}
+
+bool IsEglCurrent() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
+
+bool DrawsInSoftware() {
+    const auto* named = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = named ? named : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") ||
+           renderer.starts_with("Software Rasterizer");
 }
 
 } // namespace Engine::Gl

@@ -11,4 +11,10 @@ void EnsureContext();
 /// can be known of the picture that a swap leaves.
 bool KeepWindowPicture();
 
+/// Whether the current context is EGL's.
+bool IsEglCurrent();
+
+/// Whether the current context draws with the processor, as Mesa's software rasterisers do.
+bool DrawsInSoftware();
+
 } // namespace Engine::Gl
