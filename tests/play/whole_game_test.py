@@ -124,7 +124,9 @@ class WholeGame(Playtest):
 
     def test_play_is_clicked_in_a_real_window(self):
         self.play(roads.FIRST_RUN)
-        display = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "360x640x24"],
+        # Without -noreset the server starts afresh whenever its last client leaves, and a window
+        # that opens the display again at that moment finds none.
+        display = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "360x640x24"],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         # The X11, D-Bus and GL driver libraries that a real window loads keep allocations of
         # their own past exit; the offscreen runs check the game's own memory.

@@ -38,8 +38,10 @@ std::optional<VirtualDisplay> VirtualDisplay::Start(int width, int height) {
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const std::string screen = fmt::format("{}x{}x24", width, height);
     const std::string fd = std::to_string(ends[1]);
-    const char* arguments[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                               screen.c_str(), "-nolisten",  "tcp",      nullptr};
+    // Without -noreset the server starts afresh whenever its last client leaves, and a window
+    // that opens the display again at that moment finds none.
+    const char* arguments[] = {"Xvfb", "-displayfd",   fd.c_str(),  "-noreset", "-screen",
+                               "0",    screen.c_str(), "-nolisten", "tcp",      nullptr};
     pid_t process = 0;
     const int failed = posix_spawnp(&process, "Xvfb", &actions, nullptr,
                                     const_cast<char* const*>(arguments), environ);
