@@ -61,6 +61,8 @@ Window::Window(const Options& options) : options(options) {
         for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
             SDL_GL_SetAttribute(channel, 8);
         }
+        // The edge filter passes over flat pixels with it, where it is to be had.
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
         int width = options.width;
         int height = options.height;
@@ -73,10 +75,17 @@ Window::Window(const Options& options) : options(options) {
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              SDL_WINDOW_HIDDEN |
                              (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        window = SDL_CreateWindow(Application::Facts().productName.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
-        context = window ? SDL_GL_CreateContext(window) : nullptr;
-        return context != nullptr;
+        for (const bool hasStencil : {true, false}) {
+            if (!hasStencil) SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+            window =
+                SDL_CreateWindow(Application::Facts().productName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, width, height, flags);
+            context = window ? SDL_GL_CreateContext(window) : nullptr;
+            if (context) return true;
+            if (window) SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+        return false;
     };
     const auto close = [&] {
         if (context) SDL_GL_DeleteContext(context);
@@ -232,10 +241,12 @@ FrameStatistics Window::Present() {
     }
 
     // Not every driver waits for the display. The pace is a little quick, to leave alone those
-    // that do.
+    // that do; a copy of the part that changed waits for nothing, and the display would never
+    // show the frames that a quicker pace drew.
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
-    const double period = 0.97 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+    const double period =
+        (partCopy ? 1.0 : 0.97) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime - SteadySeconds()));
     nextFrameTime = std::max(nextFrameTime + period, SteadySeconds());
     return drawn;

@@ -129,6 +129,12 @@ public:
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         };
+        if (!windowStencil) {
+            bindWindow();
+            GLint bits = 0;
+            glGetIntegerv(GL_STENCIL_BITS, &bits);
+            windowStencil = bits > 0;
+        }
         const auto& screen = sceneTargets.Get(size, kScreenSlot);
         if (sceneParts && isSmall) {
             DrawCameras(screen, *sceneParts);
@@ -140,7 +146,7 @@ public:
             kept.reset();
             statistics.redrawn = box;
             for (const PixelRect& part : parts)
-                DrawPart(screen, part, changed, bindWindow, viewport);
+                DrawPart(screen, part, changed, bindWindow, viewport, *windowStencil);
         } else if (isSmall) {
             // The same, into a picture that keeps the rest, which then goes to the window whole.
             const bool isNew = !kept || kept->size != size;
@@ -150,7 +156,8 @@ public:
             }
             statistics.redrawn = isNew ? whole : box;
             for (const PixelRect& part : parts)
-                DrawPart(screen, part, changed, [&] { kept->Bind(); }, {});
+                DrawPart(
+                    screen, part, changed, [&] { kept->Bind(); }, {}, false);
             bindWindow();
             Gl::Painter::Clear(bars);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
@@ -164,7 +171,7 @@ public:
             bindWindow();
             // The frame then covers all but the bars.
             Gl::Painter::Clear(bars);
-            Smooth(screen);
+            Smooth(screen, *windowStencil);
             DrawOverlays();
         }
         overlays->Forget();
@@ -398,34 +405,54 @@ private:
         return smoothed;
     }
 
-    /// Into what is bound, over nothing or where the scene's own opaque picture was.
-    void Smooth(const Gl::SceneTarget& target) {
+    /// Into what is bound, over nothing or where the scene's own opaque picture was, using its
+    /// stencil when it `hasStencil`.
+    void Smooth(const Gl::SceneTarget& target, bool hasStencil = false) {
         const PixelSize size = target.drawn.size;
         smoothing->SetVector("_Step", Vec4(1.0f / size.width, 1.0f / size.height, 0, 0));
         // The screen's picture is opaque, since its cameras clear it so and every blend keeps an
         // alpha of one, and a texture's is smoothed into a cleared picture: blending would only
         // give the same pixels at a greater cost.
+        if (!hasStencil) return painter.Filter(target.drawn, smoothing, Blend::Replace);
+        // The pixels without an edge first, each marked in the stencil; the filter then skips
+        // whole blocks of marked pixels before shading them.
+        glClearStencil(0);
+        glStencilMask(0xff);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        painter.Filter(target.drawn, flats, Blend::Replace);
+        glStencilFunc(GL_EQUAL, 0, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         painter.Filter(target.drawn, smoothing, Blend::Replace);
+        glDisable(GL_STENCIL_TEST);
     }
 
     /// Draws `part` of the frame into what `bindDestination` binds, whose screen starts at
     /// `corner`. What lies beneath the first overlay that changed comes from a picture of its own
     /// when all that is painted before that overlay lies beneath it.
     void DrawPart(const Gl::SceneTarget& screen, const PixelRect& part, size_t changed,
-                  const std::function<void()>& bindDestination, const PixelRect& corner) {
+                  const std::function<void()>& bindDestination, const PixelRect& corner,
+                  bool hasStencil) {
         const auto& draws = overlays->draws.Draws();
         const Gl::ColorTarget* still =
             changed > 0 && LiesBeneath(changed) ? &StillLayers(screen, changed) : nullptr;
         bindDestination();
         glEnable(GL_SCISSOR_TEST);
         glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
+        // The overlays from `first` that reach into the part; the others would be cut away whole.
+        const auto reachesPart = [&](size_t first) {
+            return
+                [&, first](size_t i) { return Overlap(overlays->marks.at(first + i).reach, part); };
+        };
         if (still) {
             painter.Filter(*still, copy);
-            Paint(Part(changed, draws.size()), OverlayViewpoint());
+            Paint(Part(changed, draws.size()), OverlayViewpoint(), reachesPart(changed));
         } else {
             stillLayers.reset();
-            Smooth(screen);
-            DrawOverlays();
+            Smooth(screen, hasStencil);
+            Paint(overlays->draws, OverlayViewpoint(), reachesPart(0));
         }
         glDisable(GL_SCISSOR_TEST);
     }
@@ -510,6 +537,9 @@ private:
     std::map<const Camera*, TextureShown> texturesShown;
     std::shared_ptr<Material> copy = std::make_shared<Material>("unlit");
     std::shared_ptr<Material> smoothing = std::make_shared<Material>("smooth_edges");
+    std::shared_ptr<Material> flats = std::make_shared<Material>("smooth_flats");
+    /// Whether the window has a stencil, once it has been asked.
+    std::optional<bool> windowStencil;
 };
 
 /// Never freed at exit, when its context may be gone.

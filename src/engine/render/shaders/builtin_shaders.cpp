@@ -3,6 +3,42 @@
 namespace Engine {
 namespace {
 
+// The test of the edge filter: a pixel and its four diagonal neighbours, and whether they differ
+// enough in brightness to be smoothed.
+#define EDGE_TEST                                                                                  \
+    R"(
+#pragma blend alpha
+#pragma cull none
+float Luma(vec4 color) { return dot(color, vec4(0.299, 0.587, 0.114, 0.5)); }
+// A whole texel away, as sampling there would give, at a fraction of the software rasteriser's
+// cost of filtering.
+vec4 Beside(ivec2 here, ivec2 offset) {
+    return texelFetch(_MainTex, clamp(here + offset, ivec2(0), textureSize(_MainTex, 0) - 1), 0);
+}
+struct Corners {
+    vec4 middle;
+    float nw, ne, sw, se, low, high;
+};
+Corners Look() {
+    ivec2 here = ivec2(vUv * vec2(textureSize(_MainTex, 0)));
+    Corners corners;
+    corners.middle = Beside(here, ivec2(0));
+    float m = Luma(corners.middle);
+    corners.nw = Luma(Beside(here, ivec2(-1, 1)));
+    corners.ne = Luma(Beside(here, ivec2(1, 1)));
+    corners.sw = Luma(Beside(here, ivec2(-1, -1)));
+    corners.se = Luma(Beside(here, ivec2(1, -1)));
+    corners.low = min(m, min(min(corners.nw, corners.ne), min(corners.sw, corners.se)));
+    corners.high = max(m, max(max(corners.nw, corners.ne), max(corners.sw, corners.se)));
+    return corners;
+}
+bool IsEdge(Corners corners) {
+    return corners.high - corners.low > max(0.04, corners.high * 0.15);
+}
+// The picture is premultiplied; the frame's end multiplies again.
+vec4 Straight(vec4 color) { return vec4(color.rgb / max(color.a, 0.002), color.a); }
+)"
+
 constexpr BuiltInShader kShaders[] = {
     {"vinyl", "vec4 Shade() { return Lit(Albedo()); }"},
 
@@ -146,36 +182,34 @@ vec4 Shade() { return texture(_MainTex, vUv) * 0.227 + Pair(1.385) * 0.316 + Pai
     // Softens the stairs along edges of contrast, reading a pixel and its four diagonal
     // neighbours, then blending along the edge that they show. _Step is the size of a pixel in
     // texture coordinates.
-    {"smooth_edges", R"(
-#pragma blend alpha
-#pragma cull none
+    {"smooth_edges", EDGE_TEST R"(
 uniform vec4 _Step = vec4(0.0);
-float Luma(vec4 color) { return dot(color, vec4(0.299, 0.587, 0.114, 0.5)); }
 vec4 At(vec2 offset) { return texture(_MainTex, vUv + offset * _Step.xy); }
-// A whole texel away, as sampling there would give, at a fraction of the software rasteriser's
-// cost of filtering.
-vec4 Beside(ivec2 here, ivec2 offset) {
-    return texelFetch(_MainTex, clamp(here + offset, ivec2(0), textureSize(_MainTex, 0) - 1), 0);
-}
 vec4 Shade() {
-    ivec2 here = ivec2(vUv * vec2(textureSize(_MainTex, 0)));
-    vec4 middle = Beside(here, ivec2(0));
-    float m = Luma(middle);
-    float nw = Luma(Beside(here, ivec2(-1, 1))), ne = Luma(Beside(here, ivec2(1, 1)));
-    float sw = Luma(Beside(here, ivec2(-1, -1))), se = Luma(Beside(here, ivec2(1, -1)));
-    float low = min(m, min(min(nw, ne), min(sw, se)));
-    float high = max(m, max(max(nw, ne), max(sw, se)));
-    vec4 color = middle;
-    if (high - low > max(0.04, high * 0.15)) {
+    Corners corners = Look();
+    vec4 color = corners.middle;
+    if (IsEdge(corners)) {
+        float nw = corners.nw, ne = corners.ne, sw = corners.sw, se = corners.se;
         vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
         float bias = max((nw + ne + sw + se) * 0.03125, 0.0078);
         along = clamp(along / (min(abs(along.x), abs(along.y)) + bias), -8.0, 8.0);
         vec4 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
         vec4 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
         float farLuma = Luma(far);
-        color = farLuma < low || farLuma > high ? near : far;
+        color = farLuma < corners.low || farLuma > corners.high ? near : far;
     }
-    return vec4(color.rgb / max(color.a, 0.002), color.a);
+    return Straight(color);
+}
+)"},
+
+    // What the edge filter gives where it finds no edge, leaving the other pixels undrawn. The
+    // software rasteriser shades both sides of a branch for every pixel, so these pixels are
+    // drawn with this first, and the filter after it only where this drew nothing.
+    {"smooth_flats", EDGE_TEST R"(
+vec4 Shade() {
+    Corners corners = Look();
+    if (IsEdge(corners)) discard;
+    return Straight(corners.middle);
 }
 )"},
 
@@ -192,6 +226,8 @@ vec4 Shade() {
 }
 )"},
 };
+
+#undef EDGE_TEST
 
 } // namespace
 
