@@ -159,7 +159,7 @@ public:
                 DrawPart(
                     screen, part, changed, [&] { kept->Bind(); }, {}, false);
             bindWindow();
-            Gl::Painter::Clear(bars);
+            Gl::Painter::ClearColor(bars);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
             glBlitFramebuffer(0, 0, size.width, size.height, viewport.x, viewport.y,
                               viewport.x + viewport.width, viewport.y + viewport.height,
@@ -170,7 +170,7 @@ public:
             statistics.redrawn = whole;
             bindWindow();
             // The frame then covers all but the bars.
-            Gl::Painter::Clear(bars);
+            Gl::Painter::ClearColor(bars);
             Smooth(screen, *windowStencil);
             DrawOverlays();
         }
@@ -416,9 +416,12 @@ private:
         if (!hasStencil) return painter.Filter(target.drawn, smoothing, Blend::Replace);
         // The pixels without an edge first, each marked in the stencil; the filter then skips
         // whole blocks of marked pixels before shading them.
+        // With its depth, which nothing reads: clearing the stencil alone would keep the depth
+        // that shares its pixels.
         glClearStencil(0);
         glStencilMask(0xff);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        glDepthMask(GL_TRUE);
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, 1, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -564,7 +567,7 @@ FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars, WindowPi
     } else {
         const Gl::ColorTarget& screen = compositor.DrawScreenToTarget();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        Gl::Painter::Clear(bars);
+        Gl::Painter::ClearColor(bars);
         glBlitFramebuffer(0, 0, screen.size.width, screen.size.height, viewport.x, viewport.y,
                           viewport.x + viewport.width, viewport.y + viewport.height,
                           GL_COLOR_BUFFER_BIT, GL_LINEAR);

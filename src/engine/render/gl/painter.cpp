@@ -101,6 +101,12 @@ void Painter::Clear(const std::optional<Color>& color) {
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+void Painter::ClearColor(const Color& color) {
+    SetState({}, {});
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void Painter::Paint(const DrawList& list, const Viewpoint& viewpoint,
                     const std::function<bool(size_t)>& isPainted) {
     for (const Pass& pass : Plan(list, viewpoint)) {

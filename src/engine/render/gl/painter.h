@@ -23,6 +23,8 @@ public:
 
     /// Clears depth, and colour too when one is given.
     static void Clear(const std::optional<Color>& color);
+    /// Clears the colour alone: a window's depth and stencil are of no use between its passes.
+    static void ClearColor(const Color& color);
     /// Sorts and draws. A draw that fails is logged and left out.
     /// Paints the draws of `list` whose places `isPainted` accepts, or all of them.
     void Paint(const DrawList& list, const Viewpoint& viewpoint,
