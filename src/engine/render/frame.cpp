@@ -85,6 +85,10 @@ struct CameraPlan {
     /// that each draw of `list` may touch.
     CameraFrame frame;
     std::vector<PixelRect> reaches;
+    /// For each draw, whether it is one of the flat ones that are painted first.
+    std::vector<bool> isFlat;
+    /// How many passes those are.
+    size_t flats = 0;
 };
 
 class Compositor {
@@ -255,11 +259,62 @@ private:
             cameraFrames.front().setting = setting.Value();
         }
 
+        ChooseBeneath();
+
         DrawList list;
         for (const auto& drawable : drawables) {
             if (drawable) Guard([&] { drawable->SubmitOverlay(list); }, "SubmitOverlay");
         }
         overlays.emplace(std::move(list), size);
+    }
+
+    /// Picks the first camera of the screen that clears its picture and paints flats first, whose
+    /// picture of them is kept once they stay the same from one frame to the next: a backdrop
+    /// that changes on every frame would only be drawn twice.
+    void ChooseBeneath() {
+        beneathPlan = nullptr;
+        for (const CameraPlan& plan : plans) {
+            if (plan.camera->clear != CameraClear::Color || plan.flats == 0) continue;
+            Fingerprint print;
+            print.Add(plan.frame.setting);
+            for (size_t i = 0; i < plan.flats; ++i) print.Add(plan.frame.marks[i].fingerprint);
+            const uint64_t now = print.Value();
+            const bool isAsBefore = std::exchange(beneathBefore, now) == now;
+            if (isAsBefore || (beneath && beneath->print == now)) beneathPlan = &plan;
+            beneathNow = now;
+            return;
+        }
+        beneath.reset();
+    }
+
+    /// Makes the kept picture of the chosen camera's flats again when they changed.
+    void PrepareBeneath(PixelSize size) {
+        if (!beneathPlan ||
+            (beneath && beneath->print == beneathNow && beneath->picture.size == size)) {
+            return;
+        }
+        if (!beneath || beneath->picture.size != size) beneath.emplace(size);
+        beneath->print = beneathNow;
+        beneath->picture.Bind();
+        Gl::Painter::ClearColor(beneathPlan->camera->background.WithAlpha(1));
+        Paint(beneathPlan->list, beneathPlan->viewpoint,
+              [&](size_t draw) { return beneathPlan->isFlat[draw]; });
+    }
+
+    /// Copies `part` of the kept flats into the bound target, which has their size.
+    void CopyBeneath(const PixelRect& part) const {
+        const PixelRect box = Grown(part, 0, beneath->picture.size);
+        if (IsEmpty(box)) return;
+        GLint drawn = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+        // Unscissored and of one size and format, the copy is a plain one of memory.
+        const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, beneath->picture.framebuffer);
+        glBlitFramebuffer(box.x, box.y, box.x + box.width, box.y + box.height, box.x, box.y,
+                          box.x + box.width, box.y + box.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
+        if (isScissored) glEnable(GL_SCISSOR_TEST);
     }
 
     /// Whether the screen is cleared to black beneath its first camera, which clears nothing.
@@ -313,8 +368,12 @@ private:
             plan.viewpoint.projection * glm::inverse(plan.viewpoint.cameraToWorld);
         plan.reaches.reserve(draws.size());
         for (const Draw& draw : draws) plan.reaches.push_back(ReachOf(draw, viewProjection, size));
-        for (const size_t draw : painter.PaintingOrder(plan.list, plan.viewpoint))
+        const std::vector<size_t> order = painter.PaintingOrder(plan.list, plan.viewpoint);
+        for (const size_t draw : order)
             plan.frame.marks.push_back({prints[draw], plan.reaches[draw]});
+        plan.flats = painter.LeadingFlats(plan.list, plan.viewpoint);
+        plan.isFlat.resize(draws.size());
+        for (size_t i = 0; i < plan.flats; ++i) plan.isFlat[order[i]] = true;
         return plan;
     }
 
@@ -326,6 +385,7 @@ private:
     /// Holds nothing of this frame's draws, whose meshes, pictures and materials may then be let
     /// go as soon as nobody else holds them.
     void Forget() {
+        beneathPlan = nullptr;
         plans.clear();
         overlays.reset();
     }
@@ -338,6 +398,7 @@ private:
 
     void DrawCameras(const Gl::SceneTarget& screen, const PixelRect* part = nullptr) {
         Begin();
+        if (!part) PrepareBeneath(screen.drawn.size);
         screen.Bind();
         if (ClearsToBlack()) Gl::Painter::Clear(kBlack);
         for (const CameraPlan& plan : plans) {
@@ -347,6 +408,8 @@ private:
 
     /// Draws the scene again in the parts only, each with what may reach into it.
     void DrawCameras(const Gl::SceneTarget& screen, std::span<const PixelRect> parts) {
+        Begin();
+        PrepareBeneath(screen.drawn.size);
         glEnable(GL_SCISSOR_TEST);
         for (const PixelRect& part : parts) {
             glScissor(part.x, part.y, part.width, part.height);
@@ -368,11 +431,22 @@ private:
     void DrawCamera(const CameraPlan& plan, Color background, const Gl::SceneTarget& target,
                     const PixelRect* part = nullptr) {
         const Camera& camera = *plan.camera;
-        if (camera.clear == CameraClear::Color) Gl::Painter::Clear(background);
-        if (camera.clear == CameraClear::Depth) Gl::Painter::Clear(std::nullopt);
-        if (part) {
-            Paint(plan.list, plan.viewpoint,
-                  [&](size_t draw) { return Overlap(plan.reaches.at(draw), *part); });
+        // The kept flats in place of the clear and of painting them.
+        const bool isBeneath = &plan == beneathPlan && beneath;
+        if (isBeneath) {
+            CopyBeneath(part ? *part
+                             : PixelRect{0, 0, target.drawn.size.width, target.drawn.size.height});
+            Gl::Painter::Clear(std::nullopt);
+        } else if (camera.clear == CameraClear::Color) {
+            Gl::Painter::Clear(background);
+        } else if (camera.clear == CameraClear::Depth) {
+            Gl::Painter::Clear(std::nullopt);
+        }
+        if (part || isBeneath) {
+            Paint(plan.list, plan.viewpoint, [&](size_t draw) {
+                return !(isBeneath && plan.isFlat[draw]) &&
+                       (!part || Overlap(plan.reaches.at(draw), *part));
+            });
         } else {
             Paint(plan.list, plan.viewpoint);
         }
@@ -541,6 +615,18 @@ private:
     std::shared_ptr<Material> copy = std::make_shared<Material>("unlit");
     std::shared_ptr<Material> smoothing = std::make_shared<Material>("smooth_edges");
     std::shared_ptr<Material> flats = std::make_shared<Material>("smooth_flats");
+    /// The picture of the flats that a camera paints first, over its clear colour, and what they
+    /// were.
+    struct Beneath {
+        explicit Beneath(PixelSize size) : picture(size) {}
+        Gl::ColorTarget picture;
+        uint64_t print = 0;
+    };
+    std::optional<Beneath> beneath;
+    /// The camera of this frame whose flats come from `beneath`, and their fingerprints in this
+    /// frame and the one before.
+    const CameraPlan* beneathPlan = nullptr;
+    uint64_t beneathNow = 0, beneathBefore = 0;
     /// Whether the window has a stencil, once it has been asked.
     std::optional<bool> windowStencil;
 };

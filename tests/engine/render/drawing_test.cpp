@@ -227,6 +227,51 @@ TEST_F(Drawing, BackdropStaysRegisteredWithTheWorld) {
     EXPECT_THAT(Seen(0, 0), Is("#0000ff"));
 }
 
+// A backdrop that stays as it was is drawn from a picture kept of it, and drawn afresh as soon as
+// anything of it changes.
+TEST_F(Drawing, ABackdropIsShownAsItIsNow) {
+    const auto backdrop = Build(R"({"position": [0, 0, 5], "rotation": [0, 180, 0],
+        "components": [{"type": "Backdrop", "orthographicSize": 2, "distance": 2}]})")
+                              ->GetComponent<Backdrop>();
+    backdrop->texture = std::make_shared<Texture>(Image(2, 2, {0, 0, 255, 255}));
+    Quad(Flat("#00ff00"), {1, 1, 0});
+    const std::tuple<const char*, std::function<void()>, const char*> changes[] = {
+        {"its picture is painted on",
+         [&] {
+             for (Pixel& pixel : backdrop->texture->EditPixels().Pixels()) pixel = {255, 0, 0, 255};
+         },
+         "#ff0000"},
+        {"its colour",
+         [&] {
+             backdrop->color = {0.5f, 0.5f, 0.5f};
+         },
+         "#800000"},
+        {"the camera's background, through it",
+         [&] {
+             backdrop->color = {1, 1, 1, 0.5f};
+             camera->background = {0, 0, 1};
+         },
+         "#800080"},
+        {"the screen's size", [] { Screen::SetSize(48, 64); }, "#800080"},
+        {"the camera's background alone",
+         [&] {
+             camera->background = {0, 1, 0};
+         },
+         "#808000"},
+    };
+    const char* before = "#0000ff";
+    EXPECT_THAT(Seen(-1, -1), Is(before));
+    for (const auto& [change, make, now] : changes) {
+        // Twice alike, so that the second comes from the kept picture.
+        EXPECT_THAT(Seen(-1, -1), Is(before)) << "before " << change;
+        make();
+        EXPECT_THAT(Seen(-1, -1), Is(now)) << change;
+        EXPECT_THAT(Seen(-1, -1), Is(now)) << change;
+        EXPECT_THAT(Seen(1, 1), Is("#00ff00")) << change;
+        before = now;
+    }
+}
+
 TEST_F(Drawing, ShadowStaysOnTheGroundAndFadesAsItsObjectRises) {
     camera->background = kWhite;
     camera->Owner()->SetLocalPosition({0, 5, 0});

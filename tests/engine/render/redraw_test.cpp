@@ -2,6 +2,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/particles/particles.h"
 #include "engine/render/redraw.h"
+#include "engine/render/scenery/flats.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_image.h"
@@ -169,6 +170,15 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
                 {"type": "SpriteImage", "color": "#40ff40c0"}]},
             {"name": "Tag", "components": [{"type": "RectTransform", "anchoredPosition": [0, 120],
                 "sizeDelta": [40, 16]}, {"type": "SpriteImage", "color": "#ffffff"}]}]}]})");
+    // Beneath all, a backdrop of many colours, which a part of it copied from elsewhere would show.
+    Image painting(9, 16);
+    for (int y = 0; y < 16; ++y) {
+        const auto green = static_cast<uint8_t>(16 * y);
+        for (int x = 0; x < 9; ++x)
+            painting.At(x, y) = {static_cast<uint8_t>(28 * x), green, 96, 255};
+    }
+    stage->FindDescendant("Eye")->AddComponent<Backdrop>()->texture =
+        std::make_shared<Texture>(painting);
     const auto dot = stage->FindDescendant("Dot");
     const auto tag = stage->FindDescendant("Tag");
     const auto block = stage->FindDescendant("Block");

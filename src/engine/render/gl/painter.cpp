@@ -132,6 +132,23 @@ std::vector<size_t> Painter::PaintingOrder(const DrawList& list, const Viewpoint
     return order;
 }
 
+size_t Painter::LeadingFlats(const DrawList& list, const Viewpoint& viewpoint) const {
+    const std::vector<Pass> passes = Plan(list, viewpoint);
+    const auto isFlat = [](const Pass& pass) {
+        return pass.state.order < RenderOrder::kOpaque && !pass.state.depthTest &&
+               !pass.state.depthWrite && pass.state.blend != Blend::Invisible && !pass.outline;
+    };
+    const auto end = std::ranges::find_if_not(passes, isFlat);
+    // A draw with another pass later on is not drawn whole beneath the others.
+    for (auto pass = passes.begin(); pass != end; ++pass) {
+        if (std::ranges::any_of(end, passes.end(),
+                                [&](const Pass& later) { return later.draw == pass->draw; })) {
+            return static_cast<size_t>(pass - passes.begin());
+        }
+    }
+    return static_cast<size_t>(end - passes.begin());
+}
+
 void Painter::Filter(const ColorTarget& source, const std::shared_ptr<Material>& material,
                      std::optional<Blend> blend) {
     Draw draw;

@@ -31,6 +31,10 @@ public:
                const std::function<bool(size_t)>& isPainted = {});
     /// The draws' places in `list`, in the order in which `Paint` draws their passes.
     std::vector<size_t> PaintingOrder(const DrawList& list, const Viewpoint& viewpoint) const;
+    /// How many of the first passes in that order are flat: shown beneath every solid, neither
+    /// testing nor writing depth, each the only pass of its draw. What they paint over a cleared
+    /// picture depends on nothing that is drawn after them.
+    size_t LeadingFlats(const DrawList& list, const Viewpoint& viewpoint) const;
     /// Replaces the whole target with `source`, drawn through `material` and blended as `blend`
     /// says or as the material does.
     void Filter(const ColorTarget& source, const std::shared_ptr<Material>& material,
