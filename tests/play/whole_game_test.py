@@ -34,6 +34,19 @@ EXITS = {roads.FEED: ("Canvas/Back", "tavrim023", "涂色页面", "pello:喂食�
          roads.DRESS: ("Canvas/Back", "tavrim020", "换装页面", "pello:换装")}
 
 
+def stop(process):
+    """Asks again should a request to end come just before the process waits, which may hear it
+    only minutes later, and at last ends it."""
+    for _ in range(20):
+        process.terminate()
+        try:
+            process.wait(0.25)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+    process.kill()
+
+
 class WholeGame(Playtest):
 
     def progress(self):
@@ -183,5 +196,5 @@ class WholeGame(Playtest):
 
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, **options))
-        self.addCleanup(process.terminate)
+        self.addCleanup(stop, process)
         return process

@@ -75,7 +75,17 @@ VirtualDisplay::~VirtualDisplay() {
     if (process == 0) return;
     Restore("DISPLAY", oldDisplay);
     Restore("SDL_VIDEODRIVER", oldDriver);
-    kill(process, SIGTERM);
+    // A request to end that comes just before the server starts to wait is heard only when it
+    // next wakes, which may be minutes later; so it is asked again until it ends, and at last
+    // ended.
+    for (int request = 0; request < 50; ++request) {
+        kill(process, SIGTERM);
+        for (int look = 0; look < 10; ++look) {
+            if (waitpid(process, nullptr, WNOHANG) == process) return;
+            usleep(10'000);
+        }
+    }
+    kill(process, SIGKILL);
     waitpid(process, nullptr, 0);
 }
 
