@@ -2,6 +2,8 @@
 // lower _Cutoff, so both raise the surface here.
 #pragma blend alpha
 #pragma order 2990
+// Displace only ever lowers the surface towards the origin, tilting it by a small share of x.
+#pragma stretch 1.5
 uniform float _Cutoff = 0.9;
 uniform float _Roughness = 0.3;
 

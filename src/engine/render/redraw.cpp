@@ -188,7 +188,11 @@ void AddShapes(Span& span, const MeshReach& reach, std::span<const float> weight
 /// The box in the world that holds all of the draw's triangles; nothing when it cannot be known.
 std::optional<Span> WorldSpanOf(const Draw& draw) {
     const Material* material = draw.material.get();
-    if (material && !material->GetShader()->VertexCode().empty()) return std::nullopt;
+    // Vertex code keeps to the stretch that its shader promises; a mesh that bends is placed by
+    // its bones after that, which no box of the mesh's own follows.
+    const bool isDisplaced = material && !material->GetShader()->VertexCode().empty();
+    const float stretch = isDisplaced ? material->GetShader()->Stretch() : 1;
+    if (isDisplaced && (stretch == 0 || !draw.mesh || !draw.skin.empty())) return std::nullopt;
     Span world;
     if (!draw.mesh) {
         for (const BatchVertex& vertex : draw.batch.vertices)
@@ -204,6 +208,11 @@ std::optional<Span> WorldSpanOf(const Draw& draw) {
             local.Add(bounds.Max());
             // Only a mesh that bends is looked through, so rigid ones stay out of the cache.
             if (!weights.empty()) AddShapes(local, MeshReachOf(*draw.mesh), weights);
+            if (isDisplaced && !local.IsEmpty()) {
+                local.Add(Vec3(0));
+                local.low *= stretch;
+                local.high *= stretch;
+            }
             world = local.Placed(draw.transform);
         } else {
             const MeshReach& reach = MeshReachOf(*draw.mesh);

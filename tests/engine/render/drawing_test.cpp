@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/render/gl/resources.h"
+#include "engine/render/redraw.h"
 #include "engine/render/scenery/flats.h"
 #include "engine/render/scenery/image_effect.h"
 #include "engine/render/scenery/lighting.h"
@@ -190,6 +191,41 @@ TEST_F(Drawing, ContentBringsItsOwnShaderAndABrokenOneIsNamedOnce) {
     EXPECT_THAT(Seen(0, 0), Is("#ff0000"));
     EXPECT_THAT(Traced(TraceKind::Error), testing::ElementsAre(HasSubstr("broken.glsl")));
     expectedErrors = 1;
+}
+
+TEST_F(Drawing, ADisplacedDrawIsMendedInTheBoxThatItsShaderPromises) {
+    Assets::AddRoot(TempFolder());
+    const std::string_view code = R"(
+        vec4 Shade() { return vec4(1.0, 0.0, 0.0, 1.0); }
+        #pragma vertex
+        void Displace(inout vec3 position, inout vec3 normal) { position *= 2.0; })";
+    WriteFileAtomically(TempFolder() + "/grown.glsl", fmt::format("#pragma stretch 2.2\n{}", code));
+    WriteFileAtomically(TempFolder() + "/unknown.glsl", code);
+    const auto reachOf = [&](const Ref<MeshRenderer>& quad) {
+        DrawList list;
+        quad->Submit(list, *camera);
+        const Mat4 viewProjection = camera->Projection() * glm::inverse(camera->CameraToWorld());
+        return ReachOf(list.Draws().at(0), viewProjection, {64, 64});
+    };
+    const auto unknown = Quad(R"({"shader": "unknown.glsl"})", {0.5f, 0, 0});
+    EXPECT_EQ(reachOf(unknown), (PixelRect{0, 0, 64, 64}));
+    unknown->SetEnabled(false);
+
+    const auto grown = Quad(R"({"shader": "grown.glsl"})", {0.5f, 0, 0});
+    const PixelRect reach = reachOf(grown);
+    EXPECT_LT(AreaOf(reach), 64 * 64 / 2);
+    const Image shown = CaptureScreen();
+    int lit = 0, outside = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (shown.At(x, y).r < 128) continue;
+            ++lit;
+            if (!Overlap(reach, {x, y, 1, 1})) ++outside;
+        }
+    }
+    // Twice the quad's own 16 x 16 pixels each way.
+    EXPECT_NEAR(lit, 32 * 32, 100);
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(Drawing, MistakesInAMaterialAreRefused) {

@@ -116,6 +116,10 @@ void Shader::Parse(std::string_view source) {
             code->append(line).append("\n");
         } else if (words.size() == 2 && words[1] == "vertex") {
             code = &vertexCode;
+        } else if (words.size() == 3 && words[1] == "stretch") {
+            stretch = ParseNumber<float>(words[2]);
+            if (!(stretch > 0 && std::isfinite(stretch)))
+                throw std::runtime_error(fmt::format("unknown setting '{}'", line));
         } else if (words.size() != 3 || !state.Set(words[1], words[2])) {
             throw std::runtime_error(fmt::format("unknown setting '{}'", line));
         }

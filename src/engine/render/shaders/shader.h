@@ -57,6 +57,9 @@ public:
     const std::string& FragmentCode() const { return fragmentCode; }
     /// Whether what it draws changes with the time alone.
     bool ReadsTime() const { return readsTime; }
+    /// How far the vertex code may move a vertex, as `#pragma stretch N` promises: within the
+    /// mesh's box, grown to hold its origin, scaled N times about the origin. 0 when unknown.
+    float Stretch() const { return stretch; }
 
 private:
     struct Property {
@@ -71,6 +74,7 @@ private:
     std::map<std::string, Property, std::less<>> properties;
     std::string vertexCode, fragmentCode;
     bool readsTime = false;
+    float stretch = 0;
 };
 
 } // namespace Engine
