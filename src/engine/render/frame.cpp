@@ -483,7 +483,9 @@ private:
     /// stencil when it `hasStencil`.
     void Smooth(const Gl::SceneTarget& target, bool hasStencil = false) {
         const PixelSize size = target.drawn.size;
-        smoothing->SetVector("_Step", Vec4(1.0f / size.width, 1.0f / size.height, 0, 0));
+        const Vec4 step(1.0f / size.width, 1.0f / size.height, 0, 0);
+        smoothing->SetVector("_Step", step);
+        flats->SetVector("_Step", step);
         // The screen's picture is opaque, since its cameras clear it so and every blend keeps an
         // alpha of one, and a texture's is smoothed into a cleared picture: blending would only
         // give the same pixels at a greater cost.
@@ -499,7 +501,7 @@ private:
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_ALWAYS, 1, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        painter.Filter(target.drawn, flats, Blend::Replace);
+        painter.Filter(target.drawn, flats, Blend::Replace, true);
         glStencilFunc(GL_EQUAL, 0, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         painter.Filter(target.drawn, smoothing, Blend::Replace);

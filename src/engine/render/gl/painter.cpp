@@ -150,7 +150,7 @@ size_t Painter::LeadingFlats(const DrawList& list, const Viewpoint& viewpoint) c
 }
 
 void Painter::Filter(const ColorTarget& source, const std::shared_ptr<Material>& material,
-                     std::optional<Blend> blend) {
+                     std::optional<Blend> blend, bool isNearest) {
     Draw draw;
     const auto corner = [](float u, float v) {
         return BatchVertex{{u * 2 - 1, v * 2 - 1, 0}, {u, v}, kWhite};
@@ -158,7 +158,14 @@ void Painter::Filter(const ColorTarget& source, const std::shared_ptr<Material>&
     draw.batch.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
     RenderState state{
         .blend = blend.value_or(material->state.blend), .depthTest = false, .depthWrite = false};
+    const auto sample = [&](GLenum filter) {
+        glBindTexture(GL_TEXTURE_2D, source.texture);
+        SetSampling(filter, filter, GL_CLAMP_TO_EDGE);
+    };
+    if (isNearest) sample(GL_NEAREST);
     Run({&draw, material.get(), state}, {}, source.texture);
+    // As every target is sampled otherwise.
+    if (isNearest) sample(GL_LINEAR);
 }
 
 std::vector<Painter::Pass> Painter::Plan(const DrawList& list, const Viewpoint& viewpoint) const {

@@ -36,9 +36,11 @@ public:
     /// picture depends on nothing that is drawn after them.
     size_t LeadingFlats(const DrawList& list, const Viewpoint& viewpoint) const;
     /// Replaces the whole target with `source`, drawn through `material` and blended as `blend`
-    /// says or as the material does.
+    /// says or as the material does. A `material` that reads the source only at the centres of
+    /// its pixels may have it sampled `isNearest`, which costs the software rasteriser less than
+    /// filtering or fetching them.
     void Filter(const ColorTarget& source, const std::shared_ptr<Material>& material,
-                std::optional<Blend> blend = std::nullopt);
+                std::optional<Blend> blend = std::nullopt, bool isNearest = false);
     /// Lets go of the GPU's copies of what has gone since the last frame, before a new scene's
     /// pictures arrive beside them.
     void BeginFrame() { resources.DropUnused(); }

@@ -4,30 +4,25 @@ namespace Engine {
 namespace {
 
 // The test of the edge filter: a pixel and its four diagonal neighbours, and whether they differ
-// enough in brightness to be smoothed.
+// enough in brightness to be smoothed. Each shader that uses it reads a texel `Beside` the pixel
+// in its own way.
 #define EDGE_TEST                                                                                  \
     R"(
 #pragma blend alpha
 #pragma cull none
 float Luma(vec4 color) { return dot(color, vec4(0.299, 0.587, 0.114, 0.5)); }
-// A whole texel away, as sampling there would give, at a fraction of the software rasteriser's
-// cost of filtering.
-vec4 Beside(ivec2 here, ivec2 offset) {
-    return texelFetch(_MainTex, clamp(here + offset, ivec2(0), textureSize(_MainTex, 0) - 1), 0);
-}
 struct Corners {
     vec4 middle;
     float nw, ne, sw, se, low, high;
 };
 Corners Look() {
-    ivec2 here = ivec2(vUv * vec2(textureSize(_MainTex, 0)));
     Corners corners;
-    corners.middle = Beside(here, ivec2(0));
+    corners.middle = Beside(ivec2(0));
     float m = Luma(corners.middle);
-    corners.nw = Luma(Beside(here, ivec2(-1, 1)));
-    corners.ne = Luma(Beside(here, ivec2(1, 1)));
-    corners.sw = Luma(Beside(here, ivec2(-1, -1)));
-    corners.se = Luma(Beside(here, ivec2(1, -1)));
+    corners.nw = Luma(Beside(ivec2(-1, 1)));
+    corners.ne = Luma(Beside(ivec2(1, 1)));
+    corners.sw = Luma(Beside(ivec2(-1, -1)));
+    corners.se = Luma(Beside(ivec2(1, -1)));
     corners.low = min(m, min(min(corners.nw, corners.ne), min(corners.sw, corners.se)));
     corners.high = max(m, max(max(corners.nw, corners.ne), max(corners.sw, corners.se)));
     return corners;
@@ -182,7 +177,14 @@ vec4 Shade() { return texture(_MainTex, vUv) * 0.227 + Pair(1.385) * 0.316 + Pai
     // Softens the stairs along edges of contrast, reading a pixel and its four diagonal
     // neighbours, then blending along the edge that they show. _Step is the size of a pixel in
     // texture coordinates.
-    {"smooth_edges", EDGE_TEST R"(
+    {"smooth_edges", R"(
+// A whole texel away, as sampling there would give, at a fraction of the software rasteriser's
+// cost of filtering.
+vec4 Beside(ivec2 offset) {
+    ivec2 here = ivec2(vUv * vec2(textureSize(_MainTex, 0)));
+    return texelFetch(_MainTex, clamp(here + offset, ivec2(0), textureSize(_MainTex, 0) - 1), 0);
+}
+)" EDGE_TEST R"(
 uniform vec4 _Step = vec4(0.0);
 vec4 At(vec2 offset) { return texture(_MainTex, vUv + offset * _Step.xy); }
 vec4 Shade() {
@@ -205,7 +207,11 @@ vec4 Shade() {
     // What the edge filter gives where it finds no edge, leaving the other pixels undrawn. The
     // software rasteriser shades both sides of a branch for every pixel, so these pixels are
     // drawn with this first, and the filter after it only where this drew nothing.
-    {"smooth_flats", EDGE_TEST R"(
+    {"smooth_flats", R"(
+// Sampled at the centres of texels, nearest, which costs less again than fetching them.
+uniform vec4 _Step = vec4(0.0);
+vec4 Beside(ivec2 offset) { return texture(_MainTex, vUv + vec2(offset) * _Step.xy); }
+)" EDGE_TEST R"(
 vec4 Shade() {
     Corners corners = Look();
     if (IsEdge(corners)) discard;
