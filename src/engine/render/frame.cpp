@@ -145,6 +145,10 @@ public:
         } else if (!sceneKept) {
             DrawCameras(screen);
         }
+        // The software rasteriser waits for the scene's picture at the first pass that reads it,
+        // and would then send the window's clears ahead on their own, waking all of its threads
+        // once more for nothing else. Waiting here, before the window is touched, saves that.
+        if (!sceneKept && inSoftware) glFinish();
         if (isSmall && backdrop == WindowPicture::LastFrame) {
             // Over what stays, only the changed parts are drawn again.
             kept.reset();
@@ -631,6 +635,7 @@ private:
     uint64_t beneathNow = 0, beneathBefore = 0;
     /// Whether the window has a stencil, once it has been asked.
     std::optional<bool> windowStencil;
+    const bool inSoftware = Gl::DrawsInSoftware();
 };
 
 /// Never freed at exit, when its context may be gone.
