@@ -69,6 +69,23 @@ constexpr size_t kMostParts = 6;
 /// How far from a changed pixel of the scene its smoothing may change another.
 constexpr int kSmoothingReach = 6;
 
+/// Fills the window around `viewport`, which is centred in it give or take a pixel, and which the
+/// frame then covers: a clear of the whole window would cost the software rasteriser a pass over
+/// every pixel for nothing.
+void ClearBars(const PixelRect& viewport, const Color& bars) {
+    const int right = viewport.x + viewport.width, top = viewport.y + viewport.height;
+    // The window's far sides, at most; the clears stop at its edges.
+    const int width = right + viewport.x + 1, height = top + viewport.y + 1;
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& bar :
+         {PixelRect{0, 0, viewport.x, height}, PixelRect{right, 0, width - right, height},
+          PixelRect{0, 0, width, viewport.y}, PixelRect{0, top, width, height - top}}) {
+        glScissor(bar.x, bar.y, bar.width, bar.height);
+        if (!IsEmpty(bar)) Gl::Painter::ClearColor(bars);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void BindCleared(const Gl::ColorTarget& target) {
     target.Bind();
     Gl::Painter::Clear(kClear);
@@ -135,10 +152,11 @@ public:
         };
         if (!windowStencil) {
             bindWindow();
-            GLint bits = 0;
-            glGetIntegerv(GL_STENCIL_BITS, &bits);
-            windowStencil = bits > 0;
+            glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+            windowStencil = stencilBits > 0;
         }
+        // Its stencil keeps the marks of the frames before only while the window keeps them.
+        if (!windowKept || backdrop != WindowPicture::LastFrame) isStencilKept = false;
         const auto& screen = sceneTargets.Get(size, kScreenSlot);
         if (sceneParts && isSmall) {
             DrawCameras(screen, *sceneParts);
@@ -167,7 +185,7 @@ public:
                 DrawPart(
                     screen, part, changed, [&] { kept->Bind(); }, {}, false);
             bindWindow();
-            Gl::Painter::ClearColor(bars);
+            ClearBars(viewport, bars);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->framebuffer);
             glBlitFramebuffer(0, 0, size.width, size.height, viewport.x, viewport.y,
                               viewport.x + viewport.width, viewport.y + viewport.height,
@@ -177,8 +195,7 @@ public:
             stillLayers.reset();
             statistics.redrawn = whole;
             bindWindow();
-            // The frame then covers all but the bars.
-            Gl::Painter::ClearColor(bars);
+            ClearBars(viewport, bars);
             Smooth(screen, *windowStencil);
             DrawOverlays();
         }
@@ -404,7 +421,8 @@ private:
         Begin();
         if (!part) PrepareBeneath(screen.drawn.size);
         screen.Bind();
-        if (ClearsToBlack()) Gl::Painter::Clear(kBlack);
+        isDepthClear = false;
+        if (ClearsToBlack()) ClearDepth(kBlack);
         for (const CameraPlan& plan : plans) {
             DrawCamera(plan, plan.camera->background.WithAlpha(1), screen, part);
         }
@@ -427,7 +445,7 @@ private:
         RenderTexture& texture = *plan.camera->targetTexture;
         const auto& target = sceneTargets.Get({texture.Width(), texture.Height()});
         target.Bind();
-        Gl::Painter::Clear(kClear);
+        ClearDepth(kClear);
         DrawCamera(plan, plan.camera->background, target);
         texture.SetPixels(Smoothed(target).Read());
     }
@@ -440,11 +458,12 @@ private:
         if (isBeneath) {
             CopyBeneath(part ? *part
                              : PixelRect{0, 0, target.drawn.size.width, target.drawn.size.height});
-            Gl::Painter::Clear(std::nullopt);
+            ClearDepth(std::nullopt);
         } else if (camera.clear == CameraClear::Color) {
-            Gl::Painter::Clear(background);
-        } else if (camera.clear == CameraClear::Depth) {
-            Gl::Painter::Clear(std::nullopt);
+            ClearDepth(background);
+        } else if (camera.clear == CameraClear::Depth && !isDepthClear) {
+            // Each full clear costs the software rasteriser a pass over every pixel.
+            ClearDepth(std::nullopt);
         }
         if (part || isBeneath) {
             Paint(plan.list, plan.viewpoint, [&](size_t draw) {
@@ -457,7 +476,14 @@ private:
         for (const auto& [effect, passes] : plan.effects) {
             Guard([&] { Apply(passes, target); }, "ImageEffect");
             target.Bind();
+            isDepthClear = false;
         }
+    }
+
+    /// Clears the bound target's depth, and its colour too when one is given.
+    void ClearDepth(const std::optional<Color>& color) {
+        Gl::Painter::Clear(color);
+        isDepthClear = true;
     }
 
     void Apply(const std::vector<ImageEffect::Pass>& passes, const Gl::SceneTarget& target) {
@@ -494,23 +520,37 @@ private:
         // alpha of one, and a texture's is smoothed into a cleared picture: blending would only
         // give the same pixels at a greater cost.
         if (!hasStencil) return painter.Filter(target.drawn, smoothing, Blend::Replace);
-        // The pixels without an edge first, each marked in the stencil; the filter then skips
-        // whole blocks of marked pixels before shading them.
-        // With its depth, which nothing reads: clearing the stencil alone would keep the depth
-        // that shares its pixels.
-        glClearStencil(0);
+        // The pixels without an edge first, each given this pass's mark in the stencil; the filter
+        // then skips whole blocks of marked pixels before shading them. Each pass has a mark of
+        // its own, so the marks of the passes before need no clearing, which would cost a pass
+        // over the whole window, until the marks come round again.
+        if (!isStencilKept || windowMark == LastMark()) {
+            // Whole, or stale marks would stay outside the part; and with its depth, which
+            // nothing reads: clearing the stencil alone would keep the depth that shares its
+            // pixels.
+            const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
+            glDisable(GL_SCISSOR_TEST);
+            glClearStencil(0);
+            glStencilMask(0xff);
+            glDepthMask(GL_TRUE);
+            glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (isScissored) glEnable(GL_SCISSOR_TEST);
+            windowMark = 0;
+            isStencilKept = true;
+        }
+        ++windowMark;
         glStencilMask(0xff);
-        glDepthMask(GL_TRUE);
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_ALWAYS, 1, 0xff);
+        glStencilFunc(GL_ALWAYS, windowMark, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         painter.Filter(target.drawn, flats, Blend::Replace, true);
-        glStencilFunc(GL_EQUAL, 0, 0xff);
+        glStencilFunc(GL_NOTEQUAL, windowMark, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         painter.Filter(target.drawn, smoothing, Blend::Replace);
         glDisable(GL_STENCIL_TEST);
     }
+
+    GLint LastMark() const { return (1 << std::min(stencilBits, 8)) - 1; }
 
     /// Draws `part` of the frame into what `bindDestination` binds, whose screen starts at
     /// `corner`. What lies beneath the first overlay that changed comes from a picture of its own
@@ -588,6 +628,7 @@ private:
                const std::function<bool(size_t)>& isPainted = {}) {
         for (size_t i = 0; const Draw& draw : list.Draws()) {
             if (isPainted && !isPainted(i++)) continue;
+            isDepthClear = false;
             ++statistics.draws;
             statistics.triangles +=
                 (draw.mesh ? draw.mesh->Data().subMeshes.at(draw.subMesh) : draw.batch.indices)
@@ -633,8 +674,16 @@ private:
     /// frame and the one before.
     const CameraPlan* beneathPlan = nullptr;
     uint64_t beneathNow = 0, beneathBefore = 0;
-    /// Whether the window has a stencil, once it has been asked.
+    /// Whether the bound scene target's depth is as its last clear left it, nothing having been
+    /// drawn since: a camera that clears only depth then has nothing to clear.
+    bool isDepthClear = false;
+    /// Whether the window has a stencil, once it has been asked, and of how many bits.
     std::optional<bool> windowStencil;
+    GLint stencilBits = 0;
+    /// The mark that the last smoothing of the window gave its pixels without an edge; while
+    /// `isStencilKept`, no other pixel of the window's stencil holds that mark or a later one.
+    GLint windowMark = 0;
+    bool isStencilKept = false;
     const bool inSoftware = Gl::DrawsInSoftware();
 };
 

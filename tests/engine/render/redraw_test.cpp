@@ -217,6 +217,16 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
          [&] {
              block->SetLocalEuler({20, 30, 0});
          }},
+        // Long enough for the marks of the smoothing to come round again.
+        {"a thing of the scene moves on every frame for long",
+         [&] {
+             for (int frame = 0; frame < 300; ++frame) {
+                 block->SetLocalPosition(
+                     {0.5f + 0.002f * static_cast<float>(frame % 9), -1.1f, -6});
+                 window.Present();
+             }
+             block->SetLocalPosition({0.45f, -1.05f, -6});
+         }},
         {"a thing of the scene goes", [&] { block->SetActive(false); }},
     };
     for (float grey = 0; const auto& [change, make] : changes) {
