@@ -27,8 +27,9 @@ enum class WindowPicture {
     Lost,      ///< Nothing to keep: the frame is drawn whole.
 };
 
-/// Draws the screen into a part of the window, and fills the rest of the window with `bars`. Only
-/// what differs from the last frame is drawn, and nothing at all when it would look the same.
+/// Draws the screen into a part of the window, centred in it give or take a pixel, and fills the
+/// rest of the window with `bars`. Only what differs from the last frame is drawn, and nothing at
+/// all when it would look the same.
 FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars = kBlack,
                           WindowPicture backdrop = WindowPicture::Unknown);
 
