@@ -80,10 +80,19 @@ void ClearBars(const PixelRect& viewport, const Color& bars) {
     for (const PixelRect& bar :
          {PixelRect{0, 0, viewport.x, height}, PixelRect{right, 0, width - right, height},
           PixelRect{0, 0, width, viewport.y}, PixelRect{0, top, width, height - top}}) {
+        if (IsEmpty(bar)) continue;
         glScissor(bar.x, bar.y, bar.width, bar.height);
-        if (!IsEmpty(bar)) Gl::Painter::ClearColor(bars);
+        Gl::Painter::ClearColor(bars);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+/// Does `work` with the scissor test off, and then turns it back on if it was.
+void Unscissored(const std::function<void()>& work) {
+    const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    work();
+    if (isScissored) glEnable(GL_SCISSOR_TEST);
 }
 
 void BindCleared(const Gl::ColorTarget& target) {
@@ -150,11 +159,11 @@ public:
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         };
-        if (!windowStencil) {
+        if (!stencilBits) {
             bindWindow();
-            glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
-            windowStencil = stencilBits > 0;
+            glGetIntegerv(GL_STENCIL_BITS, &stencilBits.emplace());
         }
+        const bool hasStencil = *stencilBits > 0;
         // Its stencil keeps the marks of the frames before only while the window keeps them.
         if (!windowKept || backdrop != WindowPicture::LastFrame) isStencilKept = false;
         const auto& screen = sceneTargets.Get(size, kScreenSlot);
@@ -172,7 +181,7 @@ public:
             kept.reset();
             statistics.redrawn = box;
             for (const PixelRect& part : parts)
-                DrawPart(screen, part, changed, bindWindow, viewport, *windowStencil);
+                DrawPart(screen, part, changed, bindWindow, viewport, hasStencil);
         } else if (isSmall) {
             // The same, into a picture that keeps the rest, which then goes to the window whole.
             const bool isNew = !kept || kept->size != size;
@@ -196,7 +205,7 @@ public:
             statistics.redrawn = whole;
             bindWindow();
             ClearBars(viewport, bars);
-            Smooth(screen, *windowStencil);
+            Smooth(screen, hasStencil);
             DrawOverlays();
         }
         overlays->Forget();
@@ -329,13 +338,13 @@ private:
         GLint drawn = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
         // Unscissored and of one size and format, the copy is a plain one of memory.
-        const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, beneath->picture.framebuffer);
-        glBlitFramebuffer(box.x, box.y, box.x + box.width, box.y + box.height, box.x, box.y,
-                          box.x + box.width, box.y + box.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
-        if (isScissored) glEnable(GL_SCISSOR_TEST);
+        Unscissored([&] {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, beneath->picture.framebuffer);
+            glBlitFramebuffer(box.x, box.y, box.x + box.width, box.y + box.height, box.x, box.y,
+                              box.x + box.width, box.y + box.height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
+        });
     }
 
     /// Whether the screen is cleared to black beneath its first camera, which clears nothing.
@@ -528,13 +537,12 @@ private:
             // Whole, or stale marks would stay outside the part; and with its depth, which
             // nothing reads: clearing the stencil alone would keep the depth that shares its
             // pixels.
-            const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
-            glDisable(GL_SCISSOR_TEST);
-            glClearStencil(0);
-            glStencilMask(0xff);
-            glDepthMask(GL_TRUE);
-            glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            if (isScissored) glEnable(GL_SCISSOR_TEST);
+            Unscissored([] {
+                glClearStencil(0);
+                glStencilMask(0xff);
+                glDepthMask(GL_TRUE);
+                glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            });
             windowMark = 0;
             isStencilKept = true;
         }
@@ -550,7 +558,7 @@ private:
         glDisable(GL_STENCIL_TEST);
     }
 
-    GLint LastMark() const { return (1 << std::min(stencilBits, 8)) - 1; }
+    GLint LastMark() const { return (1 << std::min(stencilBits.value_or(0), 8)) - 1; }
 
     /// Draws `part` of the frame into what `bindDestination` binds, whose screen starts at
     /// `corner`. What lies beneath the first overlay that changed comes from a picture of its own
@@ -677,9 +685,8 @@ private:
     /// Whether the bound scene target's depth is as its last clear left it, nothing having been
     /// drawn since: a camera that clears only depth then has nothing to clear.
     bool isDepthClear = false;
-    /// Whether the window has a stencil, once it has been asked, and of how many bits.
-    std::optional<bool> windowStencil;
-    GLint stencilBits = 0;
+    /// The bits of the window's stencil, once they have been asked.
+    std::optional<GLint> stencilBits;
     /// The mark that the last smoothing of the window gave its pixels without an edge; while
     /// `isStencilKept`, no other pixel of the window's stencil holds that mark or a later one.
     GLint windowMark = 0;
