@@ -62,8 +62,10 @@ constexpr size_t kFinishedSlot = 3;
 /// The slot of `sceneTargets` that the screen's cameras draw into; it keeps their picture from
 /// frame to frame.
 constexpr size_t kScreenSlot = 1;
-/// A frame whose changes reach more of the screen than this is drawn whole.
-constexpr long kMostOfScreen = 2;
+/// A frame whose changes reach more than this share of the screen, in quarters, is drawn whole.
+/// Where a character moves over moving water, the changed boxes often reach two thirds of it, and
+/// mending even that much costs less than drawing it all again.
+constexpr long kMostOfScreenInQuarters = 3;
 /// The boxes that a frame is mended in, at most. Each draws again all that reaches into it.
 constexpr size_t kMostParts = 6;
 /// How far from a changed pixel of the scene its smoothing may change another.
@@ -154,7 +156,8 @@ public:
         long area = 0;
         PixelRect box;
         for (const PixelRect& part : parts) area += AreaOf(part), box = Union(box, part);
-        const bool isSmall = (sceneKept || sceneParts) && area * kMostOfScreen < AreaOf(whole);
+        const bool isSmall =
+            (sceneKept || sceneParts) && area * 4 < AreaOf(whole) * kMostOfScreenInQuarters;
         const auto bindWindow = [&] {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -524,7 +527,6 @@ private:
         const PixelSize size = target.drawn.size;
         const Vec4 step(1.0f / size.width, 1.0f / size.height, 0, 0);
         smoothing->SetVector("_Step", step);
-        flats->SetVector("_Step", step);
         // The screen's picture is opaque, since its cameras clear it so and every blend keeps an
         // alpha of one, and a texture's is smoothed into a cleared picture: blending would only
         // give the same pixels at a greater cost.

@@ -138,6 +138,11 @@ TEST_F(Redraw, OverAStillSceneOnlyTheChangedPartOfTheInterfaceIsDrawn) {
     const PixelRect shrunk = Drawn();
     EXPECT_GT(AreaOf(shrunk), 0);
     EXPECT_LT(AreaOf(shrunk), 64 * 64 / 2);
+    // One that reaches two thirds of it is still mended, which costs less than all of it.
+    quad->Owner()->SetLocalScale(Vec3(2.2f));
+    const PixelRect grown = Drawn();
+    EXPECT_GT(AreaOf(grown), 64 * 64 / 2);
+    EXPECT_LT(AreaOf(grown), 64 * 64 * 3 / 4);
     // A change under most of the screen is drawn whole.
     quad->Owner()->SetLocalScale(Vec3(4));
     EXPECT_EQ(Drawn(), (PixelRect{0, 0, 64, 64}));

@@ -208,9 +208,9 @@ vec4 Shade() {
     // software rasteriser shades both sides of a branch for every pixel, so these pixels are
     // drawn with this first, and the filter after it only where this drew nothing.
     {"smooth_flats", R"(
-// Sampled at the centres of texels, nearest, which costs less again than fetching them.
-uniform vec4 _Step = vec4(0.0);
-vec4 Beside(ivec2 offset) { return texture(_MainTex, vUv + vec2(offset) * _Step.xy); }
+// Sampled nearest, which costs less again than fetching texels, and a whole texel away in the
+// sampler's own steps rather than in texture coordinates.
+#define Beside(offset) textureOffset(_MainTex, vUv, offset)
 )" EDGE_TEST R"(
 vec4 Shade() {
     Corners corners = Look();
