@@ -175,13 +175,17 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
                 {"type": "SpriteImage", "color": "#40ff40c0"}]},
             {"name": "Tag", "components": [{"type": "RectTransform", "anchoredPosition": [0, 120],
                 "sizeDelta": [40, 16]}, {"type": "SpriteImage", "color": "#ffffff"}]}]}]})");
-    // Beneath all, a backdrop of many colours, which a part of it copied from elsewhere would show.
-    Image painting(9, 16);
-    for (int y = 0; y < 16; ++y) {
-        const auto green = static_cast<uint8_t>(16 * y);
-        for (int x = 0; x < 9; ++x)
-            painting.At(x, y) = {static_cast<uint8_t>(28 * x), green, 96, 255};
+    // Beneath all, a backdrop of many colours, which a part of it copied from elsewhere would show,
+    // crossed by a slanting line one pixel thin, whose neighbours the smoothing must read from the
+    // very next pixels.
+    Image painting(size.width, size.height);
+    for (int y = 0; y < size.height; ++y) {
+        const auto green = static_cast<uint8_t>(16 * (y * 16 / size.height));
+        for (int x = 0; x < size.width; ++x)
+            painting.At(x, y) = {static_cast<uint8_t>(28 * (x * 9 / size.width)), green, 96, 255};
     }
+    for (int x = 0; x < size.width; ++x)
+        painting.At(x, size.height * 5 / 8 + x / 3) = {255, 255, 255, 255};
     stage->FindDescendant("Eye")->AddComponent<Backdrop>()->texture =
         std::make_shared<Texture>(painting);
     const auto dot = stage->FindDescendant("Dot");
