@@ -68,6 +68,8 @@ constexpr size_t kScreenSlot = 1;
 constexpr long kMostOfScreenInQuarters = 3;
 /// The boxes that a frame is mended in, at most. Each draws again all that reaches into it.
 constexpr size_t kMostParts = 6;
+/// The boxes that a batch of quads lying apart, such as particles, is mended in, at most.
+constexpr size_t kMostPieces = 6;
 /// How far from a changed pixel of the scene its smoothing may change another.
 constexpr int kSmoothingReach = 6;
 
@@ -144,11 +146,13 @@ public:
         } else if (windowKept) {
             sceneParts = SceneDamage(shown->cameras, cameraFrames);
             if (sceneParts) {
-                *sceneParts = Merge(std::move(*sceneParts), kMostParts);
+                // The window is mended only where the scene changed, but the scene's picture in
+                // fewer, larger parts, each of which draws again all that reaches into it.
                 for (const PixelRect& part : *sceneParts)
                     parts.push_back(Grown(part, kSmoothingReach, size));
                 parts.push_back(overlayDamage);
-                parts = Merge(std::move(parts), kMostParts);
+                parts = Cover(std::move(parts), kMostParts);
+                *sceneParts = Merge(std::move(*sceneParts), kMostParts);
                 // The scene changed beneath them, so no overlay's picture can be kept.
                 changed = 0;
             }
@@ -402,8 +406,10 @@ private:
         plan.reaches.reserve(draws.size());
         for (const Draw& draw : draws) plan.reaches.push_back(ReachOf(draw, viewProjection, size));
         const std::vector<size_t> order = painter.PaintingOrder(plan.list, plan.viewpoint);
-        for (const size_t draw : order)
-            plan.frame.marks.push_back({prints[draw], plan.reaches[draw]});
+        for (const size_t draw : order) {
+            plan.frame.marks.push_back({prints[draw], plan.reaches[draw],
+                                        PiecesOf(draws[draw], viewProjection, size, kMostPieces)});
+        }
         plan.flats = painter.LeadingFlats(plan.list, plan.viewpoint);
         plan.isFlat.resize(draws.size());
         for (size_t i = 0; i < plan.flats; ++i) plan.isFlat[order[i]] = true;

@@ -244,11 +244,9 @@ std::optional<Span> WorldSpanOf(const Draw& draw) {
     return world;
 }
 
-} // namespace
-
-PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size) {
+/// The screen pixels of a box of the world, with a margin.
+PixelRect ScreenBoxOf(const Span* world, const Mat4& viewProjection, PixelSize size) {
     const PixelRect whole{0, 0, size.width, size.height};
-    const auto world = WorldSpanOf(draw);
     if (!world) return whole;
     if (world->IsEmpty()) return {};
     Box box;
@@ -261,6 +259,49 @@ PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size) 
         box.Add(Mat4(1), Vec3((device * 0.5f + 0.5f) * Vec2(size.width, size.height), 0));
     }
     return box.Pixels(size);
+}
+
+} // namespace
+
+PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size) {
+    const auto world = WorldSpanOf(draw);
+    return ScreenBoxOf(world ? &*world : nullptr, viewProjection, size);
+}
+
+std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
+                                size_t most) {
+    const std::vector<BatchVertex>& vertices = draw.batch.vertices;
+    const std::vector<uint32_t>& indices = draw.batch.indices;
+    const size_t quads = vertices.size() / 4;
+    // An outline grows each quad beyond its corners.
+    if (draw.mesh || quads < 2 || vertices.size() % 4 != 0 || indices.size() != quads * 6 ||
+        (draw.material && draw.material->GetFloat("_Outline2") > 0)) {
+        return {};
+    }
+    const auto whole = WorldSpanOf(draw);
+    if (!whole) return {};
+    // Gathered first into a coarse grid of the screen by their centres, so that a great many
+    // quads cost little to merge.
+    constexpr int kCells = 4;
+    std::vector<PixelRect> cells(kCells * kCells);
+    for (size_t quad = 0; quad < quads; ++quad) {
+        Span world;
+        for (size_t i = quad * 6; i < quad * 6 + 6; ++i) {
+            if (indices[i] / 4 != quad) return {};
+            world.Add(Vec3(draw.transform * Vec4(vertices[indices[i]].position, 1)));
+        }
+        const PixelRect box = ScreenBoxOf(&world, viewProjection, size);
+        if (IsEmpty(box)) continue;
+        const int column = std::clamp((box.x + box.width / 2) * kCells / size.width, 0, kCells - 1);
+        const int row = std::clamp((box.y + box.height / 2) * kCells / size.height, 0, kCells - 1);
+        PixelRect& cell = cells[static_cast<size_t>(row * kCells + column)];
+        cell = Union(cell, box);
+    }
+    std::vector<PixelRect> pieces = Merge(std::move(cells), most);
+    long area = 0;
+    for (const PixelRect& piece : pieces) area += AreaOf(piece);
+    if (area >= AreaOf(ScreenBoxOf(&*whole, viewProjection, size))) return {};
+    return pieces;
 }
 
 std::optional<std::vector<PixelRect>> SceneDamage(std::span<const CameraFrame> before,
@@ -287,7 +328,11 @@ std::optional<std::vector<PixelRect>> SceneDamage(std::span<const CameraFrame> b
                     alike[side].push_back(mark.fingerprint);
                 } else {
                     isChanged = true;
-                    if (!IsEmpty(mark.reach)) boxes.push_back(mark.reach);
+                    if (!mark.pieces.empty()) {
+                        boxes.insert(boxes.end(), mark.pieces.begin(), mark.pieces.end());
+                    } else if (!IsEmpty(mark.reach)) {
+                        boxes.push_back(mark.reach);
+                    }
                 }
             }
         }
@@ -302,6 +347,38 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
     return !IsEmpty(a) && !IsEmpty(b) && a.x < b.x + b.width && b.x < a.x + a.width &&
            a.y < b.y + b.height && b.y < a.y + a.height;
 }
+
+namespace {
+
+/// Adds what of `box` lies outside `hole`: at most four boxes.
+void AddOutside(std::vector<PixelRect>& out, const PixelRect& box, const PixelRect& hole) {
+    if (!Overlap(box, hole)) {
+        out.push_back(box);
+        return;
+    }
+    const int left = box.x, right = box.x + box.width, bottom = box.y, top = box.y + box.height;
+    const int holeLeft = std::max(hole.x, left), holeRight = std::min(hole.x + hole.width, right);
+    const int holeBottom = std::max(hole.y, bottom);
+    const int holeTop = std::min(hole.y + hole.height, top);
+    if (holeBottom > bottom) out.push_back({left, bottom, box.width, holeBottom - bottom});
+    if (top > holeTop) out.push_back({left, holeTop, box.width, top - holeTop});
+    if (holeLeft > left) out.push_back({left, holeBottom, holeLeft - left, holeTop - holeBottom});
+    if (right > holeRight)
+        out.push_back({holeRight, holeBottom, right - holeRight, holeTop - holeBottom});
+}
+
+/// Adds `box` to boxes that do not overlap, cutting away what they already cover.
+void AddApart(std::vector<PixelRect>& apart, const PixelRect& box) {
+    std::vector<PixelRect> rest{box}, next;
+    for (const PixelRect& other : apart) {
+        next.clear();
+        for (const PixelRect& piece : rest) AddOutside(next, piece, other);
+        std::swap(rest, next);
+    }
+    apart.insert(apart.end(), rest.begin(), rest.end());
+}
+
+} // namespace
 
 std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most) {
     std::erase_if(boxes, [](const PixelRect& box) { return IsEmpty(box); });
@@ -326,6 +403,45 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most) {
         boxes[first] = Union(boxes[first], boxes[second]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
     }
+}
+
+std::vector<PixelRect> Cover(std::vector<PixelRect> boxes, size_t most) {
+    std::erase_if(boxes, [](const PixelRect& box) { return IsEmpty(box); });
+    most = std::max<size_t>(most, 1);
+    const auto areaOf = [](std::span<const PixelRect> some) {
+        long area = 0;
+        for (const PixelRect& box : some) area += AreaOf(box);
+        return area;
+    };
+    std::vector<PixelRect> merged = Merge(boxes, most);
+    // Largest first, so that the boxes that overlap it are the ones cut.
+    std::ranges::stable_sort(boxes, std::greater{},
+                             [](const PixelRect& box) { return AreaOf(box); });
+    std::vector<PixelRect> apart;
+    for (const PixelRect& box : boxes) AddApart(apart, box);
+    // While there are too many, the two whose box adds least become it, and what else it covers
+    // is cut away. Cutting may leave more, so after a few rounds they are merged whole instead.
+    constexpr int kMostRounds = 32;
+    for (int round = 0; apart.size() > most; ++round) {
+        if (round == kMostRounds) return merged;
+        size_t first = 0, second = 1;
+        long leastAdded = std::numeric_limits<long>::max();
+        for (size_t i = 0; i < apart.size(); ++i) {
+            for (size_t j = i + 1; j < apart.size(); ++j) {
+                const long added =
+                    AreaOf(Union(apart[i], apart[j])) - AreaOf(apart[i]) - AreaOf(apart[j]);
+                if (added < leastAdded) first = i, second = j, leastAdded = added;
+            }
+        }
+        const PixelRect joined = Union(apart[first], apart[second]);
+        std::vector<PixelRect> rest{joined};
+        for (size_t i = 0; i < apart.size(); ++i) {
+            if (i != first && i != second) AddOutside(rest, apart[i], joined);
+        }
+        apart = std::move(rest);
+    }
+    // Cutting in one place may leave boxes that join worse elsewhere.
+    return areaOf(apart) <= areaOf(merged) ? apart : merged;
 }
 
 PixelRect Grown(const PixelRect& box, int margin, PixelSize size) {

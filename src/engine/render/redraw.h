@@ -78,6 +78,9 @@ struct SceneMark {
     /// The pixels that it may touch: the whole screen when that cannot be known, as when its
     /// shader moves its triangles.
     PixelRect reach;
+    /// Boxes within `reach` that hold all that the draw may touch, when it is a batch of quads
+    /// lying apart, as a burst of particles does; empty when `reach` is the only one.
+    std::vector<PixelRect> pieces;
 };
 
 /// What a camera that draws to the screen painted, in painting order.
@@ -92,6 +95,12 @@ struct CameraFrame {
 /// The screen pixels that `draw` may touch, seen through `viewProjection`, with a margin.
 PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size);
 
+/// For a batch of quads, each made of two triangles of its own four corners, as particles are: at
+/// most `most` boxes that hold them all, seen as `ReachOf` sees the whole batch. Empty for any
+/// other draw, and when the boxes would cover as much as that one box.
+std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
+                                size_t most);
+
 /// The boxes where cameras that painted as `before` and as `after` may have painted differently,
 /// or nothing when they may differ anywhere. It holds no box when the two are alike.
 std::optional<std::vector<PixelRect>> SceneDamage(std::span<const CameraFrame> before,
@@ -99,6 +108,10 @@ std::optional<std::vector<PixelRect>> SceneDamage(std::span<const CameraFrame> b
 
 /// At most `most` boxes that cover all of `boxes`, none of them overlapping another.
 std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most);
+
+/// The same, but where boxes overlap, one is cut round the other rather than both made one box,
+/// so that the boxes cover less besides, and never more than `Merge`'s do.
+std::vector<PixelRect> Cover(std::vector<PixelRect> boxes, size_t most);
 
 /// The box grown by `margin` on every side, within a screen of `size`.
 PixelRect Grown(const PixelRect& box, int margin, PixelSize size);

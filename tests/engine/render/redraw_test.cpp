@@ -157,6 +157,99 @@ TEST_F(Redraw, WhatAFrameDrewIsLetGoOfWithTheThingsThatShowedIt) {
     EXPECT_TRUE(shown.expired());
 }
 
+TEST(MendedParts, CoverHoldsEveryPixelOfTheBoxesInFewBoxesApartAndLittleElse) {
+    constexpr int kSide = 64;
+    const auto pixels = [](std::span<const PixelRect> boxes) {
+        std::vector<int> count(kSide * kSide);
+        for (const PixelRect& box : boxes)
+            for (int y = box.y; y < box.y + box.height; ++y)
+                for (int x = box.x; x < box.x + box.width; ++x) ++count[y * kSide + x];
+        return count;
+    };
+    uint32_t seed = 7;
+    const auto next = [&](int below) {
+        return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 8) % below;
+    };
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<PixelRect> boxes;
+        const int count = 1 + next(12);
+        for (int i = 0; i < count; ++i) {
+            const int x = next(kSide - 1), y = next(kSide - 1);
+            boxes.push_back({x, y, 1 + next(kSide - x), 1 + next(kSide - y)});
+        }
+        if (trial % 5 == 0) boxes.push_back({});
+        const size_t most = 1 + static_cast<size_t>(next(6));
+        const std::vector<PixelRect> cover = Cover(boxes, most);
+        ASSERT_LE(cover.size(), most) << trial;
+        const std::vector<int> wanted = pixels(boxes), covered = pixels(cover);
+        long area = 0, wantedArea = 0;
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            ASSERT_LE(covered[i], 1) << "boxes overlap in trial " << trial;
+            ASSERT_TRUE(wanted[i] == 0 || covered[i] == 1)
+                << "a pixel is left out in trial " << trial;
+            area += covered[i];
+            wantedArea += wanted[i] > 0;
+        }
+        // Never more than merging whole boxes would cover.
+        long merged = 0;
+        for (const PixelRect& box : Merge(boxes, most)) merged += AreaOf(box);
+        EXPECT_LE(area, merged) << trial;
+        if (count == 1) EXPECT_EQ(area, wantedArea) << trial;
+    }
+    // A box jutting out of a larger one costs only what juts out.
+    const std::vector<PixelRect> jutting = Cover({{0, 0, 40, 40}, {30, 30, 20, 20}}, 6);
+    long area = 0;
+    for (const PixelRect& box : jutting) area += AreaOf(box);
+    EXPECT_EQ(area, 40 * 40 + 20 * 20 - 10 * 10);
+}
+
+TEST(MendedParts, QuadsLyingApartAreMendedInBoxesOfTheirOwn) {
+    // Seen straight on, the world's -1 to 1 is the screen's width.
+    const PixelSize size{64, 64};
+    const Mat4 viewProjection(1);
+    const auto quad = [](Batch& batch, Vec2 centre, float side) {
+        const auto corner = [&](float u, float v) {
+            return BatchVertex{Vec3(centre + (Vec2(u, v) - 0.5f) * side, 0), {u, v}, kWhite};
+        };
+        batch.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    };
+    Draw sparks{.material = std::make_shared<Material>("transparent")};
+    quad(sparks.batch, {-0.8f, -0.8f}, 0.1f);
+    quad(sparks.batch, {0.8f, 0.7f}, 0.1f);
+    quad(sparks.batch, {0.75f, 0.8f}, 0.1f);
+    const std::vector<PixelRect> pieces = PiecesOf(sparks, viewProjection, size, 6);
+    ASSERT_EQ(pieces.size(), 2u);
+    long area = 0;
+    for (const PixelRect& piece : pieces) area += AreaOf(piece);
+    EXPECT_LT(area, AreaOf(ReachOf(sparks, viewProjection, size)) / 10);
+    // Each quad's pixels, with their margin, lie within a piece.
+    for (const Vec2& centre : {Vec2(-0.8f, -0.8f), Vec2(0.8f, 0.7f), Vec2(0.75f, 0.8f)}) {
+        const glm::ivec2 low((centre - 0.05f + 1.0f) * 32.0f),
+            high((centre + 0.05f + 1.0f) * 32.0f);
+        EXPECT_TRUE(std::ranges::any_of(pieces,
+                                        [&](const PixelRect& piece) {
+                                            return piece.x <= low.x && piece.y <= low.y &&
+                                                   piece.x + piece.width >= high.x &&
+                                                   piece.y + piece.height >= high.y;
+                                        }))
+            << centre.x << ", " << centre.y;
+    }
+    // A change of it is mended in its pieces.
+    const CameraFrame before{.marks = {{1, ReachOf(sparks, viewProjection, size), pieces}}};
+    const CameraFrame after{.marks = {{2, ReachOf(sparks, viewProjection, size), pieces}}};
+    const auto damage = SceneDamage(std::span(&before, 1), std::span(&after, 1));
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->size(), 4u);
+
+    // Quads that share corners, as a trail's do, have no pieces; nor has one quad alone.
+    Draw trail = sparks;
+    trail.batch.indices[6] = 0;
+    EXPECT_TRUE(PiecesOf(trail, viewProjection, size, 6).empty());
+    Draw one{.material = sparks.material};
+    quad(one.batch, {0, 0}, 0.5f);
+    EXPECT_TRUE(PiecesOf(one, viewProjection, size, 6).empty());
+}
+
 /// Changes one thing after another, and checks that each is mended in a small part of the window,
 /// which then shows what a whole frame would.
 void MendEachChange(Window& window, const std::function<Image()>& shown) {
@@ -188,6 +281,13 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
         painting.At(x, size.height * 5 / 8 + x / 3) = {255, 255, 255, 255};
     stage->FindDescendant("Eye")->AddComponent<Backdrop>()->texture =
         std::make_shared<Texture>(painting);
+    // Sparks a little apart, which stay as they are until their emitter moves.
+    const auto sparks =
+        Build(R"({"name": "Sparks", "position": [0, 1.6, -6], "rotation": [0, 180, 0],
+        "components": [{"type": "Particles", "effect": {"bursts": [[0, 4]], "lifetime": 1000,
+            "speed": [0, 0], "size": [0.12, 0.12], "shape": "Box", "box": [5, 0.3, 0],
+            "color": "#ffffff"}}]})");
+    RunFrames(1);
     const auto dot = stage->FindDescendant("Dot");
     const auto tag = stage->FindDescendant("Tag");
     const auto block = stage->FindDescendant("Block");
@@ -237,6 +337,11 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
              block->SetLocalPosition({0.45f, -1.05f, -6});
          }},
         {"a thing of the scene goes", [&] { block->SetActive(false); }},
+        {"sparks apart move",
+         [&] {
+             sparks->SetLocalPosition({-0.7f, 1.1f, -6});
+         }},
+        {"sparks apart go", [&] { sparks->SetActive(false); }},
     };
     for (float grey = 0; const auto& [change, make] : changes) {
         EXPECT_EQ(window.Present().redrawn, (PixelRect{0, 0, size.width, size.height}));
