@@ -157,9 +157,9 @@ public:
                 changed = 0;
             }
         }
-        long area = 0;
+        const long area = AreaOf(parts);
         PixelRect box;
-        for (const PixelRect& part : parts) area += AreaOf(part), box = Union(box, part);
+        for (const PixelRect& part : parts) box = Union(box, part);
         const bool isSmall =
             (sceneKept || sceneParts) && area * 4 < AreaOf(whole) * kMostOfScreenInQuarters;
         const auto bindWindow = [&] {

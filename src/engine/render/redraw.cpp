@@ -185,8 +185,9 @@ void AddShapes(Span& span, const MeshReach& reach, std::span<const float> weight
     }
 }
 
-/// The box in the world that holds all of the draw's triangles; nothing when it cannot be known.
-std::optional<Span> WorldSpanOf(const Draw& draw) {
+/// The box in the world that holds all of the draw's triangles, or of a batch's among `corners`
+/// when they are given; nothing when it cannot be known.
+std::optional<Span> WorldSpanOf(const Draw& draw, std::span<const BatchVertex> corners = {}) {
     const Material* material = draw.material.get();
     // Vertex code keeps to the stretch that its shader promises; a mesh that bends is placed by
     // its bones after that, which no box of the mesh's own follows.
@@ -195,7 +196,7 @@ std::optional<Span> WorldSpanOf(const Draw& draw) {
     if (isDisplaced && (stretch == 0 || !draw.mesh || !draw.skin.empty())) return std::nullopt;
     Span world;
     if (!draw.mesh) {
-        for (const BatchVertex& vertex : draw.batch.vertices)
+        for (const BatchVertex& vertex : corners.empty() ? draw.batch.vertices : corners)
             world.Add(Vec3(draw.transform * Vec4(vertex.position, 1)));
     } else if (!draw.mesh->Data().positions.empty()) {
         const MeshData& data = draw.mesh->Data();
@@ -273,24 +274,21 @@ std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, Pi
     const std::vector<BatchVertex>& vertices = draw.batch.vertices;
     const std::vector<uint32_t>& indices = draw.batch.indices;
     const size_t quads = vertices.size() / 4;
-    // An outline grows each quad beyond its corners.
-    if (draw.mesh || quads < 2 || vertices.size() % 4 != 0 || indices.size() != quads * 6 ||
-        (draw.material && draw.material->GetFloat("_Outline2") > 0)) {
+    if (draw.mesh || quads < 2 || vertices.size() % 4 != 0 || indices.size() != quads * 6)
         return {};
-    }
-    const auto whole = WorldSpanOf(draw);
-    if (!whole) return {};
     // Gathered first into a coarse grid of the screen by their centres, so that a great many
     // quads cost little to merge.
     constexpr int kCells = 4;
     std::vector<PixelRect> cells(kCells * kCells);
+    Span whole;
     for (size_t quad = 0; quad < quads; ++quad) {
-        Span world;
         for (size_t i = quad * 6; i < quad * 6 + 6; ++i) {
             if (indices[i] / 4 != quad) return {};
-            world.Add(Vec3(draw.transform * Vec4(vertices[indices[i]].position, 1)));
         }
-        const PixelRect box = ScreenBoxOf(&world, viewProjection, size);
+        const auto world = WorldSpanOf(draw, std::span(vertices).subspan(quad * 4, 4));
+        if (!world) return {};
+        whole.Add(*world);
+        const PixelRect box = ScreenBoxOf(&*world, viewProjection, size);
         if (IsEmpty(box)) continue;
         const int column = std::clamp((box.x + box.width / 2) * kCells / size.width, 0, kCells - 1);
         const int row = std::clamp((box.y + box.height / 2) * kCells / size.height, 0, kCells - 1);
@@ -298,9 +296,7 @@ std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, Pi
         cell = Union(cell, box);
     }
     std::vector<PixelRect> pieces = Merge(std::move(cells), most);
-    long area = 0;
-    for (const PixelRect& piece : pieces) area += AreaOf(piece);
-    if (area >= AreaOf(ScreenBoxOf(&*whole, viewProjection, size))) return {};
+    if (AreaOf(pieces) >= AreaOf(ScreenBoxOf(&whole, viewProjection, size))) return {};
     return pieces;
 }
 
@@ -408,11 +404,6 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most) {
 std::vector<PixelRect> Cover(std::vector<PixelRect> boxes, size_t most) {
     std::erase_if(boxes, [](const PixelRect& box) { return IsEmpty(box); });
     most = std::max<size_t>(most, 1);
-    const auto areaOf = [](std::span<const PixelRect> some) {
-        long area = 0;
-        for (const PixelRect& box : some) area += AreaOf(box);
-        return area;
-    };
     std::vector<PixelRect> merged = Merge(boxes, most);
     // Largest first, so that the boxes that overlap it are the ones cut.
     std::ranges::stable_sort(boxes, std::greater{},
@@ -441,7 +432,7 @@ std::vector<PixelRect> Cover(std::vector<PixelRect> boxes, size_t most) {
         apart = std::move(rest);
     }
     // Cutting in one place may leave boxes that join worse elsewhere.
-    return areaOf(apart) <= areaOf(merged) ? apart : merged;
+    return AreaOf(apart) <= AreaOf(merged) ? apart : merged;
 }
 
 PixelRect Grown(const PixelRect& box, int margin, PixelSize size) {

@@ -125,5 +125,11 @@ inline bool IsEmpty(const PixelRect& box) { return box.width <= 0 || box.height 
 inline long AreaOf(const PixelRect& box) {
     return IsEmpty(box) ? 0 : static_cast<long>(box.width) * box.height;
 }
+/// The pixels of all the boxes, those that overlap counted as often.
+inline long AreaOf(std::span<const PixelRect> boxes) {
+    long area = 0;
+    for (const PixelRect& box : boxes) area += AreaOf(box);
+    return area;
+}
 
 } // namespace Engine

@@ -191,16 +191,11 @@ TEST(MendedParts, CoverHoldsEveryPixelOfTheBoxesInFewBoxesApartAndLittleElse) {
             wantedArea += wanted[i] > 0;
         }
         // Never more than merging whole boxes would cover.
-        long merged = 0;
-        for (const PixelRect& box : Merge(boxes, most)) merged += AreaOf(box);
-        EXPECT_LE(area, merged) << trial;
+        EXPECT_LE(area, AreaOf(Merge(boxes, most))) << trial;
         if (count == 1) EXPECT_EQ(area, wantedArea) << trial;
     }
     // A box jutting out of a larger one costs only what juts out.
-    const std::vector<PixelRect> jutting = Cover({{0, 0, 40, 40}, {30, 30, 20, 20}}, 6);
-    long area = 0;
-    for (const PixelRect& box : jutting) area += AreaOf(box);
-    EXPECT_EQ(area, 40 * 40 + 20 * 20 - 10 * 10);
+    EXPECT_EQ(AreaOf(Cover({{0, 0, 40, 40}, {30, 30, 20, 20}}, 6)), 40 * 40 + 20 * 20 - 10 * 10);
 }
 
 TEST(MendedParts, QuadsLyingApartAreMendedInBoxesOfTheirOwn) {
@@ -219,9 +214,7 @@ TEST(MendedParts, QuadsLyingApartAreMendedInBoxesOfTheirOwn) {
     quad(sparks.batch, {0.75f, 0.8f}, 0.1f);
     const std::vector<PixelRect> pieces = PiecesOf(sparks, viewProjection, size, 6);
     ASSERT_EQ(pieces.size(), 2u);
-    long area = 0;
-    for (const PixelRect& piece : pieces) area += AreaOf(piece);
-    EXPECT_LT(area, AreaOf(ReachOf(sparks, viewProjection, size)) / 10);
+    EXPECT_LT(AreaOf(pieces), AreaOf(ReachOf(sparks, viewProjection, size)) / 10);
     // Each quad's pixels, with their margin, lie within a piece.
     for (const Vec2& centre : {Vec2(-0.8f, -0.8f), Vec2(0.8f, 0.7f), Vec2(0.75f, 0.8f)}) {
         const glm::ivec2 low((centre - 0.05f + 1.0f) * 32.0f),
