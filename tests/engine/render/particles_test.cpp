@@ -1,3 +1,4 @@
+#include "engine/render/particles/footprint.h"
 #include "engine/render/particles/particles.h"
 #include "engine/render/particles/trail.h"
 #include "picture.h"
@@ -107,6 +108,134 @@ TEST_F(Effects, WorldParticlesAndTrailsStayAlongTheWay) {
     trail->SetEnabled(true);
     RunFrames(1);
     EXPECT_THAT(Seen(0.5f, 1), Is("#000000"));
+}
+
+/// Clear but for a ring, and lines just inside the edges of cells (of 64 texels), where what a
+/// sample of a smaller level reads reaches into the next cell.
+Image RingAndLines() {
+    constexpr int kSide = 1024;
+    Image image(kSide, kSide, {0, 0, 0, 0});
+    const Pixel shown{250, 240, 255, 255};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float out = glm::length(Vec2(x, y) + 0.5f - kSide / 2.0f);
+            if (std::abs(out - 300) < 1.5f) image.At(x, y) = shown;
+        }
+    }
+    // At several cells, so that some pixels' samples fall just beyond the cells' edges.
+    for (int along = 200; along < 800; ++along) {
+        for (const int cell : {3, 5, 7, 9, 11}) image.At(64 * cell - 1, along) = shown;
+        image.At(64 * 13 - 3, along) = shown;
+        for (const int cell : {4, 8, 12}) image.At(along, 64 * cell) = shown;
+        image.At(along, 64 * 14 - 2) = shown;
+    }
+    return image;
+}
+
+TEST(Footprints, ShowCellsWithinReachOfWhatIsNotClear) {
+    // Cells of four texels; one texel shows, at (21, 38), in cell (5, 9).
+    Image image(64, 64, {0, 0, 0, 0});
+    image.At(21, 38) = {9, 9, 9, 9};
+    const Footprint footprint(image);
+    const struct {
+        int column, row;
+        float reach;
+        bool shows;
+    } cases[] = {
+        {5, 9, 0, true},     {4, 9, 1.5f, true}, {6, 9, 1.5f, false}, {6, 9, 2.5f, true},
+        {5, 8, 1.5f, false}, {5, 8, 2.5f, true}, {5, 10, 1.5f, true}, {7, 9, 6.5f, true},
+        {7, 9, 6.4f, false}, {4, 8, 2.5f, true}, {0, 0, 24, false},   {15, 15, 64, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(footprint.Shows(c.column, c.row, c.reach), c.shows)
+            << c.column << ", " << c.row << " within " << c.reach;
+    }
+
+    const Footprint clear(Image(32, 32, {0, 0, 0, 0}));
+    EXPECT_FALSE(clear.Shows(7, 7, 32));
+}
+
+TEST(Footprints, ReachFarthestWhereThePictureIsSmallestOnScreen) {
+    Texture picture(Image(256, 256), true);
+    const auto reachOf = [&](float pixelsAcross, Vec4 shift = Vec4(0)) -> std::optional<float> {
+        // A square of `pixelsAcross` on a screen of 512, head-on.
+        const float half = pixelsAcross / 512;
+        const std::array<Vec4, 4> corners{
+            Vec4(-half, -half, 0, 1) + shift, Vec4(-half, half, 0, 1) + shift,
+            Vec4(half, half, 0, 1) + shift, Vec4(half, -half, 0, 1) + shift};
+        const auto sight = Footprint::SightOf(corners, Vec2(512), picture);
+        if (sight) EXPECT_NEAR(sight->area, pixelsAcross * pixelsAcross, 1);
+        return sight ? std::optional(sight->reach) : std::nullopt;
+    };
+    EXPECT_EQ(reachOf(512), 1.5f);
+    EXPECT_EQ(reachOf(256), 1.5f);
+    EXPECT_EQ(reachOf(128), 3);
+    EXPECT_EQ(reachOf(64), 6);
+    EXPECT_EQ(reachOf(4), std::nullopt);
+    EXPECT_EQ(reachOf(256, Vec4(0, 0, 0, -1.5f)), std::nullopt);
+    picture.SetMipmaps(false);
+    EXPECT_EQ(reachOf(64), 1.5f);
+
+    // Seen from low down, the far side of a square on the ground is squeezed the most.
+    const std::array<Vec4, 4> ground{Vec4(-1, -1, 0, 1), Vec4(-2, 1, 0, 2), Vec4(2, 1, 0, 2),
+                                     Vec4(1, -1, 0, 1)};
+    picture.SetMipmaps(true);
+    const auto low = Footprint::SightOf(ground, Vec2(128), picture);
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->reach, 12);
+}
+
+TEST_F(Effects, DrawOnlyThePartsOfALargePictureThatShowAndLookTheSame) {
+    Screen::SetSize(512, 512);
+    const auto drawn = RingAndLines();
+    const auto cut = std::make_shared<Texture>(drawn, true);
+    const auto whole = std::make_shared<Texture>(drawn, true);
+    // A picture that repeats is drawn whole, and with a clear border it looks the same.
+    whole->wrap = TextureWrap::Repeat;
+    const auto ring = Emitter(R"({"bursts": [[0, 1]], "lifetime": 100, "speed": 0, "size": 2.3})");
+    ring->effect->texture = cut;
+    RunFrames(2);
+
+    const struct {
+        std::string_view name;
+        bool isOrthographic;
+        Vec3 position, turn;
+        ParticleFacing facing;
+    } views[] = {
+        {"head-on, smaller than the picture", true, {0, 0, 5}, {0, 180, 0}, ParticleFacing::Camera},
+        {"slanting down at the ground",
+         false,
+         {0, 1.3f, 2.2f},
+         {35, 180, 0},
+         ParticleFacing::Ground},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        camera->orthographic = view.isOrthographic;
+        camera->Owner()->SetPosition(view.position);
+        camera->Owner()->SetEuler(view.turn);
+        ring->effect->facing = view.facing;
+        const auto quadsOf = [&](const std::shared_ptr<Texture>& texture) {
+            ring->effect->texture = texture;
+            DrawList list;
+            ring->Submit(list, *camera);
+            return list.Draws().at(0).batch.vertices.size() / 4;
+        };
+        EXPECT_GT(quadsOf(cut), 40u);
+        const Image inCells = CaptureScreen();
+        EXPECT_EQ(quadsOf(whole), 1u);
+        const Image inOne = CaptureScreen();
+        int differing = 0, most = 0;
+        for (size_t i = 0; i < inOne.Pixels().size(); ++i) {
+            const Pixel a = inCells.Pixels()[i], b = inOne.Pixels()[i];
+            const int difference =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            differing += difference > 0;
+            most = std::max(most, difference);
+        }
+        EXPECT_LE(most, 1) << differing << " pixels differ";
+        EXPECT_GT(std::ranges::count_if(inOne.Pixels(), [](Pixel p) { return p.r > 0; }), 2000);
+    }
 }
 
 } // namespace

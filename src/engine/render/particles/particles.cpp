@@ -1,7 +1,10 @@
 #include "engine/render/particles/particles.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/particles/footprint.h"
 #include "engine/render/particles/sprites.h"
+
+#include <array>
 
 namespace Engine {
 namespace {
@@ -200,8 +203,8 @@ Particles::Look Particles::LookOf(const Particle& particle, const Mat4& emitter)
     return look;
 }
 
-void Particles::AddSprite(Batch& batch, const Particle& particle, const Look& look,
-                          const Mat4& eye) const {
+void Particles::AddSprite(Batch& batch, const Particle& particle, const Look& look, const Mat4& eye,
+                          const Cutting* cutting) const {
     Vec3 right = eye[0], up = eye[1];
     if (effect->facing == ParticleFacing::Ground) {
         right = -kRight;
@@ -225,7 +228,41 @@ void Particles::AddSprite(Batch& batch, const Particle& particle, const Look& lo
         return BatchVertex{look.position + width * (u - 0.5f) + height * (v - 0.5f),
                            (tile + Vec2(u, v)) / tiles, look.color};
     };
-    batch.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    const std::array whole{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    std::vector<std::pair<int, int>> cells;
+    if (cutting) {
+        std::array<Vec4, 4> clip;
+        for (size_t i = 0; i < clip.size(); ++i)
+            clip[i] = cutting->viewProjection * Vec4(whole[i].position, 1);
+        const auto sight = Footprint::SightOf(clip, cutting->pixels, *cutting->texture);
+        if (sight) cells = cutting->footprint->CellsShown(*sight);
+    }
+    if (cells.empty()) {
+        batch.AddQuad(whole[0], whole[1], whole[2], whole[3]);
+        return;
+    }
+    // Neighbouring cells share their corners exactly, so that no pixel between them is left
+    // out or blended twice.
+    constexpr float kStep = 1.0f / Footprint::kCells;
+    for (const auto& [column, row] : cells) {
+        const float left = kStep * static_cast<float>(column), right = left + kStep;
+        const float bottom = kStep * static_cast<float>(row), top = bottom + kStep;
+        batch.AddQuad(corner(left, bottom), corner(left, top), corner(right, top),
+                      corner(right, bottom));
+    }
+}
+
+std::optional<Particles::Cutting> Particles::CuttingFor(const Draw& draw,
+                                                        const Camera& camera) const {
+    // Only the plain sprite shaders are known to leave a clear texel's pixel as it was.
+    if (draw.mesh || effect->material || draw.material != DefaultMaterial() || !draw.texture ||
+        effect->tiles != Vec2(1)) {
+        return std::nullopt;
+    }
+    auto footprint = Footprint::Of(draw.texture);
+    if (!footprint) return std::nullopt;
+    return Cutting{camera.Projection() * glm::inverse(camera.CameraToWorld()),
+                   camera.SizeInPixels(), draw.texture, std::move(footprint)};
 }
 
 std::shared_ptr<Material> Particles::DefaultMaterial() const {
@@ -244,12 +281,15 @@ void Particles::Submit(DrawList& list, const Camera& camera) {
               .texture = effect->texture,
               .sortingOrder = sortingOrder,
               .centre = Owner()->Position()};
+    if (!draw.mesh && !draw.texture && !draw.material->MainTexture())
+        draw.texture = BuiltInSprite("disc");
     const Mat4 eye = camera.CameraToWorld();
+    const std::optional<Cutting> cutting = CuttingFor(draw, camera);
     for (const Particle& particle : particles) {
         const Look look =
             LookOf(particle, effect->worldSpace ? particle.emitter : Owner()->LocalToWorld());
         if (!draw.mesh) {
-            AddSprite(draw.batch, particle, look, eye);
+            AddSprite(draw.batch, particle, look, eye, cutting ? &*cutting : nullptr);
             continue;
         }
         const Vec3 axis =
@@ -260,7 +300,6 @@ void Particles::Submit(DrawList& list, const Camera& camera) {
             list.Add(draw);
     }
     if (draw.mesh) return;
-    if (!draw.texture && !draw.material->MainTexture()) draw.texture = BuiltInSprite("disc");
     list.Add(std::move(draw));
 }
 

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Footprint;
+
 /// Plays an effect. A particle's path is a formula of its age, so a frame that is not drawn only
 /// pays for births and deaths. The emitter has a random stream of its own, which leaves the game's
 /// untouched. Deactivating the object clears it.
@@ -73,7 +75,16 @@ private:
     void Launch(Particle& particle);
     Vec3 PositionAt(const Particle& particle, float age, const Mat4& emitter) const;
     Look LookOf(const Particle& particle, const Mat4& emitter) const;
-    void AddSprite(Batch& batch, const Particle& particle, const Look& look, const Mat4& eye) const;
+    /// What it takes to draw only the cells of a sprite's picture that can show anything.
+    struct Cutting {
+        Mat4 viewProjection;
+        Vec2 pixels;
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<const Footprint> footprint;
+    };
+    std::optional<Cutting> CuttingFor(const Draw& draw, const Camera& camera) const;
+    void AddSprite(Batch& batch, const Particle& particle, const Look& look, const Mat4& eye,
+                   const Cutting* cutting) const;
 
     std::vector<Particle> particles;
     std::optional<Color> startColor;

@@ -1,0 +1,163 @@
+#include "engine/render/particles/footprint.h"
+
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+/// What the software rasteriser spends on the two triangles of a cell, in the pixels of a
+/// sprite that it could shade for as much.
+constexpr float kPixelsPerCell = 60;
+/// Levels of detail beyond which a sample reads so far that little would be left out.
+constexpr int kMostLevel = 4;
+
+/// For each texel, the distance (the larger of across and up) to the nearest that is not clear,
+/// or a distance longer than the picture when there is none.
+std::vector<int> DistancesToShown(const Image& image) {
+    const int width = image.Width(), height = image.Height();
+    const int far = width + height;
+    std::vector<int> distance(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const auto at = [&](int x, int y) -> int& {
+        return distance[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                        static_cast<size_t>(x)];
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) at(x, y) = image.At(x, y).a > 0 ? 0 : far;
+    }
+    // Two sweeps, each bringing the distance from the four neighbours already passed.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int& here = at(x, y);
+            if (x > 0) here = std::min(here, at(x - 1, y) + 1);
+            if (y > 0) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (x + dx >= 0 && x + dx < width) here = std::min(here, at(x + dx, y - 1) + 1);
+                }
+            }
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x) {
+            int& here = at(x, y);
+            if (x + 1 < width) here = std::min(here, at(x + 1, y) + 1);
+            if (y + 1 < height) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (x + dx >= 0 && x + dx < width) here = std::min(here, at(x + dx, y + 1) + 1);
+                }
+            }
+        }
+    }
+    return distance;
+}
+
+/// The texels that overlap a cell along one side of `texels`.
+std::pair<int, int> TexelsOfCell(int cell, int texels) {
+    const double from = static_cast<double>(cell) * texels / Footprint::kCells;
+    const double to = static_cast<double>(cell + 1) * texels / Footprint::kCells;
+    return {static_cast<int>(std::floor(from)),
+            std::min(static_cast<int>(std::ceil(to)), texels) - 1};
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+} // namespace
+
+Footprint::Footprint(const Image& image) {
+    nearest.fill(std::numeric_limits<float>::infinity());
+    if (image.Width() <= 0 || image.Height() <= 0) return;
+    const std::vector<int> distance = DistancesToShown(image);
+    const int far = image.Width() + image.Height();
+    for (int row = 0; row < kCells; ++row) {
+        const auto [bottom, top] = TexelsOfCell(row, image.Height());
+        for (int column = 0; column < kCells; ++column) {
+            const auto [left, right] = TexelsOfCell(column, image.Width());
+            int least = far;
+            for (int y = bottom; y <= top; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    least = std::min(least, distance[static_cast<size_t>(y * image.Width() + x)]);
+                }
+            }
+            if (least < far) nearest[static_cast<size_t>(row * kCells + column)] = float(least);
+        }
+    }
+}
+
+std::shared_ptr<const Footprint> Footprint::Of(const std::shared_ptr<Texture>& texture) {
+    if (!texture || texture->wrap == TextureWrap::Repeat) return nullptr;
+    struct Kept {
+        std::weak_ptr<Texture> texture;
+        uint64_t revision = 0;
+        std::shared_ptr<const Footprint> footprint;
+    };
+    static std::unordered_map<const Texture*, Kept> kept;
+    Kept& entry = kept[texture.get()];
+    if (entry.texture.lock() != texture || entry.revision != texture->Revision()) {
+        std::erase_if(kept, [](const auto& pair) { return pair.second.texture.expired(); });
+        Kept& fresh = kept[texture.get()];
+        fresh = {texture, texture->Revision(),
+                 std::make_shared<const Footprint>(texture->CopyPixels())};
+        return fresh.footprint;
+    }
+    return entry.footprint;
+}
+
+bool Footprint::Shows(int column, int row, float reach) const {
+    // Every point of a cell lies within half a texel of the centre of a texel that overlaps it.
+    return nearest[static_cast<size_t>(row * kCells + column)] <= reach + 0.5f;
+}
+
+std::optional<Footprint::Sight> Footprint::SightOf(std::span<const Vec4, 4> corners, Vec2 pixels,
+                                                   const Texture& texture) {
+    const Vec4 across = corners[3] - corners[0], up = corners[1] - corners[0];
+    const Vec2 texels(texture.Width(), texture.Height());
+    float farthest = 0, area = 0;
+    for (const Vec4& corner : corners) {
+        if (corner.w <= 0) return std::nullopt;
+        // Pixels that a step of one texel along each side of the picture moves on the screen.
+        const auto moved = [&](const Vec4& side, float length) {
+            return pixels * 0.5f * (Vec2(side) * corner.w - Vec2(corner) * side.w) /
+                   (corner.w * corner.w * length);
+        };
+        const Vec2 alongX = moved(across, texels.x), alongY = moved(up, texels.y);
+        const float determinant = Cross(alongX, alongY);
+        if (std::abs(determinant) < 1e-12f) return std::nullopt;
+        area += std::abs(determinant) * texels.x * texels.y / 4;
+        // Texels that a step of one pixel across and up the screen moves in the picture.
+        const Vec2 perPixelX = Vec2(alongY.y, -alongX.y) / determinant;
+        const Vec2 perPixelY = Vec2(-alongY.x, alongX.x) / determinant;
+        farthest = std::max({farthest, glm::length(perPixelX), glm::length(perPixelY)});
+    }
+    int level = 0;
+    if (texture.HasMipmaps() && texture.filter == TextureFilter::Smooth) {
+        // With the shaders' bias of half a level, the nearest level to the scale is read: one
+        // below its logarithm rounded up. The scale is doubled for the rasteriser's own estimate
+        // of it, and for where it is larger inside the quad than at its corners.
+        level = std::max(0, static_cast<int>(std::ceil(std::log2(2 * farthest))) - 1);
+        if (level > kMostLevel) return std::nullopt;
+    }
+    // A filtered sample of a level reads its texels within one of its own texels, and each of
+    // them holds the texels of the picture within half of one.
+    return Sight{area, 1.5f * static_cast<float>(1 << level)};
+}
+
+std::vector<std::pair<int, int>> Footprint::CellsShown(const Sight& sight) const {
+    std::vector<std::pair<int, int>> shown;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            if (Shows(column, row, sight.reach)) shown.emplace_back(column, row);
+        }
+    }
+    const float cells = kCells * kCells;
+    const float leftOut = sight.area * (cells - static_cast<float>(shown.size())) / cells;
+    if (leftOut <= kPixelsPerCell * static_cast<float>(shown.size() + 1)) shown.clear();
+    return shown;
+}
+
+} // namespace Engine
