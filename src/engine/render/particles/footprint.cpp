@@ -31,25 +31,18 @@ std::vector<int> DistancesToShown(const Image& image) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) at(x, y) = image.At(x, y).a > 0 ? 0 : far;
     }
-    // Two sweeps, each bringing the distance from the four neighbours already passed.
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int& here = at(x, y);
-            if (x > 0) here = std::min(here, at(x - 1, y) + 1);
-            if (y > 0) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (x + dx >= 0 && x + dx < width) here = std::min(here, at(x + dx, y - 1) + 1);
-                }
-            }
-        }
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = width - 1; x >= 0; --x) {
-            int& here = at(x, y);
-            if (x + 1 < width) here = std::min(here, at(x + 1, y) + 1);
-            if (y + 1 < height) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if (x + dx >= 0 && x + dx < width) here = std::min(here, at(x + dx, y + 1) + 1);
+    // A sweep forwards and one backwards, each bringing the distance from the four neighbours
+    // already passed: the one before in the row, and the three beside it in the row before.
+    const auto isInside = [&](int x, int y) { return x >= 0 && x < width && y >= 0 && y < height; };
+    for (const int step : {1, -1}) {
+        for (int row = 0; row < height; ++row) {
+            const int y = step > 0 ? row : height - 1 - row;
+            for (int column = 0; column < width; ++column) {
+                const int x = step > 0 ? column : width - 1 - column;
+                int& here = at(x, y);
+                for (const auto& [dx, dy] :
+                     {std::pair{-step, 0}, {-1, -step}, {0, -step}, {1, -step}}) {
+                    if (isInside(x + dx, y + dy)) here = std::min(here, at(x + dx, y + dy) + 1);
                 }
             }
         }
