@@ -292,7 +292,7 @@ std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, Pi
         if (IsEmpty(box)) continue;
         const int column = std::clamp((box.x + box.width / 2) * kCells / size.width, 0, kCells - 1);
         const int row = std::clamp((box.y + box.height / 2) * kCells / size.height, 0, kCells - 1);
-        PixelRect& cell = cells[static_cast<size_t>(row * kCells + column)];
+        PixelRect& cell = cells[static_cast<size_t>(row) * kCells + static_cast<size_t>(column)];
         cell = Union(cell, box);
     }
     std::vector<PixelRect> pieces = Merge(std::move(cells), most);

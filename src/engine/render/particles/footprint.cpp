@@ -18,16 +18,18 @@ constexpr float kPixelsPerCell = 60;
 /// Levels of detail beyond which a sample reads so far that little would be left out.
 constexpr int kMostLevel = 4;
 
+/// Where the item at column `x` and row `y` lies in a grid `width` items wide, a row after another.
+size_t IndexOf(int x, int y, int width) {
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+}
+
 /// For each texel, the distance (the larger of across and up) to the nearest that is not clear,
 /// or a distance longer than the picture when there is none.
 std::vector<int> DistancesToShown(const Image& image) {
     const int width = image.Width(), height = image.Height();
     const int far = width + height;
     std::vector<int> distance(static_cast<size_t>(width) * static_cast<size_t>(height));
-    const auto at = [&](int x, int y) -> int& {
-        return distance[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                        static_cast<size_t>(x)];
-    };
+    const auto at = [&](int x, int y) -> int& { return distance[IndexOf(x, y, width)]; };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) at(x, y) = image.At(x, y).a > 0 ? 0 : far;
     }
@@ -74,10 +76,10 @@ Footprint::Footprint(const Image& image) {
             int least = far;
             for (int y = bottom; y <= top; ++y) {
                 for (int x = left; x <= right; ++x) {
-                    least = std::min(least, distance[static_cast<size_t>(y * image.Width() + x)]);
+                    least = std::min(least, distance[IndexOf(x, y, image.Width())]);
                 }
             }
-            if (least < far) nearest[static_cast<size_t>(row * kCells + column)] = float(least);
+            if (least < far) nearest[IndexOf(column, row, kCells)] = float(least);
         }
     }
 }
@@ -103,7 +105,7 @@ std::shared_ptr<const Footprint> Footprint::Of(const std::shared_ptr<Texture>& t
 
 bool Footprint::Shows(int column, int row, float reach) const {
     // Every point of a cell lies within half a texel of the centre of a texel that overlaps it.
-    return nearest[static_cast<size_t>(row * kCells + column)] <= reach + 0.5f;
+    return nearest[IndexOf(column, row, kCells)] <= reach + 0.5f;
 }
 
 std::optional<Footprint::Sight> Footprint::SightOf(std::span<const Vec4, 4> corners, Vec2 pixels,
