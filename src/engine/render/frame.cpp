@@ -435,14 +435,16 @@ private:
         effectTargets.EndFrame();
     }
 
-    void DrawCameras(const Gl::SceneTarget& screen, const PixelRect* part = nullptr) {
+    /// Draws every camera, or only in `part`, into which the kept flats may already be copied.
+    void DrawCameras(const Gl::SceneTarget& screen, const PixelRect* part = nullptr,
+                     bool isBeneathCopied = false) {
         Begin();
         if (!part) PrepareBeneath(screen.drawn.size);
         screen.Bind();
         isDepthClear = false;
         if (ClearsToBlack()) ClearDepth(kBlack);
         for (const CameraPlan& plan : plans) {
-            DrawCamera(plan, plan.camera->background.WithAlpha(1), screen, part);
+            DrawCamera(plan, plan.camera->background.WithAlpha(1), screen, part, isBeneathCopied);
         }
     }
 
@@ -450,10 +452,19 @@ private:
     void DrawCameras(const Gl::SceneTarget& screen, std::span<const PixelRect> parts) {
         Begin();
         PrepareBeneath(screen.drawn.size);
+        // A copy of memory into the target waits until the rasteriser has drawn all that it was
+        // sent for it, and wakes its threads to do so. When the kept flats are the first thing
+        // that every part is given, they are copied into all of the parts before anything is
+        // drawn, which has nothing to wait for.
+        const bool isBeneathCopied = beneathPlan && beneath && beneathPlan == &plans.front();
+        if (isBeneathCopied) {
+            screen.Bind();
+            for (const PixelRect& part : parts) CopyBeneath(part);
+        }
         glEnable(GL_SCISSOR_TEST);
         for (const PixelRect& part : parts) {
             glScissor(part.x, part.y, part.width, part.height);
-            DrawCameras(screen, &part);
+            DrawCameras(screen, &part, isBeneathCopied);
         }
         glDisable(GL_SCISSOR_TEST);
     }
@@ -469,13 +480,16 @@ private:
     }
 
     void DrawCamera(const CameraPlan& plan, Color background, const Gl::SceneTarget& target,
-                    const PixelRect* part = nullptr) {
+                    const PixelRect* part = nullptr, bool isBeneathCopied = false) {
         const Camera& camera = *plan.camera;
         // The kept flats in place of the clear and of painting them.
         const bool isBeneath = &plan == beneathPlan && beneath;
         if (isBeneath) {
-            CopyBeneath(part ? *part
-                             : PixelRect{0, 0, target.drawn.size.width, target.drawn.size.height});
+            if (!isBeneathCopied) {
+                CopyBeneath(
+                    part ? *part
+                         : PixelRect{0, 0, target.drawn.size.width, target.drawn.size.height});
+            }
             ClearDepth(std::nullopt);
         } else if (camera.clear == CameraClear::Color) {
             ClearDepth(background);
