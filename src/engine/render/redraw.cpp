@@ -81,7 +81,8 @@ PixelRect Moved(const Draw& before, const Draw& after, PixelSize size) {
     };
     const auto alike = [&](size_t old, size_t now) {
         for (size_t k = 0; k < 3; ++k) {
-            if (std::memcmp(&corner(before, old, k), &corner(after, now, k), sizeof(BatchVertex)))
+            const BatchVertex &was = corner(before, old, k), &is = corner(after, now, k);
+            if (was.position != is.position || was.uv != is.uv || was.color != is.color)
                 return false;
         }
         return true;
