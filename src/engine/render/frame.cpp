@@ -452,10 +452,10 @@ private:
     void DrawCameras(const Gl::SceneTarget& screen, std::span<const PixelRect> parts) {
         Begin();
         PrepareBeneath(screen.drawn.size);
-        // A copy of memory into the target waits until the rasteriser has drawn all that it was
-        // sent for it, and wakes its threads to do so. When the kept flats are the first thing
-        // that every part is given, they are copied into all of the parts before anything is
-        // drawn, which has nothing to wait for.
+        // The software rasteriser copies memory into the target only once it has drawn all that
+        // it was sent for it, waking every one of its threads to do so. When the kept flats are
+        // the first thing that every part is given, they go into all of the parts before anything
+        // is drawn, when there is nothing to wait for.
         const bool isBeneathCopied = beneathPlan && beneath && beneathPlan == &plans.front();
         if (isBeneathCopied) {
             screen.Bind();
