@@ -97,8 +97,10 @@ Ray Camera::ViewportToRay(Vec2 point) const {
     return {ViewportToWorld({point, nearClip}), Owner()->Rotation() * Normalized(Vec3(slope, 1))};
 }
 
+Mat4 Camera::WorldToClip() const { return Projection() * glm::inverse(CameraToWorld()); }
+
 bool Camera::Sees(const Bounds& worldBounds) const {
-    const Mat4 toClip = Projection() * glm::inverse(CameraToWorld());
+    const Mat4 toClip = WorldToClip();
     glm::bvec3 allBelow(true), allAbove(true);
     for (const Vec3& corner : CornersOf(worldBounds)) {
         const Vec4 clip = toClip * Vec4(corner, 1);

@@ -33,6 +33,8 @@ public:
     /// The object's pose without its scale.
     Mat4 CameraToWorld() const;
     Mat4 Projection() const;
+    /// From the world to clip space: the projection after the view.
+    Mat4 WorldToClip() const;
 
     Vec3 WorldToViewport(const Vec3& point) const;
     Vec3 ViewportToWorld(const Vec3& point) const;

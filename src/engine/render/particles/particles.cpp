@@ -261,8 +261,7 @@ std::optional<Particles::Cutting> Particles::CuttingFor(const Draw& draw,
     }
     auto footprint = Footprint::Of(draw.texture);
     if (!footprint) return std::nullopt;
-    return Cutting{camera.Projection() * glm::inverse(camera.CameraToWorld()),
-                   camera.SizeInPixels(), draw.texture, std::move(footprint)};
+    return Cutting{camera.WorldToClip(), camera.SizeInPixels(), draw.texture, std::move(footprint)};
 }
 
 std::shared_ptr<Material> Particles::DefaultMaterial() const {
