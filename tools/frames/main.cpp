@@ -1,7 +1,7 @@
 /// pello-frames SCRIPT: how smoothly each scene runs at 720 x 1280 while a playtest script is
 /// played. It draws and mixes as the game does, on the software rasteriser, into a window that
 /// nobody sees. A line `hold SECONDS LABEL` of the script leaves the screen alone for that long,
-/// at the window's pace, and measures what the whole program then spends of one processor.
+/// at the display's pace, and measures what the whole program then spends of one processor.
 #include "app/launch.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
@@ -18,6 +18,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -74,13 +75,18 @@ std::vector<Hold> TakeHolds(std::string& script) {
     return holds;
 }
 
-/// Steps and draws as the game's own loop does, the window keeping the pace.
-void Leave(Hold& hold, Window& window) {
+/// Steps and draws as the game's own loop does, 60 times a second. The window nobody sees cannot
+/// keep its picture from one swap to the next, as a real one does, and would mend each frame in a
+/// picture of its own that then goes to it whole; so, as for the scenes, frames are drawn over the
+/// last one.
+void Leave(Hold& hold) {
     const double start = SteadySeconds(), before = ProcessorSeconds();
-    while (SteadySeconds() - start < hold.seconds) {
+    for (double next = start; SteadySeconds() - start < hold.seconds;) {
         World::Step(1.0f / 60);
-        window.Present();
+        DrawFrame(kScreen, kBlack, WindowPicture::LastFrame);
         Mixer::ClearOutput();
+        next = std::max(next + 1.0 / 60, SteadySeconds());
+        std::this_thread::sleep_for(std::chrono::duration<double>(next - SteadySeconds()));
     }
     hold.share = (ProcessorSeconds() - before) / (SteadySeconds() - start);
 }
@@ -178,15 +184,16 @@ int main(int argc, char** argv) try {
     player.session.runFrame = [&](float seconds) { stopwatch.RunFrame(seconds); };
     const App::ScratchFolder userFolder;
     App::Launch({.userFolder = userFolder.path});
-    Window window({.width = kScreen.width, .height = kScreen.height});
+    // Only for its context: nothing is shown in it.
+    const Window window({.width = kScreen.width, .height = kScreen.height});
     std::string failure;
     auto hold = holds.begin();
     for (const auto& command : script) {
-        for (; hold != holds.end() && hold->line < command.line; ++hold) Leave(*hold, window);
+        for (; hold != holds.end() && hold->line < command.line; ++hold) Leave(*hold);
         failure = Playtest::RunScript(player, {command});
         if (!failure.empty()) break;
     }
-    for (; failure.empty() && hold != holds.end(); ++hold) Leave(*hold, window);
+    for (; failure.empty() && hold != holds.end(); ++hold) Leave(*hold);
     stopwatch.Print(holds);
     World::Shutdown();
     if (!failure.empty()) throw Error(failure);
