@@ -401,8 +401,7 @@ private:
         if (camera.targetTexture) return plan;
 
         plan.frame = {.setting = setting.Value(), .isMendable = plan.effects.empty()};
-        const Mat4 viewProjection =
-            plan.viewpoint.projection * glm::inverse(plan.viewpoint.cameraToWorld);
+        const Mat4 viewProjection = plan.viewpoint.WorldToClip();
         plan.reaches.reserve(draws.size());
         for (const Draw& draw : draws) plan.reaches.push_back(ReachOf(draw, viewProjection, size));
         const std::vector<size_t> order = painter.PaintingOrder(plan.list, plan.viewpoint);

@@ -41,7 +41,7 @@ void SetState(const RenderState& state, const Draw& draw) {
 
 void SetViewpoint(const Program& program, const Viewpoint& viewpoint) {
     const Mat4& pose = viewpoint.cameraToWorld;
-    const Mat4 viewProjection = viewpoint.projection * glm::inverse(pose);
+    const Mat4 viewProjection = viewpoint.WorldToClip();
     glUniformMatrix4fv(program["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Vec4 eye = viewpoint.orthographic ? -pose[2] : pose[3];
     glUniform4fv(program["uEye"], 1, glm::value_ptr(eye));

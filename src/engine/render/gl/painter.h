@@ -15,6 +15,9 @@ struct Viewpoint {
     Mat4 projection{1};
     bool orthographic = true;
     LightRig lights;
+
+    /// From the world to clip space: the projection after the view.
+    Mat4 WorldToClip() const { return projection * glm::inverse(cameraToWorld); }
 };
 
 class Painter {
