@@ -1,20 +1,19 @@
 // A spotted sheet with a hole shaped like Pello's head. The mask's tiling, from 0.2 to 50, says how
-// far it is shut. Taken literally it would shut within three frames, so the hole's size is eased.
+// far it is shut; the cover's controller works out from it the hole's size and the wag of the head
+// as it goes, in _Hole: the size, then the cosine and sine of the wag. Wherever the mask is no more
+// than 0.4 the sheet is wholly clear, which lets the controller leave its middle unpainted.
 #pragma blend alpha
 #pragma cull none
 uniform vec4 _SheetColor = vec4(0.25, 0.74, 0.96, 1.0);
 uniform vec4 _SpotColor = vec4(0.38, 0.81, 0.99, 1.0);
 uniform vec4 _RimColor = vec4(1.0, 0.83, 0.25, 1.0);
+uniform vec4 _Hole = vec4(0.0001, 1.0, 0.0, 0.0);
 
 vec4 Shade() {
     float tiling = _MainTex_ST.x;
     vec2 place = (vUv - 0.5) / tiling;
-    float open = clamp((50.0 - tiling) / 49.8, 0.0, 1.0);
-    float size = 0.42 * open + 1.5 * open * open * open * open * open + 0.0001;
-
-    // The head wags as it goes.
-    float tilt = 0.3 * sin(open * 9.0);
-    vec2 inMask = mat2(cos(tilt), sin(tilt), -sin(tilt), cos(tilt)) * place / size;
+    float size = _Hole.x;
+    vec2 inMask = mat2(_Hole.y, _Hole.z, -_Hole.z, _Hole.y) * place / size;
     float outside = textureLod(_MainTex, inMask + 0.5, 0.0).r;
     float soft = min(fwidth(place.x) / size * 5.0, 0.1);
 

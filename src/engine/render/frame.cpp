@@ -68,8 +68,6 @@ constexpr size_t kScreenSlot = 1;
 constexpr long kMostOfScreenInQuarters = 3;
 /// The boxes that a frame is mended in, at most. Each draws again all that reaches into it.
 constexpr size_t kMostParts = 6;
-/// The boxes that a batch of quads lying apart, such as particles, is mended in, at most.
-constexpr size_t kMostPieces = 6;
 /// How far from a changed pixel of the scene its smoothing may change another.
 constexpr int kSmoothingReach = 6;
 
@@ -134,15 +132,16 @@ public:
                                 shown->viewport == viewport && shown->bars == bars;
         const bool sceneKept = windowKept && shown->scene == sceneFingerprint;
         size_t changed = 0;
-        const PixelRect overlayDamage =
-            windowKept ? Damage(shown->overlays, *overlays, &changed) : whole;
-        if (sceneKept && IsEmpty(overlayDamage)) return Forget();
+        const std::vector<PixelRect> overlayDamage =
+            windowKept ? Damage(shown->overlays, *overlays, &changed)
+                       : std::vector<PixelRect>{whole};
+        if (sceneKept && overlayDamage.empty()) return Forget();
 
         // The parts of the scene, and then of the window, to draw again; none when all is.
         std::optional<std::vector<PixelRect>> sceneParts;
         std::vector<PixelRect> parts;
         if (sceneKept) {
-            parts = {overlayDamage};
+            parts = Cover(overlayDamage, kMostParts);
         } else if (windowKept) {
             sceneParts = SceneDamage(shown->cameras, cameraFrames);
             if (sceneParts) {
@@ -150,7 +149,7 @@ public:
                 // fewer, larger parts, each of which draws again all that reaches into it.
                 for (const PixelRect& part : *sceneParts)
                     parts.push_back(Grown(part, kSmoothingReach, size));
-                parts.push_back(overlayDamage);
+                parts.insert(parts.end(), overlayDamage.begin(), overlayDamage.end());
                 parts = Cover(std::move(parts), kMostParts);
                 *sceneParts = Merge(std::move(*sceneParts), kMostParts);
                 // The scene changed beneath them, so no overlay's picture can be kept.

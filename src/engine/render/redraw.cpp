@@ -270,33 +270,51 @@ PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size) 
     return ScreenBoxOf(world ? &*world : nullptr, viewProjection, size);
 }
 
-std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
-                                size_t most) {
+namespace {
+
+/// The quads of a batch made only of quads, each two triangles of its own four corners, boxed by
+/// `boxOf` (nothing to give up) and gathered into a coarse grid of the screen by their centres, so
+/// that a great many quads cost little to merge. None for any other draw, and no box when no quad
+/// reaches the screen.
+template <class BoxOf>
+std::optional<std::vector<PixelRect>> GatherQuads(const Draw& draw, PixelSize size, BoxOf boxOf) {
     const std::vector<BatchVertex>& vertices = draw.batch.vertices;
     const std::vector<uint32_t>& indices = draw.batch.indices;
     const size_t quads = vertices.size() / 4;
     if (draw.mesh || quads < 2 || vertices.size() % 4 != 0 || indices.size() != quads * 6)
-        return {};
-    // Gathered first into a coarse grid of the screen by their centres, so that a great many
-    // quads cost little to merge.
+        return std::nullopt;
     constexpr int kCells = 4;
     std::vector<PixelRect> cells(kCells * kCells);
-    Span whole;
     for (size_t quad = 0; quad < quads; ++quad) {
         for (size_t i = quad * 6; i < quad * 6 + 6; ++i) {
-            if (indices[i] / 4 != quad) return {};
+            if (indices[i] / 4 != quad) return std::nullopt;
         }
-        const auto world = WorldSpanOf(draw, std::span(vertices).subspan(quad * 4, 4));
-        if (!world) return {};
-        whole.Add(*world);
-        const PixelRect box = ScreenBoxOf(&*world, viewProjection, size);
-        if (IsEmpty(box)) continue;
-        const int column = std::clamp((box.x + box.width / 2) * kCells / size.width, 0, kCells - 1);
-        const int row = std::clamp((box.y + box.height / 2) * kCells / size.height, 0, kCells - 1);
+        const std::optional<PixelRect> box = boxOf(std::span(vertices).subspan(quad * 4, 4));
+        if (!box) return std::nullopt;
+        if (IsEmpty(*box)) continue;
+        const int column =
+            std::clamp((box->x + box->width / 2) * kCells / size.width, 0, kCells - 1);
+        const int row =
+            std::clamp((box->y + box->height / 2) * kCells / size.height, 0, kCells - 1);
         PixelRect& cell = cells[static_cast<size_t>(row) * kCells + static_cast<size_t>(column)];
-        cell = Union(cell, box);
+        cell = Union(cell, *box);
     }
-    std::vector<PixelRect> pieces = Merge(std::move(cells), most);
+    std::erase_if(cells, [](const PixelRect& cell) { return IsEmpty(cell); });
+    return cells;
+}
+
+} // namespace
+
+std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
+                                size_t most) {
+    Span whole;
+    auto cells = GatherQuads(draw, size, [&](std::span<const BatchVertex> quad) {
+        const auto world = WorldSpanOf(draw, quad);
+        if (world) whole.Add(*world);
+        return world ? std::optional(ScreenBoxOf(&*world, viewProjection, size)) : std::nullopt;
+    });
+    if (!cells) return {};
+    std::vector<PixelRect> pieces = Merge(std::move(*cells), most);
     if (AreaOf(pieces) >= AreaOf(ScreenBoxOf(&whole, viewProjection, size))) return {};
     return pieces;
 }
@@ -540,6 +558,18 @@ OverlayFrame::OverlayFrame(DrawList list, PixelSize size) : draws(std::move(list
         Box box;
         for (const Vec3& corner : *corners) box.Add(draw.transform, corner);
         mark.reach = box.Pixels(size);
+        if (!mark.isBatch) continue;
+        const auto cells = GatherQuads(draw, size, [&](std::span<const BatchVertex> quad) {
+            Box piece;
+            for (const BatchVertex& vertex : quad) piece.Add(draw.transform, vertex.position);
+            return std::optional(piece.Pixels(size));
+        });
+        if (!cells) continue;
+        // Quads round the screen, none of them on it, touch nothing of it. Those round a hole
+        // meet at their corners, where merging them would fill it.
+        if (cells->empty()) mark.reach = {};
+        std::vector<PixelRect> pieces = Cover(*cells, kMostPieces);
+        if (AreaOf(pieces) < AreaOf(mark.reach)) mark.pieces = std::move(pieces);
     }
 }
 
@@ -554,9 +584,17 @@ void OverlayFrame::Forget() {
     draws = std::move(kept);
 }
 
-PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after, size_t* firstChanged) {
+std::vector<PixelRect> Damage(const OverlayFrame& before, const OverlayFrame& after,
+                              size_t* firstChanged) {
     const std::span<const OverlayMark> old = before.marks, now = after.marks;
-    PixelRect damage;
+    std::vector<PixelRect> damage;
+    const auto add = [&](const OverlayMark& mark) {
+        if (mark.pieces.empty()) {
+            if (!IsEmpty(mark.reach)) damage.push_back(mark.reach);
+        } else {
+            damage.insert(damage.end(), mark.pieces.begin(), mark.pieces.end());
+        }
+    };
     size_t unused = 0;
     size_t& changed = firstChanged ? *firstChanged : unused;
     changed = now.size();
@@ -571,8 +609,13 @@ PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after, size_t* 
             const bool onlyMoved = old[i].beyondTriangles == now[i].beyondTriangles &&
                                    now[i].isBoxed && now[i].isBatch && old[i].isBatch &&
                                    before.size == after.size;
-            damage = Union(damage, onlyMoved ? Moved(before.draws.Draws()[i], draw, after.size)
-                                             : Union(old[i].reach, now[i].reach));
+            if (onlyMoved) {
+                const PixelRect moved = Moved(before.draws.Draws()[i], draw, after.size);
+                if (!IsEmpty(moved)) damage.push_back(moved);
+            } else {
+                add(old[i]);
+                add(now[i]);
+            }
         }
         return damage;
     }
@@ -587,8 +630,7 @@ PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after, size_t* 
         ++last;
     }
     for (const auto marks : {old, now}) {
-        for (const OverlayMark& mark : marks.subspan(first, marks.size() - first - last))
-            damage = Union(damage, mark.reach);
+        for (const OverlayMark& mark : marks.subspan(first, marks.size() - first - last)) add(mark);
     }
     return damage;
 }

@@ -50,6 +50,9 @@ struct OverlayMark {
     /// shader moves them or they are bent by bones or shapes.
     bool isBoxed = false;
     bool isBatch = false;
+    /// Boxes within `reach` that hold all of a batch of quads lying apart, as a frame of four round
+    /// a hole does; empty when `reach` is the only one.
+    std::vector<PixelRect> pieces;
 };
 
 /// The overlays of a frame, as the next one compares them.
@@ -66,11 +69,11 @@ struct OverlayFrame {
     PixelSize size;
 };
 
-/// The box of pixels where overlays drawn as `before` and as `after` may differ over an
-/// unchanged picture: empty when the two are alike. `firstChanged` is then set to the place in
-/// `after` before which all draws are alike in both.
-PixelRect Damage(const OverlayFrame& before, const OverlayFrame& after,
-                 size_t* firstChanged = nullptr);
+/// Boxes of pixels where overlays drawn as `before` and as `after` may differ over an unchanged
+/// picture, which may overlap: none when the two are alike. `firstChanged` is then set to the place
+/// in `after` before which all draws are alike in both.
+std::vector<PixelRect> Damage(const OverlayFrame& before, const OverlayFrame& after,
+                              size_t* firstChanged = nullptr);
 
 /// A camera's draw as a frame remembers it.
 struct SceneMark {
@@ -82,6 +85,9 @@ struct SceneMark {
     /// lying apart, as a burst of particles does; empty when `reach` is the only one.
     std::vector<PixelRect> pieces;
 };
+
+/// The boxes that a batch of quads lying apart, such as particles, is mended in, at most.
+inline constexpr size_t kMostPieces = 6;
 
 /// What a camera that draws to the screen painted, in painting order.
 struct CameraFrame {

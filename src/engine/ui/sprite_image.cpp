@@ -3,6 +3,9 @@
 #include "engine/render/texture.h"
 #include "engine/ui/brush.h"
 
+#include <limits>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -52,6 +55,32 @@ void SpriteImage::Describe(TypeBuilder<SpriteImage>& type) {
         .Field("fillDirection", &SpriteImage::fillDirection);
 }
 
+namespace {
+
+/// What of `patch` lies outside `hole`, in the patch's own units: at most four pieces, below and
+/// above the hole and beside it.
+std::vector<Patch> AroundHole(const Patch& patch, const Rect& hole) {
+    if (hole.width <= 0 || hole.height <= 0) return {patch};
+    const auto side = [](Vec3 point, Vec3 inwards) { return SideOf(point, inwards); };
+    const Vec3 low(hole.Min(), 0), high(hole.Max(), 0);
+    const Patch middle = Cut(Cut(patch, side(low, {0, 1, 0})), side(high, {0, -1, 0}));
+    std::vector<Patch> pieces{Cut(patch, side(low, {0, -1, 0})), Cut(patch, side(high, {0, 1, 0})),
+                              Cut(middle, side(low, {-1, 0, 0})),
+                              Cut(middle, side(high, {1, 0, 0}))};
+    // A cut along an edge of the patch leaves a sliver of no area.
+    std::erase_if(pieces, [](const Patch& piece) {
+        Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+        for (const PatchCorner& corner : piece) {
+            least = glm::min(least, Vec2(corner.position));
+            most = glm::max(most, Vec2(corner.position));
+        }
+        return piece.size() < 3 || least.x >= most.x || least.y >= most.y;
+    });
+    return pieces;
+}
+
+} // namespace
+
 void SpriteImage::Paint(Brush& brush, const Rect& area) {
     if (fillAmount <= 0) return;
     const std::shared_ptr<Sprite>& shown = ShownSprite();
@@ -63,9 +92,13 @@ void SpriteImage::Paint(Brush& brush, const Rect& area) {
         glm::all(glm::greaterThanEqual(place.Size() * brush.PixelsPerUnit(), pixels / 2.0f)))
         shown->SetMipmaps(false);
     const Vec4 edges = shown ? border : Vec4(0);
+    const Vec2 holeCorner = place.Min() + hole.Min() * place.Size();
+    const Vec2 holeSize = hole.Size() * place.Size();
+    const Rect left{holeCorner.x, holeCorner.y, holeSize.x, holeSize.y};
     for (const Patch& slice : NineSlice(place, edges * borderScale, edges / Vec4(pixels, pixels))) {
-        for (Patch& filled : Fill(slice, place, fillDirection, fillAmount)) {
-            brush.Paint(std::move(filled), shown, color);
+        for (const Patch& filled : Fill(slice, place, fillDirection, fillAmount)) {
+            for (Patch& piece : AroundHole(filled, left))
+                brush.Paint(std::move(piece), shown, color);
         }
     }
 }

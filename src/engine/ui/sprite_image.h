@@ -32,6 +32,9 @@ public:
     float borderScale = 1; ///< Units for each of those pixels.
     float fillAmount = 1;
     FillDirection fillDirection = FillDirection::Rightwards;
+    /// A rectangle of the image left unpainted, in shares of its rectangle from the lower left, as
+    /// a sheet does round a hole that its shader leaves clear: none when it has no area.
+    Rect hole{0, 0, 0, 0};
 };
 
 /// Any part of any texture, stretched over the rectangle.

@@ -198,6 +198,51 @@ TEST(MendedParts, CoverHoldsEveryPixelOfTheBoxesInFewBoxesApartAndLittleElse) {
     EXPECT_EQ(AreaOf(Cover({{0, 0, 40, 40}, {30, 30, 20, 20}}, 6)), 40 * 40 + 20 * 20 - 10 * 10);
 }
 
+TEST(MendedParts, AnOverlayRoundAHoleIsMendedRoundItAndOneOffTheScreenNowhere) {
+    // An overlay's units are the screen's pixels.
+    const PixelSize size{64, 64};
+    const auto frame = [&](const Rect& hole, const Rect& sheet, Color color) {
+        Draw draw{.material = std::make_shared<Material>("transparent")};
+        const auto add = [&](float left, float bottom, float right, float top) {
+            const auto corner = [&](float x, float y) {
+                return BatchVertex{{x, y, 0}, {x / 64, y / 64}, color};
+            };
+            draw.batch.AddQuad(corner(left, bottom), corner(left, top), corner(right, top),
+                               corner(right, bottom));
+        };
+        const Vec2 low = sheet.Min(), high = sheet.Max(), in = hole.Min(), out = hole.Max();
+        add(low.x, low.y, high.x, in.y);
+        add(low.x, out.y, high.x, high.y);
+        add(low.x, in.y, in.x, out.y);
+        add(out.x, in.y, high.x, out.y);
+        DrawList list;
+        list.Add(std::move(draw));
+        return OverlayFrame(std::move(list), size);
+    };
+    const Rect sheet{-200, -200, 464, 464};
+    const OverlayFrame before = frame({12, 16, 40, 30}, sheet, kWhite);
+    const OverlayFrame after = frame({14, 18, 36, 26}, sheet, {1, 0, 0, 1});
+    const std::vector<PixelRect> damage = Damage(before, after);
+    ASSERT_FALSE(damage.empty());
+    // Every pixel of either frame is mended, and none of what both leave clear beyond the margin
+    // of two pixels round what is drawn.
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const bool isClear = x >= 16 && x < 48 && y >= 20 && y < 42;
+            const bool isMended = std::ranges::any_of(damage, [&](const PixelRect& box) {
+                return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+            });
+            const bool isEitherFrame = !(x >= 14 && x < 50 && y >= 18 && y < 44);
+            if (isEitherFrame) EXPECT_TRUE(isMended) << x << ", " << y;
+            if (isClear) EXPECT_FALSE(isMended) << x << ", " << y;
+        }
+    }
+
+    // Round a hole larger than the screen, it touches nothing of it.
+    const Rect beyond{-20, -20, 104, 104};
+    EXPECT_TRUE(Damage(frame(beyond, sheet, kWhite), frame(beyond, sheet, {1, 0, 0, 1})).empty());
+}
+
 TEST(MendedParts, QuadsLyingApartAreMendedInBoxesOfTheirOwn) {
     // Seen straight on, the world's -1 to 1 is the screen's width.
     const PixelSize size{64, 64};

@@ -100,6 +100,27 @@ TEST_F(InterfacePixels, AFillShowsItsShareFromItsSide) {
     }
 }
 
+TEST_F(InterfacePixels, AHoleIsLeftUnpaintedAndTheRestStaysAsItWas) {
+    const auto image = ShowSprite();
+    image->sprite->filter = TextureFilter::Smooth;
+    const Image whole = CaptureScreen();
+    // Off the middle, so that a hole placed upside down or mirrored would miss.
+    image->hole = {0.25f, 0.5f, 0.5f, 0.3f};
+    const Image holed = CaptureScreen();
+    const Rect hole{75, 100, 50, 30};
+    EXPECT_EQ(Count(holed, kGround, hole), 50 * 30);
+    int unlike = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x)
+            unlike += !hole.Contains({x, y}) && holed.At(x, y) != whole.At(x, y);
+    }
+    EXPECT_EQ(unlike, 0);
+
+    // A hole larger than the picture leaves nothing of it.
+    image->hole = {-1, -2, 3, 5};
+    EXPECT_EQ(Count(CaptureScreen(), kGround), 200 * 200);
+}
+
 TEST_F(InterfacePixels, AnchoredPicturesKeepToTheirPlaceOnEveryScreen) {
     Show(R"(
         {"components": [{"type": "RectTransform", "anchor": [1, 1], "pivot": [1, 1],

@@ -1,13 +1,17 @@
 #include "game/common/flow/control_uv.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_image.h"
 
 namespace Vodevez3::Common {
 namespace {
@@ -17,6 +21,56 @@ constexpr float kShutSize = 50;
 constexpr float kOpeningRush = 10; ///< How much faster the opening starts than it ends.
 /// A new scene's first frames are slow, and at that rush one of them would be the whole opening.
 constexpr float kLongestOpeningStep = 0.2f;
+/// The sheet's shader leaves it wholly clear wherever its mask reads no more than 0.4; the mask's
+/// texels are held to a little less, for the rounding of its filtering.
+constexpr int kClearTexel = 96;
+
+/// How far the hole is open, from 0 shut to 1, for the mask's tiling.
+float Openness(float tiling) {
+    return std::clamp((kShutSize - tiling) / (kShutSize - kOpenSize), 0.0f, 1.0f);
+}
+
+/// The hole's size in the sheet's shares for each share of its mask, and the wag of the head as
+/// it goes, in radians.
+Engine::Vec2 HoleAt(float tiling) {
+    const float open = Openness(tiling);
+    return {0.42f * open + 1.5f * std::pow(open, 5.0f) + 0.0001f, 0.3f * std::sin(open * 9)};
+}
+
+/// The distance from the mask's middle, in shares of its side, within which every filtered sample
+/// reads only clear texels.
+float ClearRadius(const Engine::Texture& mask) {
+    const Engine::Image pixels = mask.CopyPixels();
+    const Engine::PixelSize size{mask.Width(), mask.Height()};
+    if (size.width <= 0 || size.height <= 0) return 0;
+    float nearest = 0.5f;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            if (pixels.At(x, y).r <= kClearTexel) continue;
+            const Engine::Vec2 share((x + 0.5f) / size.width - 0.5f,
+                                     (y + 0.5f) / size.height - 0.5f);
+            nearest = std::min(nearest, glm::length(share));
+        }
+    }
+    // A sample reads the texels within one of it along each side.
+    const float reach = glm::length(Engine::Vec2(1.0f / size.width, 1.0f / size.height));
+    return std::max(nearest - reach, 0.0f) * 0.99f;
+}
+
+/// The rectangle within a circle about the middle of `radius`, in shares of the sheet, that
+/// covers most of the screen, whose half sides in the same shares are `seen`.
+Engine::Rect ClearRectangle(float radius, Engine::Vec2 seen) {
+    Engine::Vec2 half(radius / std::sqrt(2.0f));
+    const float corner = glm::length(seen);
+    if (radius >= corner && corner > 0) {
+        half = seen * (radius / corner);
+    } else if (half.x > seen.x) {
+        half = {seen.x, std::sqrt(radius * radius - seen.x * seen.x)};
+    } else if (half.y > seen.y) {
+        half = {std::sqrt(radius * radius - seen.y * seen.y), seen.y};
+    }
+    return {0.5f - half.x, 0.5f - half.y, half.x * 2, half.y * 2};
+}
 
 } // namespace
 
@@ -50,6 +104,20 @@ void ControlUV::FetchMaterial() {
                graphic && graphic->material) {
         material = graphic->material = std::make_shared<Engine::Material>(*graphic->material);
     }
+    sheet = overlay->GetComponent<Engine::SpriteImage>();
+    const auto mask = material ? material->MainTexture() : nullptr;
+    clearRadius = sheet && mask ? ClearRadius(*mask) : 0;
+}
+
+void ControlUV::ShapeHole() {
+    const Engine::Vec2 hole = HoleAt(Size);
+    material->SetVector("_Hole", Engine::Vec4(hole.x, std::cos(hole.y), std::sin(hole.y), 0));
+    if (!sheet) return;
+    const auto screen = GetComponent<Engine::RectTransform>();
+    const auto area = overlay->GetComponent<Engine::RectTransform>();
+    const Engine::Vec2 seen =
+        screen && area ? screen->Size() / area->Size() / 2.0f : Engine::Vec2(0.5f);
+    sheet->hole = ClearRectangle(clearRadius * hole.x, seen);
 }
 
 void ControlUV::StartAnima(UVAnimaType direction, Engine::Action complete) {
@@ -75,6 +143,7 @@ Engine::Routine ControlUV::Animate(UVAnimaType direction) {
         if (material) {
             material->SetTextureScale("_MainTex", Engine::Vec2(Size));
             material->SetTextureOffset("_MainTex", Engine::Vec2((Size - 1) * -0.5f));
+            ShapeHole();
         }
         if (progress > AnimaTime) break;
         co_await Engine::NextFrame();

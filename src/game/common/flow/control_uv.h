@@ -8,7 +8,8 @@
 
 namespace Engine {
 class Material;
-}
+class SpriteImage;
+} // namespace Engine
 
 namespace Vodevez3::Common {
 
@@ -33,6 +34,9 @@ private:
     void OnCreate() override;
     Engine::Routine Animate(UVAnimaType direction);
     void FetchMaterial();
+    /// Sets the hole's size and wag for the mask's present tiling, and leaves unpainted the part of
+    /// the sheet that they leave wholly clear.
+    void ShapeHole();
 
     static inline Engine::Ref<ControlUV> instance;
 
@@ -44,6 +48,10 @@ private:
     /// Has a renderer, or, to cover overlay canvases too, a graphic with a material.
     Engine::Ref<Engine::SceneObject> overlay;
     std::shared_ptr<Engine::Material> material;
+    /// The overlay's image, when it is one, and how far round the middle of its mask, in shares of
+    /// the mask's side, every sample is clear.
+    Engine::Ref<Engine::SpriteImage> sheet;
+    float clearRadius = 0;
     Engine::Action OnComplete;
 };
 

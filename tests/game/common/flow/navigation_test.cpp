@@ -11,6 +11,7 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_image.h"
 #include "game/common/flow/control_uv.h"
 #include "game/common/flow/global_game_state.h"
@@ -138,6 +139,41 @@ TEST_F(Navigation, CoverShutsThenTheComingActivityShowsThenTheCoverOpens) {
     EXPECT_LT(sceneShare(), 0.1f);
     RunSeconds(0.7f);
     EXPECT_EQ(sceneShare(), 1);
+}
+
+TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClear) {
+    Screen::SetSize(180, 320);
+    loader->GotoDressScene();
+    const auto cover = ControlUV::Instance();
+    RunUntil([&] { return cover->isPlaying; });
+    const auto sheet = SceneObject::Find("Sheet")->GetComponent<SpriteImage>();
+    // Half the screen's sides, in shares of the sheet's.
+    const Vec2 seen = RectTransform::Of(SceneObject::Find("Cover"))->Size() /
+                      RectTransform::Of(sheet->Owner())->Size() / 2.0f;
+    int holed = 0, unpainted = 0;
+    for (int frame = 0; cover->isPlaying && frame < 200; ++frame) {
+        RunFrames(1);
+        const Rect hole = sheet->hole;
+        if (hole.width <= 0 || hole.height <= 0) continue;
+        ++holed;
+        unpainted += hole.x <= 0.5f - seen.x && hole.y <= 0.5f - seen.y &&
+                     hole.x + hole.width >= 0.5f + seen.x && hole.y + hole.height >= 0.5f + seen.y;
+        const Image shot = CaptureScreen();
+        sheet->hole = {};
+        const Image whole = CaptureScreen();
+        sheet->hole = hole;
+        // Triangles cut otherwise may round a pixel on the rim's sharp edge the other way; a hole
+        // cut into the rim would change a band of them.
+        int unlike = 0;
+        for (size_t i = 0; i < shot.Pixels().size(); ++i) {
+            const Pixel a = shot.Pixels()[i], b = whole.Pixels()[i];
+            unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+        }
+        EXPECT_LE(unlike, 2) << "at the tiling " << cover->Size;
+    }
+    // The hole lies wholly off the screen at first, and then round Pello's head until it shuts.
+    EXPECT_GT(unpainted, 0);
+    EXPECT_GT(holed - unpainted, 20);
 }
 
 TEST_F(Navigation, ChangeWaitsForAnOpeningCover) {
