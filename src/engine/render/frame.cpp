@@ -1,5 +1,7 @@
 #include "engine/render/frame.h"
 
+#include "engine/core/time.h"
+
 #include "engine/core/memory.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
@@ -173,8 +175,18 @@ public:
         // Its stencil keeps the marks of the frames before only while the window keeps them.
         if (!windowKept || backdrop != WindowPicture::LastFrame) isStencilKept = false;
         const auto& screen = sceneTargets.Get(size, kScreenSlot);
+        // Drawn whole beneath an overlay that hides most of it, only what shows, and what its
+        // smoothing reads.
+        const auto visible = std::exchange(camerasVisible, std::nullopt);
+        const PixelRect shows = visible && visible->second == Time::Frame() && !isSmall
+                                    ? Intersection(visible->first, whole)
+                                    : whole;
+        const bool isHidden = shows != whole;
+        const PixelRect drawn = Grown(shows, kSmoothingReach, size);
         if (sceneParts && isSmall) {
             DrawCameras(screen, *sceneParts);
+        } else if (isHidden) {
+            if (!IsEmpty(drawn)) DrawCameras(screen, std::span(&drawn, 1));
         } else if (!sceneKept) {
             DrawCameras(screen);
         }
@@ -211,11 +223,18 @@ public:
             statistics.redrawn = whole;
             bindWindow();
             ClearBars(viewport, bars);
-            Smooth(screen, hasStencil);
+            if (isHidden) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(viewport.x + shows.x, viewport.y + shows.y, shows.width, shows.height);
+            }
+            if (!IsEmpty(shows)) Smooth(screen, hasStencil);
+            glDisable(GL_SCISSOR_TEST);
             DrawOverlays();
         }
         overlays->Forget();
-        shown = Shown{viewport, bars, sceneFingerprint, std::move(*overlays), cameraFrames};
+        // Beyond what showed, the cameras' picture is out of date: nothing can be mended in it.
+        shown = Shown{viewport, bars, isHidden ? 0 : sceneFingerprint, std::move(*overlays),
+                      isHidden ? std::vector<CameraFrame>() : cameraFrames};
         EndFrame();
     }
 
@@ -240,6 +259,9 @@ public:
     }
 
     FrameStatistics statistics;
+    /// Where the cameras' picture shows in the frame of that number, when an overlay hides the
+    /// rest.
+    std::optional<std::pair<PixelRect, int64_t>> camerasVisible;
 
 private:
     /// What the window shows.
@@ -727,6 +749,10 @@ Compositor& TheCompositor() {
 }
 
 } // namespace
+
+void ShowCamerasOnlyWithin(const PixelRect& visible) {
+    TheCompositor().camerasVisible = {visible, Time::Frame()};
+}
 
 FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars, WindowPicture backdrop) {
     Compositor& compositor = TheCompositor();

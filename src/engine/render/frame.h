@@ -33,6 +33,11 @@ enum class WindowPicture {
 FrameStatistics DrawFrame(const PixelRect& viewport, const Color& bars = kBlack,
                           WindowPicture backdrop = WindowPicture::Unknown);
 
+/// For this frame, if the window draws it whole: the cameras' picture shows only within
+/// `visible`, in the screen's pixels, since an overlay hides all of it beyond, so it is drawn only
+/// there. What the cameras drew beyond is then out of date, and the frame after is drawn whole.
+void ShowCamerasOnlyWithin(const PixelRect& visible);
+
 /// Draws the screen and reads it back.
 Image CaptureScreen();
 

@@ -644,4 +644,12 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {left, bottom, right - left, top - bottom};
 }
 
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int top = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || top <= bottom) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
 } // namespace Engine

@@ -127,6 +127,8 @@ bool Overlap(const PixelRect& a, const PixelRect& b);
 
 /// The smallest box that holds both; an empty box adds nothing.
 PixelRect Union(const PixelRect& a, const PixelRect& b);
+/// What both hold; empty when they do not overlap.
+PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 inline bool IsEmpty(const PixelRect& box) { return box.width <= 0 || box.height <= 0; }
 inline long AreaOf(const PixelRect& box) {
     return IsEmpty(box) ? 0 : static_cast<long>(box.width) * box.height;

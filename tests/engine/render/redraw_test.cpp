@@ -395,6 +395,53 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
     }
 }
 
+TEST(WindowFrames, WhatAnOverlayHidesIsNotDrawnAndShowsAgainWhenItGoes) {
+    const DriversOwnAllocations driversOwnAllocations;
+    Window window({.width = 180, .height = 320});
+    const auto stage = Build(R"({"name": "Stage", "children": [
+        {"name": "Eye", "rotation": [0, 180, 0],
+         "components": [{"type": "Camera", "background": "#ff0000"}]},
+        {"name": "Block", "position": [0, 0, -6], "scale": [0.5, 0.5, 0.5],
+         "components": [{"type": "MeshRenderer",
+                         "material": {"shader": "vinyl", "_Color": "#f0c020"}}]},
+        {"name": "Canvas", "components": [{"type": "Canvas", "scaling": "Constant"}], "children": [
+            {"name": "Sheet", "components": [{"type": "RectTransform", "sizeDelta": [180, 320]},
+                {"type": "SpriteImage", "color": "#2040c0"}]}]}]})");
+    const auto block = stage->FindDescendant("Block");
+    block->GetComponent<MeshRenderer>()->mesh = Mesh::Quad();
+    const auto sheet = stage->FindDescendant("Sheet")->GetComponent<SpriteImage>();
+    // A hole in the middle of the opaque sheet, where the block is seen.
+    sheet->hole = {0.25f, 0.3f, 0.5f, 0.4f};
+    const PixelRect visible{45, 96, 90, 128};
+    const auto matches = [&](const char* when) {
+        Image shown = WindowPixels({Screen::Width(), Screen::Height()});
+        for (Pixel& pixel : shown.Pixels()) pixel.a = 255;
+        const Image whole = CaptureScreen();
+        EXPECT_TRUE(std::ranges::equal(shown.Pixels(), whole.Pixels())) << when;
+    };
+    RunFrames(1);
+    window.Present();
+    for (int frame = 0; frame < 6; ++frame) {
+        // The sheet changes all over, so that the frame is drawn whole; the block moves into
+        // hiding, beyond the hole.
+        sheet->color = {0.1f * static_cast<float>(frame), 0.2f, 0.7f, 1};
+        block->SetLocalPosition({0, 0.5f * static_cast<float>(frame), -6});
+        ShowCamerasOnlyWithin(visible);
+        const FrameStatistics hidden = window.Present();
+        matches("while hidden");
+        if (frame == 5) EXPECT_EQ(hidden.triangles, 2 * 4u) << "the block is drawn where it hides";
+    }
+    // Once more with no whole frame drawn in between, which would draw all of the cameras'
+    // picture again; then, gone, the sheet shows the block where it went while hidden.
+    sheet->color = {0.9f, 0.2f, 0.7f, 1};
+    block->SetLocalPosition({1.2f, 2.5f, -6});
+    ShowCamerasOnlyWithin(visible);
+    window.Present();
+    sheet->Owner()->SetActive(false);
+    window.Present();
+    matches("once the sheet has gone");
+}
+
 TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
     const DriversOwnAllocations driversOwnAllocations;
     Window window({.width = 180, .height = 320});

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/frame.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_image.h"
@@ -24,6 +28,9 @@ constexpr float kLongestOpeningStep = 0.2f;
 /// The sheet's shader leaves it wholly clear wherever its mask reads no more than 0.4; the mask's
 /// texels are held to a little less, for the rounding of its filtering.
 constexpr int kClearTexel = 96;
+/// Wherever the mask reads at least this, the sheet is wholly opaque, whatever its softness; its
+/// texels are held to a little more, for the rounding of its filtering.
+constexpr int kOpaqueTexel = 156;
 
 /// How far the hole is open, from 0 shut to 1, for the mask's tiling.
 float Openness(float tiling) {
@@ -55,6 +62,26 @@ float ClearRadius(const Engine::Texture& mask) {
     // A sample reads the texels within one of it along each side.
     const float reach = glm::length(Engine::Vec2(1.0f / size.width, 1.0f / size.height));
     return std::max(nearest - reach, 0.0f) * 0.99f;
+}
+
+/// The distance from the mask's middle, in shares of its side, beyond which every filtered sample
+/// reads the sheet wholly opaque; none when some texel of its edges does not.
+std::optional<float> OpaqueRadius(const Engine::Texture& mask) {
+    const Engine::Image pixels = mask.CopyPixels();
+    const int width = pixels.Width(), height = pixels.Height();
+    if (width <= 0 || height <= 0) return std::nullopt;
+    float farthest = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (pixels.At(x, y).r >= kOpaqueTexel) continue;
+            // Beyond the edges the mask reads its edge.
+            if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return std::nullopt;
+            const Engine::Vec2 share((x + 0.5f) / width - 0.5f, (y + 0.5f) / height - 0.5f);
+            farthest = std::max(farthest, glm::length(share));
+        }
+    }
+    // A sample reads the texels within one of it along each side.
+    return farthest * 1.01f + glm::length(Engine::Vec2(1.0f / width, 1.0f / height));
 }
 
 /// The rectangle within a circle about the middle of `radius`, in shares of the sheet, that
@@ -107,9 +134,11 @@ void ControlUV::FetchMaterial() {
     sheet = overlay->GetComponent<Engine::SpriteImage>();
     const auto mask = material ? material->MainTexture() : nullptr;
     clearRadius = sheet && mask ? ClearRadius(*mask) : 0;
+    opaqueRadius = sheet && mask ? OpaqueRadius(*mask) : std::nullopt;
 }
 
 void ControlUV::ShapeHole() {
+    camerasShow.reset();
     const Engine::Vec2 hole = HoleAt(Size);
     material->SetVector("_Hole", Engine::Vec4(hole.x, std::cos(hole.y), std::sin(hole.y), 0));
     if (!sheet) return;
@@ -118,6 +147,21 @@ void ControlUV::ShapeHole() {
     const Engine::Vec2 seen =
         screen && area ? screen->Size() / area->Size() / 2.0f : Engine::Vec2(0.5f);
     sheet->hole = ClearRectangle(clearRadius * hole.x, seen);
+
+    // Beyond the box round what of the sheet may let anything through, the cameras' picture is
+    // hidden, so it need not be drawn there.
+    const auto canvas = GetComponent<Engine::Canvas>();
+    if (!opaqueRadius || !canvas || !area || sheet->color.a < 1) return;
+    const Engine::Vec2 screenPixels = Engine::Screen::Size();
+    const Engine::Vec2 reach = *opaqueRadius * hole.x * area->Size() * canvas->PixelsPerUnit();
+    const Engine::Vec2 middle = screenPixels / 2.0f;
+    const Engine::Vec2 low = glm::max(glm::floor(middle - reach) - 2.0f, Engine::Vec2(0));
+    const Engine::Vec2 high = glm::min(glm::ceil(middle + reach) + 2.0f, screenPixels);
+    if (low.x <= 0 && low.y <= 0 && high.x >= screenPixels.x && high.y >= screenPixels.y) return;
+    camerasShow = Engine::PixelRect{static_cast<int>(low.x), static_cast<int>(low.y),
+                                    std::max(static_cast<int>(high.x - low.x), 0),
+                                    std::max(static_cast<int>(high.y - low.y), 0)};
+    Engine::ShowCamerasOnlyWithin(*camerasShow);
 }
 
 void ControlUV::StartAnima(UVAnimaType direction, Engine::Action complete) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/render/frame.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -28,6 +30,9 @@ public:
     void StartAnima(UVAnimaType direction, Engine::Action complete = {});
 
     bool isPlaying = false;
+    /// Where in the screen's pixels the cameras' picture shows through the sheet in this frame,
+    /// when the sheet hides the rest.
+    std::optional<Engine::PixelRect> camerasShow;
     float Size = 1; ///< The mask's tiling.
 
 private:
@@ -52,6 +57,8 @@ private:
     /// the mask's side, every sample is clear.
     Engine::Ref<Engine::SpriteImage> sheet;
     float clearRadius = 0;
+    /// Beyond how far round the middle of the mask, in the same shares, the sheet is opaque.
+    std::optional<float> opaqueRadius;
     Engine::Action OnComplete;
 };
 

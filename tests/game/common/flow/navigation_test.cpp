@@ -150,7 +150,7 @@ TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClear) {
     // Half the screen's sides, in shares of the sheet's.
     const Vec2 seen = RectTransform::Of(SceneObject::Find("Cover"))->Size() /
                       RectTransform::Of(sheet->Owner())->Size() / 2.0f;
-    int holed = 0, unpainted = 0;
+    int holed = 0, unpainted = 0, hiding = 0;
     for (int frame = 0; cover->isPlaying && frame < 200; ++frame) {
         RunFrames(1);
         const Rect hole = sheet->hole;
@@ -159,6 +159,23 @@ TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClear) {
         unpainted += hole.x <= 0.5f - seen.x && hole.y <= 0.5f - seen.y &&
                      hole.x + hole.width >= 0.5f + seen.x && hole.y + hole.height >= 0.5f + seen.y;
         const Image shot = CaptureScreen();
+        if (const auto shows = cover->camerasShow) {
+            // Beyond where the cameras are said to show, nothing that they draw shows.
+            ++hiding;
+            const auto cameras = Camera::All();
+            for (const auto& camera : cameras) camera->SetEnabled(false);
+            const Image hidden = CaptureScreen();
+            for (const auto& camera : cameras) camera->SetEnabled(true);
+            int seen = 0;
+            for (int y = 0; y < shot.Height(); ++y) {
+                for (int x = 0; x < shot.Width(); ++x) {
+                    const bool isWithin = x >= shows->x && x < shows->x + shows->width &&
+                                          y >= shows->y && y < shows->y + shows->height;
+                    seen += !isWithin && shot.At(x, y) != hidden.At(x, y);
+                }
+            }
+            EXPECT_EQ(seen, 0) << "at the tiling " << cover->Size;
+        }
         sheet->hole = {};
         const Image whole = CaptureScreen();
         sheet->hole = hole;
@@ -173,6 +190,7 @@ TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClear) {
     }
     // The hole lies wholly off the screen at first, and then round Pello's head until it shuts.
     EXPECT_GT(unpainted, 0);
+    EXPECT_GT(hiding, 10);
     EXPECT_GT(holed - unpainted, 20);
 }
 
