@@ -61,12 +61,11 @@ namespace {
 /// above the hole and beside it.
 std::vector<Patch> AroundHole(const Patch& patch, const Rect& hole) {
     if (hole.width <= 0 || hole.height <= 0) return {patch};
-    const auto side = [](Vec3 point, Vec3 inwards) { return SideOf(point, inwards); };
     const Vec3 low(hole.Min(), 0), high(hole.Max(), 0);
-    const Patch middle = Cut(Cut(patch, side(low, {0, 1, 0})), side(high, {0, -1, 0}));
-    std::vector<Patch> pieces{Cut(patch, side(low, {0, -1, 0})), Cut(patch, side(high, {0, 1, 0})),
-                              Cut(middle, side(low, {-1, 0, 0})),
-                              Cut(middle, side(high, {1, 0, 0}))};
+    const Patch middle = Cut(Cut(patch, SideOf(low, {0, 1, 0})), SideOf(high, {0, -1, 0}));
+    std::vector<Patch> pieces{
+        Cut(patch, SideOf(low, {0, -1, 0})), Cut(patch, SideOf(high, {0, 1, 0})),
+        Cut(middle, SideOf(low, {-1, 0, 0})), Cut(middle, SideOf(high, {1, 0, 0}))};
     // A cut along an edge of the patch leaves a sliver of no area.
     std::erase_if(pieces, [](const Patch& piece) {
         Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());

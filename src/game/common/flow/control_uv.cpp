@@ -44,44 +44,36 @@ Engine::Vec2 HoleAt(float tiling) {
     return {0.42f * open + 1.5f * std::pow(open, 5.0f) + 0.0001f, 0.3f * std::sin(open * 9)};
 }
 
-/// The distance from the mask's middle, in shares of its side, within which every filtered sample
-/// reads only clear texels.
-float ClearRadius(const Engine::Texture& mask) {
-    const Engine::Image pixels = mask.CopyPixels();
-    const Engine::PixelSize size{mask.Width(), mask.Height()};
-    if (size.width <= 0 || size.height <= 0) return 0;
-    float nearest = 0.5f;
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-            if (pixels.At(x, y).r <= kClearTexel) continue;
-            const Engine::Vec2 share((x + 0.5f) / size.width - 0.5f,
-                                     (y + 0.5f) / size.height - 0.5f);
-            nearest = std::min(nearest, glm::length(share));
-        }
-    }
-    // A sample reads the texels within one of it along each side.
-    const float reach = glm::length(Engine::Vec2(1.0f / size.width, 1.0f / size.height));
-    return std::max(nearest - reach, 0.0f) * 0.99f;
-}
+/// How far from the mask's middle, in shares of its side, every filtered sample reads the sheet
+/// wholly clear: within `clear`; and beyond `opaque`, when every texel of its edges is opaque.
+struct MaskRadii {
+    float clear = 0;
+    std::optional<float> opaque;
+};
 
-/// The distance from the mask's middle, in shares of its side, beyond which every filtered sample
-/// reads the sheet wholly opaque; none when some texel of its edges does not.
-std::optional<float> OpaqueRadius(const Engine::Texture& mask) {
+MaskRadii RadiiOf(const Engine::Texture& mask) {
     const Engine::Image pixels = mask.CopyPixels();
     const int width = pixels.Width(), height = pixels.Height();
-    if (width <= 0 || height <= 0) return std::nullopt;
-    float farthest = 0;
+    if (width <= 0 || height <= 0) return {};
+    float nearest = 0.5f, farthest = 0;
+    bool isEdgeOpaque = true;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (pixels.At(x, y).r >= kOpaqueTexel) continue;
+            const uint8_t value = pixels.At(x, y).r;
+            const float distance =
+                glm::length(Engine::Vec2((x + 0.5f) / width - 0.5f, (y + 0.5f) / height - 0.5f));
+            if (value > kClearTexel) nearest = std::min(nearest, distance);
+            if (value >= kOpaqueTexel) continue;
+            farthest = std::max(farthest, distance);
             // Beyond the edges the mask reads its edge.
-            if (x == 0 || y == 0 || x == width - 1 || y == height - 1) return std::nullopt;
-            const Engine::Vec2 share((x + 0.5f) / width - 0.5f, (y + 0.5f) / height - 0.5f);
-            farthest = std::max(farthest, glm::length(share));
+            isEdgeOpaque &= x > 0 && y > 0 && x < width - 1 && y < height - 1;
         }
     }
     // A sample reads the texels within one of it along each side.
-    return farthest * 1.01f + glm::length(Engine::Vec2(1.0f / width, 1.0f / height));
+    const float reach = glm::length(Engine::Vec2(1.0f / width, 1.0f / height));
+    MaskRadii radii{.clear = std::max(nearest - reach, 0.0f) * 0.99f};
+    if (isEdgeOpaque) radii.opaque = farthest * 1.01f + reach;
+    return radii;
 }
 
 /// The rectangle within a circle about the middle of `radius`, in shares of the sheet, that
@@ -133,8 +125,9 @@ void ControlUV::FetchMaterial() {
     }
     sheet = overlay->GetComponent<Engine::SpriteImage>();
     const auto mask = material ? material->MainTexture() : nullptr;
-    clearRadius = sheet && mask ? ClearRadius(*mask) : 0;
-    opaqueRadius = sheet && mask ? OpaqueRadius(*mask) : std::nullopt;
+    const MaskRadii radii = sheet && mask ? RadiiOf(*mask) : MaskRadii{};
+    clearRadius = radii.clear;
+    opaqueRadius = radii.opaque;
 }
 
 void ControlUV::ShapeHole() {
