@@ -1,8 +1,7 @@
 #include "engine/render/frame.h"
 
-#include "engine/core/time.h"
-
 #include "engine/core/memory.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/context.h"

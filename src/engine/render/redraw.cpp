@@ -367,14 +367,14 @@ namespace {
 
 /// Adds what of `box` lies outside `hole`: at most four boxes.
 void AddOutside(std::vector<PixelRect>& out, const PixelRect& box, const PixelRect& hole) {
-    if (!Overlap(box, hole)) {
+    const PixelRect within = Intersection(box, hole);
+    if (IsEmpty(within)) {
         out.push_back(box);
         return;
     }
     const int left = box.x, right = box.x + box.width, bottom = box.y, top = box.y + box.height;
-    const int holeLeft = std::max(hole.x, left), holeRight = std::min(hole.x + hole.width, right);
-    const int holeBottom = std::max(hole.y, bottom);
-    const int holeTop = std::min(hole.y + hole.height, top);
+    const int holeLeft = within.x, holeRight = within.x + within.width;
+    const int holeBottom = within.y, holeTop = within.y + within.height;
     if (holeBottom > bottom) out.push_back({left, bottom, box.width, holeBottom - bottom});
     if (top > holeTop) out.push_back({left, holeTop, box.width, top - holeTop});
     if (holeLeft > left) out.push_back({left, holeBottom, holeLeft - left, holeTop - holeBottom});
