@@ -63,10 +63,11 @@ constexpr size_t kFinishedSlot = 3;
 /// The slot of `sceneTargets` that the screen's cameras draw into; it keeps their picture from
 /// frame to frame.
 constexpr size_t kScreenSlot = 1;
-/// A frame whose changes reach more than this share of the screen, in quarters, is drawn whole.
+/// A frame whose changes reach more than this share of the screen, in twentieths, is drawn whole.
 /// Where a character moves over moving water, the changed boxes often reach two thirds of it, and
-/// mending even that much costs less than drawing it all again.
-constexpr long kMostOfScreenInQuarters = 3;
+/// mending even nine tenths of it costs less than drawing it all again: on the software rasteriser
+/// such frames cost up to a sixth less mended than whole.
+constexpr long kMostOfScreenInTwentieths = 19;
 /// The boxes that a frame is mended in, at most. Each draws again all that reaches into it.
 constexpr size_t kMostParts = 6;
 /// How far from a changed pixel of the scene its smoothing may change another.
@@ -161,7 +162,7 @@ public:
         PixelRect box;
         for (const PixelRect& part : parts) box = Union(box, part);
         const bool isSmall =
-            (sceneKept || sceneParts) && area * 4 < AreaOf(whole) * kMostOfScreenInQuarters;
+            (sceneKept || sceneParts) && area * 20 < AreaOf(whole) * kMostOfScreenInTwentieths;
         const auto bindWindow = [&] {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(viewport.x, viewport.y, viewport.width, viewport.height);

@@ -143,7 +143,12 @@ TEST_F(Redraw, OverAStillSceneOnlyTheChangedPartOfTheInterfaceIsDrawn) {
     const PixelRect grown = Drawn();
     EXPECT_GT(AreaOf(grown), 64 * 64 / 2);
     EXPECT_LT(AreaOf(grown), 64 * 64 * 3 / 4);
-    // A change under most of the screen is drawn whole.
+    // So is one that reaches more than nine tenths of it.
+    quad->Owner()->SetLocalScale(Vec3(2.8f));
+    const PixelRect most = Drawn();
+    EXPECT_GT(AreaOf(most), 64 * 64 * 9 / 10);
+    EXPECT_LT(AreaOf(most), 64 * 64);
+    // A change under all of the screen is drawn whole.
     quad->Owner()->SetLocalScale(Vec3(4));
     EXPECT_EQ(Drawn(), (PixelRect{0, 0, 64, 64}));
 }
