@@ -3,6 +3,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/image.h"
 #include "engine/render/particles/particles.h"
 #include "engine/render/particles/trail.h"
 #include "engine/render/renderer.h"
@@ -214,6 +216,42 @@ TEST(Hub, TheSparkleTrailFollowsAHeldFingerFromItsSecondFrameOn) {
     EXPECT_TRUE(isUnder(second));
     Release(second);
     EXPECT_FALSE(isShown());
+}
+
+// The pool's sheet stops short of the stones nearest the camera, where the painted picture has no
+// water and the sheet would be wholly clear, so that they are not drawn again in every frame. The
+// whole sheet would show nothing more.
+void ExpectTheSheetReachesAllOfThePaintedWater(int width, int height) {
+    Screen::SetSize(width, height);
+    EnterHub();
+    const auto sheet = Named("Water/Surface");
+    const Vec3 place = sheet->LocalPosition(), scale = sheet->LocalScale();
+    EXPECT_LT(scale.z, 1) << "the sheet is drawn whole";
+    for (int frame = 0; frame < 3; ++frame) {
+        RunSeconds(0.4f);
+        const Image shot = CaptureScreen();
+        sheet->SetLocalPosition(Vec3(0));
+        sheet->SetLocalScale(Vec3(1));
+        const Image whole = CaptureScreen();
+        sheet->SetLocalPosition(place);
+        sheet->SetLocalScale(scale);
+        // Triangles cut otherwise may round a pixel the other way; a sheet cut short of the water
+        // would leave a band of them unlike.
+        int unlike = 0;
+        for (size_t i = 0; i < shot.Pixels().size(); ++i) {
+            const Pixel a = shot.Pixels()[i], b = whole.Pixels()[i];
+            unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+        }
+        EXPECT_LE(unlike, 2);
+    }
+}
+
+TEST(Hub, ThePoolsSheetReachesAllOfThePaintedWaterOnATallScreen) {
+    ExpectTheSheetReachesAllOfThePaintedWater(180, 400);
+}
+
+TEST(Hub, ThePoolsSheetReachesAllOfThePaintedWaterOnAWideScreen) {
+    ExpectTheSheetReachesAllOfThePaintedWater(240, 320);
 }
 
 TEST(Hub, ATallScreenSeesMoreAndHasItsOwnButtonHeights) {
