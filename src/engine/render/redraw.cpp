@@ -303,6 +303,16 @@ std::optional<std::vector<PixelRect>> GatherQuads(const Draw& draw, PixelSize si
     return cells;
 }
 
+/// Adds the boxes that a changed draw is mended in: its pieces when it has them, else its reach.
+template <class Mark>
+void AddMended(std::vector<PixelRect>& boxes, const Mark& mark) {
+    if (!mark.pieces.empty()) {
+        boxes.insert(boxes.end(), mark.pieces.begin(), mark.pieces.end());
+    } else if (!IsEmpty(mark.reach)) {
+        boxes.push_back(mark.reach);
+    }
+}
+
 } // namespace
 
 std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
@@ -343,11 +353,7 @@ std::optional<std::vector<PixelRect>> SceneDamage(std::span<const CameraFrame> b
                     alike[side].push_back(mark.fingerprint);
                 } else {
                     isChanged = true;
-                    if (!mark.pieces.empty()) {
-                        boxes.insert(boxes.end(), mark.pieces.begin(), mark.pieces.end());
-                    } else if (!IsEmpty(mark.reach)) {
-                        boxes.push_back(mark.reach);
-                    }
+                    AddMended(boxes, mark);
                 }
             }
         }
@@ -588,13 +594,6 @@ std::vector<PixelRect> Damage(const OverlayFrame& before, const OverlayFrame& af
                               size_t* firstChanged) {
     const std::span<const OverlayMark> old = before.marks, now = after.marks;
     std::vector<PixelRect> damage;
-    const auto add = [&](const OverlayMark& mark) {
-        if (mark.pieces.empty()) {
-            if (!IsEmpty(mark.reach)) damage.push_back(mark.reach);
-        } else {
-            damage.insert(damage.end(), mark.pieces.begin(), mark.pieces.end());
-        }
-    };
     size_t unused = 0;
     size_t& changed = firstChanged ? *firstChanged : unused;
     changed = now.size();
@@ -613,8 +612,8 @@ std::vector<PixelRect> Damage(const OverlayFrame& before, const OverlayFrame& af
                 const PixelRect moved = Moved(before.draws.Draws()[i], draw, after.size);
                 if (!IsEmpty(moved)) damage.push_back(moved);
             } else {
-                add(old[i]);
-                add(now[i]);
+                AddMended(damage, old[i]);
+                AddMended(damage, now[i]);
             }
         }
         return damage;
@@ -630,7 +629,8 @@ std::vector<PixelRect> Damage(const OverlayFrame& before, const OverlayFrame& af
         ++last;
     }
     for (const auto marks : {old, now}) {
-        for (const OverlayMark& mark : marks.subspan(first, marks.size() - first - last)) add(mark);
+        for (const OverlayMark& mark : marks.subspan(first, marks.size() - first - last))
+            AddMended(damage, mark);
     }
     return damage;
 }
