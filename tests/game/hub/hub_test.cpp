@@ -21,6 +21,7 @@
 #include "game/hub/pool/floating_boat.h"
 #include "game/hub/pool/treasure_chest.h"
 #include "host/host.h"
+#include "support/pictures.h"
 #include "support/pointer.h"
 #include "support/world.h"
 
@@ -237,12 +238,7 @@ void ExpectTheSheetReachesAllOfThePaintedWater(int width, int height) {
         sheet->SetLocalScale(scale);
         // Triangles cut otherwise may round a pixel the other way; a sheet cut short of the water
         // would leave a band of them unlike.
-        int unlike = 0;
-        for (size_t i = 0; i < shot.Pixels().size(); ++i) {
-            const Pixel a = shot.Pixels()[i], b = whole.Pixels()[i];
-            unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
-        }
-        EXPECT_LE(unlike, 2);
+        EXPECT_LE(PixelsUnlike(shot, whole, 6), 2);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/common/tween/krell_tween_base.h"
 #include "product/adverts/banner_ad.h"
 #include "support/fake_java_bridge.h"
+#include "support/pictures.h"
 #include "support/sound.h"
 #include "support/world.h"
 
@@ -181,12 +182,7 @@ TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClear) {
         sheet->hole = hole;
         // Triangles cut otherwise may round a pixel on the rim's sharp edge the other way; a hole
         // cut into the rim would change a band of them.
-        int unlike = 0;
-        for (size_t i = 0; i < shot.Pixels().size(); ++i) {
-            const Pixel a = shot.Pixels()[i], b = whole.Pixels()[i];
-            unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
-        }
-        EXPECT_LE(unlike, 2) << "at the tiling " << cover->Size;
+        EXPECT_LE(PixelsUnlike(shot, whole, 6), 2) << "at the tiling " << cover->Size;
     }
     // The hole lies wholly off the screen at first, and then round Pello's head until it shuts.
     EXPECT_GT(unpainted, 0);
