@@ -23,6 +23,10 @@ constexpr double kReadAheadSeconds = 2;
 constexpr double kLiveReadAheadSeconds = 0.03;
 /// The read-ahead is built up over several frames, so that no one of them decodes much.
 constexpr double kCatchUpSeconds = 0.25;
+/// What is left of a sound that is no longer than this is read whole at once, so that a frame
+/// held up just after it starts, as by a scene that loads on the tap that played it, leaves no
+/// gap in it.
+constexpr double kWholeSeconds = 0.5;
 /// Source frames per output frame, at the most: pitch and doppler together.
 constexpr double kFastestStep = 32;
 /// The sound card asks for this many frames at a time: about 23 ms.
@@ -373,8 +377,11 @@ void SoundStream::Update(const Voice& voice, double seconds) {
     // Read ahead with no lock held: decoding takes its time.
     const int64_t ahead = sentFrames - line->played.load(std::memory_order_acquire);
     const double readAhead = waveform->live ? kLiveReadAheadSeconds : kReadAheadSeconds;
-    const double wanted = std::min((seconds + readAhead) * framesPerSecond + kChunkFrames,
-                                   ahead + (seconds + kCatchUpSeconds) * framesPerSecond);
+    double wanted = std::min((seconds + readAhead) * framesPerSecond + kChunkFrames,
+                             ahead + (seconds + kCatchUpSeconds) * framesPerSecond);
+    const int left = waveform->Frames() - nextFrame;
+    if (!loop && !waveform->live && left <= kWholeSeconds * framesPerSecond)
+        wanted = std::max(wanted, static_cast<double>(ahead + left));
     std::list<std::vector<int16_t>> chunks;
     for (int64_t queued = ahead; queued < wanted;) {
         const int frames = QueueChunk(chunks);

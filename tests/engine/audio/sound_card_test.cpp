@@ -40,12 +40,15 @@ protected:
     const std::string heard = TempFolder() + "/heard.raw";
 };
 
-TEST_F(FileSoundCard, PlaysOnItsOwnClockAndHoldsStillWhileSuspended) {
+TEST_F(FileSoundCard, PlaysOnItsOwnClockThroughAHeldUpFrameAndHoldsStillWhileSuspended) {
     Mixer::SetMode(Mixer::Mode::Device);
     ASSERT_EQ(Mixer::GetMode(), Mixer::Mode::Device);
     const auto source = Spawn<AudioSource>();
-    source->SetClip(Tone(300, 0.3f));
+    source->SetClip(Tone(300, 0.4f));
     source->Play();
+    // The game is held up just after the sound starts, as by a scene that its tap loads.
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }, 5));
 
     source->SetClip(Tone(600, 5));
@@ -67,8 +70,8 @@ TEST_F(FileSoundCard, PlaysOnItsOwnClockAndHoldsStillWhileSuspended) {
     for (std::size_t i = 0; i < stereo.size(); i += 2) {
         if (!left.empty() || stereo[i] != 0) left.push_back(stereo[i] / Mixer::kMasterGain);
     }
-    ASSERT_GE(left.size(), 13230);
-    EXPECT_NEAR(Loudness(std::span(left).first(13230), 300), 1, 0.03f);
+    ASSERT_GE(left.size(), 17640);
+    EXPECT_NEAR(Loudness(std::span(left).first(17640), 300), 1, 0.03f);
 }
 
 TEST_F(FileSoundCard, MicrophoneRecordsWhatTheCardHears) {
