@@ -119,17 +119,6 @@ struct Span {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    void Add(const Span& other) {
-        if (!other.IsEmpty()) Add(other.low), Add(other.high);
-    }
-    /// Placed by `transform`, as the box round its placed corners.
-    Span Placed(const Mat4& transform) const {
-        Span placed;
-        if (IsEmpty()) return placed;
-        for (const Vec3& corner : Engine::CornersOf(Bounds::FromCorners(low, high)))
-            placed.Add(Vec3(transform * Vec4(corner, 1)));
-        return placed;
-    }
 };
 
 /// What of a mesh's vertices each bone moves, and how far its shapes may push them.
@@ -186,19 +175,47 @@ void AddShapes(Span& span, const MeshReach& reach, std::span<const float> weight
     }
 }
 
-/// The box in the world that holds all of the draw's triangles, or of a batch's among `corners`
-/// when they are given; nothing when it cannot be known.
-std::optional<Span> WorldSpanOf(const Draw& draw, std::span<const BatchVertex> corners = {}) {
+/// Points of the world whose hull holds all of a draw's triangles: none when it has none.
+/// Corners are kept as they are placed rather than boxed in the world again, since a box of the
+/// world round a turned box, seen from an angle, reaches far beyond what the box itself covers.
+struct Hull {
+    std::vector<Vec3> points;
+
+    /// The corners of `local`, placed by `transform`.
+    void AddPlaced(const Span& local, const Mat4& transform) {
+        if (local.IsEmpty()) return;
+        for (const Vec3& corner : Engine::CornersOf(Bounds::FromCorners(local.low, local.high)))
+            points.push_back(Vec3(transform * Vec4(corner, 1)));
+    }
+    /// Grows the hull by `distance` along each axis of the world.
+    void Grow(float distance) {
+        std::vector<Vec3> grown;
+        grown.reserve(points.size() * 8);
+        const Span reach{Vec3(-distance), Vec3(distance)};
+        for (const Vec3& point : points) {
+            for (const Vec3& corner : Engine::CornersOf(Bounds::FromCorners(reach.low, reach.high)))
+                grown.push_back(point + corner);
+        }
+        points = std::move(grown);
+    }
+};
+
+/// The hull in the world of all of the draw's triangles, or of a batch's among `corners` when
+/// they are given; nothing when it cannot be known.
+std::optional<Hull> WorldHullOf(const Draw& draw, std::span<const BatchVertex> corners = {}) {
     const Material* material = draw.material.get();
     // Vertex code keeps to the stretch that its shader promises; a mesh that bends is placed by
     // its bones after that, which no box of the mesh's own follows.
     const bool isDisplaced = material && !material->GetShader()->VertexCode().empty();
     const float stretch = isDisplaced ? material->GetShader()->Stretch() : 1;
     if (isDisplaced && (stretch == 0 || !draw.mesh || !draw.skin.empty())) return std::nullopt;
-    Span world;
+    Hull world;
     if (!draw.mesh) {
-        for (const BatchVertex& vertex : corners.empty() ? draw.batch.vertices : corners)
-            world.Add(Vec3(draw.transform * Vec4(vertex.position, 1)));
+        const std::span<const BatchVertex> vertices =
+            corners.empty() ? draw.batch.vertices : corners;
+        world.points.reserve(vertices.size());
+        for (const BatchVertex& vertex : vertices)
+            world.points.emplace_back(draw.transform * Vec4(vertex.position, 1));
     } else if (!draw.mesh->Data().positions.empty()) {
         const MeshData& data = draw.mesh->Data();
         const std::span<const float> weights =
@@ -215,8 +232,10 @@ std::optional<Span> WorldSpanOf(const Draw& draw, std::span<const BatchVertex> c
                 local.low *= stretch;
                 local.high *= stretch;
             }
-            world = local.Placed(draw.transform);
+            world.AddPlaced(local, draw.transform);
         } else {
+            // Each vertex lies between where its bones would each put it, so within the hull of
+            // its bones' boxes, each placed by its own bone.
             const MeshReach& reach = MeshReachOf(*draw.mesh);
             if (reach.isUnbounded) return std::nullopt;
             for (size_t bone = 0; bone < reach.bones.size(); ++bone) {
@@ -225,36 +244,32 @@ std::optional<Span> WorldSpanOf(const Draw& draw, std::span<const BatchVertex> c
                 AddShapes(local, reach, weights);
                 // A bone beyond the skeleton's counts as none, which puts its share at the origin.
                 if (bone < draw.skin.size()) {
-                    world.Add(local.Placed(draw.skin[bone]));
+                    world.AddPlaced(local, draw.skin[bone]);
                 } else {
-                    world.Add(Vec3(0));
+                    world.points.emplace_back(0);
                 }
             }
             Span unweighted = reach.unweighted;
             AddShapes(unweighted, reach, weights);
-            world.Add(unweighted.Placed(draw.transform));
+            world.AddPlaced(unweighted, draw.transform);
         }
     }
     const float outline = material ? material->GetFloat("_Outline2") : 0;
-    if (outline > 0 && !world.IsEmpty()) {
-        world.low -= Vec3(outline);
-        world.high += Vec3(outline);
+    if (outline > 0) world.Grow(outline);
+    for (const Vec3& point : world.points) {
+        if (!std::isfinite(point.x + point.y + point.z)) return std::nullopt;
     }
-    if (!world.IsEmpty() && !std::isfinite(world.low.x + world.low.y + world.low.z + world.high.x +
-                                           world.high.y + world.high.z))
-        return std::nullopt;
     return world;
 }
 
-/// The screen pixels of a box of the world, with a margin.
-PixelRect ScreenBoxOf(const Span* world, const Mat4& viewProjection, PixelSize size) {
+/// The screen pixels of a hull of the world, with a margin.
+PixelRect ScreenBoxOf(const Hull* world, const Mat4& viewProjection, PixelSize size) {
     const PixelRect whole{0, 0, size.width, size.height};
     if (!world) return whole;
-    if (world->IsEmpty()) return {};
     Box box;
-    for (const Vec3& corner : CornersOf(Bounds::FromCorners(world->low, world->high))) {
-        const Vec4 clip = viewProjection * Vec4(corner, 1);
-        // A corner behind the eye may be seen anywhere.
+    for (const Vec3& point : world->points) {
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        // A point behind the eye may be seen anywhere.
         constexpr float kLeastDepth = 1e-6f;
         if (!(clip.w > kLeastDepth)) return whole;
         const Vec2 device = Vec2(clip) / clip.w;
@@ -266,7 +281,7 @@ PixelRect ScreenBoxOf(const Span* world, const Mat4& viewProjection, PixelSize s
 } // namespace
 
 PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size) {
-    const auto world = WorldSpanOf(draw);
+    const auto world = WorldHullOf(draw);
     return ScreenBoxOf(world ? &*world : nullptr, viewProjection, size);
 }
 
@@ -317,10 +332,11 @@ void AddMended(std::vector<PixelRect>& boxes, const Mark& mark) {
 
 std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
                                 size_t most) {
-    Span whole;
+    Hull whole;
     auto cells = GatherQuads(draw, size, [&](std::span<const BatchVertex> quad) {
-        const auto world = WorldSpanOf(draw, quad);
-        if (world) whole.Add(*world);
+        const auto world = WorldHullOf(draw, quad);
+        if (world)
+            whole.points.insert(whole.points.end(), world->points.begin(), world->points.end());
         return world ? std::optional(ScreenBoxOf(&*world, viewProjection, size)) : std::nullopt;
     });
     if (!cells) return {};

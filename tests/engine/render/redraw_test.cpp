@@ -293,6 +293,43 @@ TEST(MendedParts, QuadsLyingApartAreMendedInBoxesOfTheirOwn) {
     EXPECT_TRUE(PiecesOf(one, viewProjection, size, 6).empty());
 }
 
+TEST(MendedParts, AThingTurnedAslantIsMendedInTheBoxOfItsOwnCornersAsSeen) {
+    // Looked down on from a corner of the room, as the pool's camera looks at its characters, a
+    // box of the world round a turned square would be seen far wider than the square.
+    const PixelSize size{200, 200};
+    const Mat4 viewProjection = glm::perspective(glm::radians(50.0f), 1.0f, 0.1f, 50.0f) *
+                                glm::lookAt(Vec3(2.5f, 2, 3), Vec3(0), Vec3(0, 1, 0));
+    const Mat4 turned = glm::rotate(glm::rotate(Mat4(1), 0.6f, Vec3(0, 1, 0)), 0.5f, Vec3(1, 0, 0));
+    const auto rigid = std::make_shared<Mesh>(Mesh::Quad()->Data());
+    MeshData bent = Mesh::Quad()->Data();
+    // Half of each corner goes with a bone that stays; the halves meet on the turned square.
+    bent.skin.assign(bent.positions.size(), {.bones = {0, 1, 0, 0}, .weights = {0.5f, 0.5f, 0, 0}});
+    const auto skinned = std::make_shared<Mesh>(bent);
+    const std::pair<const char*, Draw> draws[] = {
+        {"rigid", Draw{.mesh = rigid, .transform = turned}},
+        {"on one bone", Draw{.mesh = skinned, .skin = {turned, turned}}},
+        {"between two", Draw{.mesh = skinned, .skin = {turned, Mat4(1)}}},
+    };
+    for (const auto& [name, draw] : draws) {
+        // The screen's pixels round where each bone would put each corner, with the margin.
+        Vec2 low(size.width), high(0);
+        for (const Mat4& placed : draw.skin.empty() ? std::vector{draw.transform} : draw.skin) {
+            for (const Vec3& position : draw.mesh->Data().positions) {
+                const Vec4 clip = viewProjection * placed * Vec4(position, 1);
+                const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(200);
+                low = glm::min(low, pixel);
+                high = glm::max(high, pixel);
+            }
+        }
+        const glm::ivec2 first = glm::ivec2(glm::floor(low)) - 2,
+                         last = glm::ivec2(glm::ceil(high)) + 2;
+        const PixelRect corners{first.x, first.y, last.x - first.x, last.y - first.y};
+        const PixelRect reach = ReachOf(draw, viewProjection, size);
+        EXPECT_EQ(Union(reach, corners), reach) << name;
+        EXPECT_LE(AreaOf(reach), AreaOf(corners) * 11 / 10) << name;
+    }
+}
+
 /// Changes one thing after another, and checks that each is mended in a small part of the window,
 /// which then shows what a whole frame would.
 void MendEachChange(Window& window, const std::function<Image()>& shown) {
