@@ -189,12 +189,12 @@ struct Hull {
     }
     /// Grows the hull by `distance` along each axis of the world.
     void Grow(float distance) {
+        const auto offsets =
+            Engine::CornersOf(Bounds::FromCorners(Vec3(-distance), Vec3(distance)));
         std::vector<Vec3> grown;
-        grown.reserve(points.size() * 8);
-        const Span reach{Vec3(-distance), Vec3(distance)};
+        grown.reserve(points.size() * offsets.size());
         for (const Vec3& point : points) {
-            for (const Vec3& corner : Engine::CornersOf(Bounds::FromCorners(reach.low, reach.high)))
-                grown.push_back(point + corner);
+            for (const Vec3& offset : offsets) grown.push_back(point + offset);
         }
         points = std::move(grown);
     }
@@ -332,16 +332,14 @@ void AddMended(std::vector<PixelRect>& boxes, const Mark& mark) {
 
 std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
                                 size_t most) {
-    Hull whole;
     auto cells = GatherQuads(draw, size, [&](std::span<const BatchVertex> quad) {
         const auto world = WorldHullOf(draw, quad);
-        if (world)
-            whole.points.insert(whole.points.end(), world->points.begin(), world->points.end());
         return world ? std::optional(ScreenBoxOf(&*world, viewProjection, size)) : std::nullopt;
     });
     if (!cells) return {};
     std::vector<PixelRect> pieces = Merge(std::move(*cells), most);
-    if (AreaOf(pieces) >= AreaOf(ScreenBoxOf(&whole, viewProjection, size))) return {};
+    // The quads' corners are all of the batch's vertices, so its reach is their box.
+    if (AreaOf(pieces) >= AreaOf(ReachOf(draw, viewProjection, size))) return {};
     return pieces;
 }
 
