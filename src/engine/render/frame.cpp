@@ -427,8 +427,9 @@ private:
         for (const Draw& draw : draws) plan.reaches.push_back(ReachOf(draw, viewProjection, size));
         const std::vector<size_t> order = painter.PaintingOrder(plan.list, plan.viewpoint);
         for (const size_t draw : order) {
-            plan.frame.marks.push_back({prints[draw], plan.reaches[draw],
-                                        PiecesOf(draws[draw], viewProjection, size, kMostPieces)});
+            plan.frame.marks.push_back(
+                {prints[draw], plan.reaches[draw],
+                 PiecesOf(draws[draw], plan.reaches[draw], viewProjection, size, kMostPieces)});
         }
         plan.flats = painter.LeadingFlats(plan.list, plan.viewpoint);
         plan.isFlat.resize(draws.size());

@@ -330,8 +330,8 @@ void AddMended(std::vector<PixelRect>& boxes, const Mark& mark) {
 
 } // namespace
 
-std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
-                                size_t most) {
+std::vector<PixelRect> PiecesOf(const Draw& draw, const PixelRect& reach,
+                                const Mat4& viewProjection, PixelSize size, size_t most) {
     auto cells = GatherQuads(draw, size, [&](std::span<const BatchVertex> quad) {
         const auto world = WorldHullOf(draw, quad);
         return world ? std::optional(ScreenBoxOf(&*world, viewProjection, size)) : std::nullopt;
@@ -339,7 +339,7 @@ std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, Pi
     if (!cells) return {};
     std::vector<PixelRect> pieces = Merge(std::move(*cells), most);
     // The quads' corners are all of the batch's vertices, so its reach is their box.
-    if (AreaOf(pieces) >= AreaOf(ReachOf(draw, viewProjection, size))) return {};
+    if (AreaOf(pieces) >= AreaOf(reach)) return {};
     return pieces;
 }
 

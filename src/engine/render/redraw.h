@@ -103,9 +103,10 @@ PixelRect ReachOf(const Draw& draw, const Mat4& viewProjection, PixelSize size);
 
 /// For a batch of quads, each made of two triangles of its own four corners, as particles are: at
 /// most `most` boxes that hold them all, seen as `ReachOf` sees the whole batch. Empty for any
-/// other draw, and when the boxes would cover as much as that one box.
-std::vector<PixelRect> PiecesOf(const Draw& draw, const Mat4& viewProjection, PixelSize size,
-                                size_t most);
+/// other draw, and when the boxes would cover as much as the batch's `reach`, which is what
+/// `ReachOf` gives for it.
+std::vector<PixelRect> PiecesOf(const Draw& draw, const PixelRect& reach,
+                                const Mat4& viewProjection, PixelSize size, size_t most);
 
 /// The boxes where cameras that painted as `before` and as `after` may have painted differently,
 /// or nothing when they may differ anywhere. It holds no box when the two are alike.

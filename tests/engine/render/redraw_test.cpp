@@ -262,9 +262,10 @@ TEST(MendedParts, QuadsLyingApartAreMendedInBoxesOfTheirOwn) {
     quad(sparks.batch, {-0.8f, -0.8f}, 0.1f);
     quad(sparks.batch, {0.8f, 0.7f}, 0.1f);
     quad(sparks.batch, {0.75f, 0.8f}, 0.1f);
-    const std::vector<PixelRect> pieces = PiecesOf(sparks, viewProjection, size, 6);
+    const PixelRect reach = ReachOf(sparks, viewProjection, size);
+    const std::vector<PixelRect> pieces = PiecesOf(sparks, reach, viewProjection, size, 6);
     ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_LT(AreaOf(pieces), AreaOf(ReachOf(sparks, viewProjection, size)) / 10);
+    EXPECT_LT(AreaOf(pieces), AreaOf(reach) / 10);
     // Each quad's pixels, with their margin, lie within a piece.
     for (const Vec2& centre : {Vec2(-0.8f, -0.8f), Vec2(0.8f, 0.7f), Vec2(0.75f, 0.8f)}) {
         const glm::ivec2 low((centre - 0.05f + 1.0f) * 32.0f),
@@ -278,8 +279,8 @@ TEST(MendedParts, QuadsLyingApartAreMendedInBoxesOfTheirOwn) {
             << centre.x << ", " << centre.y;
     }
     // A change of it is mended in its pieces.
-    const CameraFrame before{.marks = {{1, ReachOf(sparks, viewProjection, size), pieces}}};
-    const CameraFrame after{.marks = {{2, ReachOf(sparks, viewProjection, size), pieces}}};
+    const CameraFrame before{.marks = {{1, reach, pieces}}};
+    const CameraFrame after{.marks = {{2, reach, pieces}}};
     const auto damage = SceneDamage(std::span(&before, 1), std::span(&after, 1));
     ASSERT_TRUE(damage);
     EXPECT_EQ(damage->size(), 4u);
@@ -287,10 +288,11 @@ TEST(MendedParts, QuadsLyingApartAreMendedInBoxesOfTheirOwn) {
     // Quads that share corners, as a trail's do, have no pieces; nor has one quad alone.
     Draw trail = sparks;
     trail.batch.indices[6] = 0;
-    EXPECT_TRUE(PiecesOf(trail, viewProjection, size, 6).empty());
+    EXPECT_TRUE(
+        PiecesOf(trail, ReachOf(trail, viewProjection, size), viewProjection, size, 6).empty());
     Draw one{.material = sparks.material};
     quad(one.batch, {0, 0}, 0.5f);
-    EXPECT_TRUE(PiecesOf(one, viewProjection, size, 6).empty());
+    EXPECT_TRUE(PiecesOf(one, ReachOf(one, viewProjection, size), viewProjection, size, 6).empty());
 }
 
 TEST(MendedParts, AThingTurnedAslantIsMendedInTheBoxOfItsOwnCornersAsSeen) {
