@@ -5,8 +5,10 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 namespace Engine {
@@ -413,6 +415,162 @@ void AddApart(std::vector<PixelRect>& apart, const PixelRect& box) {
     apart.insert(apart.end(), rest.begin(), rest.end());
 }
 
+/// The boxes on a grid whose lines are their own edges: a cell is covered or not at all.
+class BoxGrid {
+public:
+    explicit BoxGrid(std::span<const PixelRect> boxes) {
+        for (const PixelRect& box : boxes) {
+            xs.insert(xs.end(), {box.x, box.x + box.width});
+            ys.insert(ys.end(), {box.y, box.y + box.height});
+        }
+        for (auto* lines : {&xs, &ys}) {
+            std::ranges::sort(*lines);
+            lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+        }
+        columns = xs.size() - 1;
+        // Each box adds one at its first cell and takes it away beyond its last; summing along
+        // both axes then counts the boxes over every cell.
+        const size_t stride = columns + 1;
+        std::vector<int> count(stride * ys.size());
+        const auto at = [](const std::vector<int>& lines, int line) {
+            return static_cast<size_t>(std::ranges::lower_bound(lines, line) - lines.begin());
+        };
+        for (const PixelRect& box : boxes) {
+            const size_t left = at(xs, box.x), right = at(xs, box.x + box.width);
+            const size_t bottom = at(ys, box.y), top = at(ys, box.y + box.height);
+            ++count[bottom * stride + left];
+            --count[bottom * stride + right];
+            --count[top * stride + left];
+            ++count[top * stride + right];
+        }
+        covered.resize(columns * (ys.size() - 1));
+        for (size_t row = 0; row + 1 < ys.size(); ++row) {
+            for (size_t column = 0; column < columns; ++column) {
+                int& here = count[row * stride + column];
+                if (column > 0) here += count[row * stride + column - 1];
+                if (row > 0) here += count[(row - 1) * stride + column];
+                if (row > 0 && column > 0) here -= count[(row - 1) * stride + column - 1];
+                covered[row * columns + column] = here > 0;
+            }
+        }
+    }
+
+    /// A range of cells, from the first to one past the last along each axis.
+    struct Cells {
+        size_t left = 0, right = 0, bottom = 0, top = 0;
+        bool IsEmpty() const { return left >= right || bottom >= top; }
+    };
+
+    Cells All() const { return Tight({0, columns, 0, ys.size() - 1}); }
+
+    /// The least range within `cells` that holds all of its covered cells.
+    Cells Tight(const Cells& cells) const {
+        Cells tight{cells.right, cells.left, cells.top, cells.bottom};
+        for (size_t row = cells.bottom; row < cells.top; ++row) {
+            for (size_t column = cells.left; column < cells.right; ++column) {
+                if (!IsCovered(column, row)) continue;
+                tight.left = std::min(tight.left, column);
+                tight.right = std::max(tight.right, column + 1);
+                tight.bottom = std::min(tight.bottom, row);
+                tight.top = std::max(tight.top, row + 1);
+            }
+        }
+        return tight.IsEmpty() ? Cells{} : tight;
+    }
+
+    PixelRect Pixels(const Cells& cells) const {
+        if (cells.IsEmpty()) return {};
+        return {xs[cells.left], ys[cells.bottom], xs[cells.right] - xs[cells.left],
+                ys[cells.top] - ys[cells.bottom]};
+    }
+
+    long Area(const Cells& cells) const { return AreaOf(Pixels(cells)); }
+
+    /// The best place to cut `cells` in two, across either axis, and the area that it saves.
+    struct Cut {
+        Cells first, second;
+        long saved = 0;
+    };
+    Cut BestCut(const Cells& cells) const {
+        Cut best;
+        for (const bool across : {false, true}) {
+            // For each line of cells along the cut's axis, the span of its covered cells across.
+            const size_t low = across ? cells.bottom : cells.left;
+            const size_t count = (across ? cells.top : cells.right) - low;
+            std::vector<Span> lines(count);
+            for (size_t row = cells.bottom; row < cells.top; ++row) {
+                for (size_t column = cells.left; column < cells.right; ++column) {
+                    if (!IsCovered(column, row)) continue;
+                    lines[(across ? row : column) - low].Add(across ? column : row);
+                }
+            }
+            // What lies before each line, and what from it on.
+            std::vector<Span> before(count + 1), after(count + 1);
+            for (size_t i = 0; i < count; ++i) {
+                before[i + 1] = before[i];
+                before[i + 1].Add(lines[i]);
+                after[count - 1 - i] = after[count - i];
+                after[count - 1 - i].Add(lines[count - 1 - i]);
+            }
+            const auto part = [&](size_t from, size_t to, const Span& span) {
+                if (span.IsEmpty()) return Cells{};
+                // The first and last lines that hold anything.
+                while (lines[from - low].IsEmpty()) ++from;
+                while (lines[to - 1 - low].IsEmpty()) --to;
+                if (across) return Cells{span.low, span.high, from, to};
+                return Cells{from, to, span.low, span.high};
+            };
+            for (size_t line = 1; line < count; ++line) {
+                const Cells first = part(low, low + line, before[line]);
+                const Cells second = part(low + line, low + count, after[line]);
+                const long saved = Area(cells) - Area(first) - Area(second);
+                if (saved > best.saved) best = {first, second, saved};
+            }
+        }
+        return best;
+    }
+
+private:
+    /// The cells from `low` to one before `high` along one axis; empty while `low` is not less.
+    struct Span {
+        size_t low = std::numeric_limits<size_t>::max(), high = 0;
+        bool IsEmpty() const { return low >= high; }
+        void Add(size_t cell) { low = std::min(low, cell), high = std::max(high, cell + 1); }
+        void Add(const Span& other) {
+            low = std::min(low, other.low), high = std::max(high, other.high);
+        }
+    };
+
+    bool IsCovered(size_t column, size_t row) const { return covered[row * columns + column]; }
+
+    std::vector<int> xs, ys;
+    size_t columns = 0;
+    std::vector<unsigned char> covered;
+};
+
+/// At most `most` boxes apart that hold all of `boxes`: the box round them all, cut in two again
+/// and again wherever a cut leaves least beside them. However many boxes there are, the cuts
+/// follow the shape that they make together, such as a band with a few things jutting out of it.
+std::vector<PixelRect> CutApart(std::span<const PixelRect> boxes, size_t most) {
+    if (boxes.empty()) return {};
+    const BoxGrid grid(boxes);
+    std::vector<BoxGrid::Cells> parts{grid.All()};
+    std::vector<BoxGrid::Cut> cuts{grid.BestCut(parts.front())};
+    while (parts.size() < most) {
+        const auto best = std::ranges::max_element(cuts, {}, &BoxGrid::Cut::saved);
+        if (best->saved <= 0) break;
+        const size_t i = static_cast<size_t>(best - cuts.begin());
+        const BoxGrid::Cut cut = *best;
+        parts[i] = cut.first;
+        cuts[i] = grid.BestCut(cut.first);
+        parts.push_back(cut.second);
+        cuts.push_back(grid.BestCut(cut.second));
+    }
+    std::vector<PixelRect> pixels;
+    for (const BoxGrid::Cells& part : parts) pixels.push_back(grid.Pixels(part));
+    return pixels;
+}
+
 } // namespace
 
 std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most) {
@@ -443,17 +601,21 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most) {
 std::vector<PixelRect> Cover(std::vector<PixelRect> boxes, size_t most) {
     std::erase_if(boxes, [](const PixelRect& box) { return IsEmpty(box); });
     most = std::max<size_t>(most, 1);
-    std::vector<PixelRect> merged = Merge(boxes, most);
+    // Boxes merged where they overlap, or the box round them all cut in two where that saves
+    // most, again and again: whichever leaves less besides.
+    std::vector<PixelRect> fallback = Merge(boxes, most);
+    if (std::vector<PixelRect> cut = CutApart(boxes, most); AreaOf(cut) < AreaOf(fallback))
+        fallback = std::move(cut);
     // Largest first, so that the boxes that overlap it are the ones cut.
     std::ranges::stable_sort(boxes, std::greater{},
                              [](const PixelRect& box) { return AreaOf(box); });
     std::vector<PixelRect> apart;
     for (const PixelRect& box : boxes) AddApart(apart, box);
     // While there are too many, the two whose box adds least become it, and what else it covers
-    // is cut away. Cutting may leave more, so after a few rounds they are merged whole instead.
+    // is cut away. Cutting may leave more, so after a few rounds the fallback is taken instead.
     constexpr int kMostRounds = 32;
     for (int round = 0; apart.size() > most; ++round) {
-        if (round == kMostRounds) return merged;
+        if (round == kMostRounds) return fallback;
         size_t first = 0, second = 1;
         long leastAdded = std::numeric_limits<long>::max();
         for (size_t i = 0; i < apart.size(); ++i) {
@@ -471,7 +633,7 @@ std::vector<PixelRect> Cover(std::vector<PixelRect> boxes, size_t most) {
         apart = std::move(rest);
     }
     // Cutting in one place may leave boxes that join worse elsewhere.
-    return AreaOf(apart) <= AreaOf(merged) ? apart : merged;
+    return AreaOf(apart) <= AreaOf(fallback) ? apart : fallback;
 }
 
 PixelRect Grown(const PixelRect& box, int margin, PixelSize size) {

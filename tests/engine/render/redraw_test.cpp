@@ -201,6 +201,28 @@ TEST(MendedParts, CoverHoldsEveryPixelOfTheBoxesInFewBoxesApartAndLittleElse) {
     }
     // A box jutting out of a larger one costs only what juts out.
     EXPECT_EQ(AreaOf(Cover({{0, 0, 40, 40}, {30, 30, 20, 20}}, 6)), 40 * 40 + 20 * 20 - 10 * 10);
+
+    // What a frame of the lab mends: each thing that moves where it was and where it is, Pello
+    // among them, with the bottles in his paws and the sparkles round him, and a pulsing button.
+    // Pairs of boxes a few pixels apart leave slivers round one another, too many to join one by
+    // one; the cover still keeps close to them, rather than becoming the box round them all.
+    const std::vector<PixelRect> frame{
+        {183, 732, 124, 122}, {322, 717, 117, 133}, {288, 681, 47, 42},   {209, 622, 203, 202},
+        {283, 658, 72, 43},   {74, 569, 521, 486},  {121, 373, 478, 384}, {139, 353, 442, 121},
+        {598, 474, 122, 171}, {683, 676, 37, 54},   {88, 703, 72, 119},   {540, 894, 27, 27},
+        {114, 1039, 76, 126}, {566, 1164, 28, 27},  {182, 732, 124, 122}, {322, 717, 117, 133},
+        {288, 680, 47, 42},   {212, 630, 197, 193}, {283, 661, 72, 43},   {76, 575, 517, 479},
+        {120, 373, 479, 384}, {139, 353, 442, 121}, {598, 476, 122, 171}, {683, 678, 37, 54},
+        {87, 704, 73, 119},   {540, 894, 28, 28},   {114, 1039, 76, 126}, {567, 1164, 27, 27},
+        {15, 1134, 127, 127}};
+    std::vector<bool> inFrame(720 * 1280);
+    for (const PixelRect& box : frame)
+        for (int y = box.y; y < box.y + box.height; ++y)
+            for (int x = box.x; x < box.x + box.width; ++x) inFrame[y * 720 + x] = true;
+    const long frameArea = std::ranges::count(inFrame, true);
+    const long frameCover = AreaOf(Cover(frame, 6));
+    EXPECT_LT(frameCover, frameArea * 6 / 5);
+    EXPECT_LT(frameCover, AreaOf(Merge(frame, 6)) * 4 / 5);
 }
 
 TEST(MendedParts, AnOverlayRoundAHoleIsMendedRoundItAndOneOffTheScreenNowhere) {
