@@ -116,8 +116,9 @@ std::optional<std::vector<PixelRect>> SceneDamage(std::span<const CameraFrame> b
 /// At most `most` boxes that cover all of `boxes`, none of them overlapping another.
 std::vector<PixelRect> Merge(std::vector<PixelRect> boxes, size_t most);
 
-/// The same, but where boxes overlap, one is cut round the other rather than both made one box,
-/// so that the boxes cover less besides, and never more than `Merge`'s do.
+/// The same, but covering less besides, and never more than `Merge`'s do: where boxes overlap,
+/// one is cut round the other rather than both made one box, or the box round them all is cut in
+/// two where that saves most, again and again.
 std::vector<PixelRect> Cover(std::vector<PixelRect> boxes, size_t most);
 
 /// The box grown by `margin` on every side, within a screen of `size`.
