@@ -461,22 +461,8 @@ public:
         bool IsEmpty() const { return left >= right || bottom >= top; }
     };
 
-    Cells All() const { return Tight({0, columns, 0, ys.size() - 1}); }
-
-    /// The least range within `cells` that holds all of its covered cells.
-    Cells Tight(const Cells& cells) const {
-        Cells tight{cells.right, cells.left, cells.top, cells.bottom};
-        for (size_t row = cells.bottom; row < cells.top; ++row) {
-            for (size_t column = cells.left; column < cells.right; ++column) {
-                if (!IsCovered(column, row)) continue;
-                tight.left = std::min(tight.left, column);
-                tight.right = std::max(tight.right, column + 1);
-                tight.bottom = std::min(tight.bottom, row);
-                tight.top = std::max(tight.top, row + 1);
-            }
-        }
-        return tight.IsEmpty() ? Cells{} : tight;
-    }
+    /// Every cell. The outermost lines are the edges of boxes, so it is as tight as can be.
+    Cells All() const { return {0, columns, 0, ys.size() - 1}; }
 
     PixelRect Pixels(const Cells& cells) const {
         if (cells.IsEmpty()) return {};

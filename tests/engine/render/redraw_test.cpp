@@ -164,11 +164,13 @@ TEST_F(Redraw, WhatAFrameDrewIsLetGoOfWithTheThingsThatShowedIt) {
 
 TEST(MendedParts, CoverHoldsEveryPixelOfTheBoxesInFewBoxesApartAndLittleElse) {
     constexpr int kSide = 64;
-    const auto pixels = [](std::span<const PixelRect> boxes) {
-        std::vector<int> count(kSide * kSide);
+    // How many of the boxes lie over each pixel of a screen.
+    const auto pixels = [](std::span<const PixelRect> boxes, int width = kSide,
+                           int height = kSide) {
+        std::vector<int> count(static_cast<size_t>(width) * height);
         for (const PixelRect& box : boxes)
             for (int y = box.y; y < box.y + box.height; ++y)
-                for (int x = box.x; x < box.x + box.width; ++x) ++count[y * kSide + x];
+                for (int x = box.x; x < box.x + box.width; ++x) ++count[y * width + x];
         return count;
     };
     uint32_t seed = 7;
@@ -215,11 +217,8 @@ TEST(MendedParts, CoverHoldsEveryPixelOfTheBoxesInFewBoxesApartAndLittleElse) {
         {120, 373, 479, 384}, {139, 353, 442, 121}, {598, 476, 122, 171}, {683, 678, 37, 54},
         {87, 704, 73, 119},   {540, 894, 28, 28},   {114, 1039, 76, 126}, {567, 1164, 27, 27},
         {15, 1134, 127, 127}};
-    std::vector<bool> inFrame(720 * 1280);
-    for (const PixelRect& box : frame)
-        for (int y = box.y; y < box.y + box.height; ++y)
-            for (int x = box.x; x < box.x + box.width; ++x) inFrame[y * 720 + x] = true;
-    const long frameArea = std::ranges::count(inFrame, true);
+    const long frameArea =
+        std::ranges::count_if(pixels(frame, 720, 1280), [](int count) { return count > 0; });
     const long frameCover = AreaOf(Cover(frame, 6));
     EXPECT_LT(frameCover, frameArea * 6 / 5);
     EXPECT_LT(frameCover, AreaOf(Merge(frame, 6)) * 4 / 5);
