@@ -65,7 +65,10 @@ def eye(side):
 # pictures, and elsewhere two or more: at half size, the level below the full one made as the GPU
 # makes it, he looks the same. Pictures rendered ahead of time come closer and keep the full size.
 PICTURE_SIDE = 1024
-MODELS = {"character/pello.glb": 2, "character/pello_for_pictures.glb": 1}
+# Each model, with how much its pictures shrink and whether the game may work out his fur's light
+# at its vertices: in the game its triangles are a few pixels across, and its sheen is broad.
+MODELS = {"character/pello.glb": (2, True), "character/pello_for_pictures.glb": (1, False)}
+FUR = {"body", "head"}
 
 
 def bake(job):
@@ -84,13 +87,14 @@ def bake(job):
     for name, surface in zip(("upper_teeth", "lower_teeth"), head.teeth()):
         add(name, surface, gloss=0.6)
 
-    for path, shrink in MODELS.items():
+    for path, (shrink, in_game) in MODELS.items():
         writer = gltf.Writer()
         rig.write_skeleton(writer, {key: v[0] for key, v in Clip("stand", 1).tracks().items()})
         for name, surface, shapes, picture, finish in parts:
             if picture and picture.width >= PICTURE_SIDE:
                 picture = picture.reduce(shrink)
             texture = picture and gltf.encode(picture, optimize=True)
-            rig.write_skinned(writer, name, [(surface, Material(name, texture=texture, **finish))],
-                              shapes)
+            lit_at_vertices = in_game and name in FUR
+            material = Material(name, texture=texture, lit_at_vertices=lit_at_vertices, **finish)
+            rig.write_skinned(writer, name, [(surface, material)], shapes)
         job.out(path).write_bytes(writer.bytes())

@@ -30,6 +30,8 @@ class Material:
     two_sided: bool = False
     texture: bytes = None  # A PNG or JPEG file.
     cutout: bool = False  # Whether the texture's own alpha shows.
+    # Whether the game may work out its light at its vertices: for a dense mesh with a broad sheen.
+    lit_at_vertices: bool = False
 
 
 def encode(image, kind="PNG", **options):
@@ -97,6 +99,8 @@ class Writer:
             surface["baseColorTexture"] = {"index": texture}
         if material.alpha < 1 or material.cutout:
             item["alphaMode"] = "BLEND"
+        if material.lit_at_vertices:
+            item["extras"] = {"light": "vertices"}
         if material.unlit:
             item["extensions"] = {"KHR_materials_unlit": {}}
             self._json["extensionsUsed"] = ["KHR_materials_unlit"]

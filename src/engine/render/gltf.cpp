@@ -245,6 +245,13 @@ private:
         return triangles;
     }
 
+    static bool IsWord(const tinygltf::Value& extras, const std::string& key,
+                       std::string_view word) {
+        if (!extras.Has(key)) return false;
+        const tinygltf::Value& value = extras.Get(key);
+        return value.IsString() && value.Get<std::string>() == word;
+    }
+
     static std::string ShapeName(const tinygltf::Mesh& mesh, size_t index) {
         if (mesh.extras.Has("targetNames")) {
             const auto& names = mesh.extras.Get("targetNames");
@@ -297,7 +304,8 @@ private:
                 .texture = OptionalIndex(model.textures, surface.baseColorTexture.index, "texture"),
                 .unlit = source.extensions.contains("KHR_materials_unlit"),
                 .blended = source.alphaMode != "OPAQUE",
-                .doubleSided = source.doubleSided};
+                .doubleSided = source.doubleSided,
+                .litAtVertices = IsWord(source.extras, "light", "vertices")};
     }
 
     static void ReadPose(const tinygltf::Node& source, Node& node) {

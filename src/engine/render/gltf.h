@@ -38,6 +38,8 @@ struct Material {
     bool unlit = false;
     bool blended = false;
     bool doubleSided = false;
+    /// Its extras say `"light": "vertices"`.
+    bool litAtVertices = false;
 };
 
 struct Texture {

@@ -16,6 +16,7 @@ std::shared_ptr<Material> MakeMaterial(const Gltf::Material& source,
     if (source.texture != Gltf::kNone) material->SetMainTexture(textures[source.texture]);
     if (source.blended) material->state.SetBlend(Blend::Alpha);
     if (source.doubleSided) material->state.cull = Cull::None;
+    if (source.litAtVertices) material->state.light = Light::Vertices;
     return material;
 }
 

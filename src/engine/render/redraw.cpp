@@ -23,6 +23,7 @@ void AddState(Fingerprint& print, const RenderState& state) {
     print.Add(state.depthTest);
     print.Add(state.depthWrite);
     print.Add(state.order);
+    print.Add(state.light);
 }
 
 /// The points that a draw's triangles span, unless its shader, bones or shapes move them.

@@ -167,6 +167,56 @@ TEST_F(Drawing, VinylIsLitByTheScenesLights) {
     EXPECT_LT(Seen(0, 0).r, usual.r - 25);
 }
 
+TEST_F(Drawing, ADenseMeshLitAtItsVerticesLooksAsItDoesLitAtItsPixels) {
+    // A rough ball of 48 x 24 quads, three or four pixels each across its middle.
+    constexpr int kAround = 48, kUp = 24;
+    MeshData ball;
+    for (int j = 0; j <= kUp; ++j) {
+        for (int i = 0; i <= kAround; ++i) {
+            const float up = glm::pi<float>() * j / kUp,
+                        around = glm::two_pi<float>() * i / kAround;
+            const Vec3 normal(std::sin(up) * std::cos(around), std::cos(up),
+                              std::sin(up) * std::sin(around));
+            ball.positions.push_back(normal * 1.7f);
+            ball.normals.push_back(normal);
+        }
+    }
+    auto& triangles = ball.subMeshes.emplace_back();
+    for (uint32_t j = 0; j < kUp; ++j) {
+        for (uint32_t i = 0; i < kAround; ++i) {
+            const uint32_t a = j * (kAround + 1) + i, b = a + 1, c = a + kAround + 1, d = c + 1;
+            triangles.insert(triangles.end(), {a, b, c, b, d, c});
+        }
+    }
+    const auto renderer = Quad(R"({"_Color": "#c08040", "_Roughness": 0.65})");
+    renderer->mesh = std::make_shared<Mesh>(std::move(ball));
+    Spawn<Lighting>()->keyDirection = {-0.6f, 0.5f, -0.6f};
+    const auto difference = [](const Image& one, const Image& other) {
+        double squares = 0;
+        int differing = 0;
+        for (size_t i = 0; i < one.Pixels().size(); ++i) {
+            const Pixel p = one.Pixels()[i], q = other.Pixels()[i];
+            const int r = p.r - q.r, g = p.g - q.g, b = p.b - q.b;
+            squares += r * r + g * g + b * b;
+            differing += r != 0 || g != 0 || b != 0;
+        }
+        const double psnr = 10 * std::log10(255.0 * 255.0 * 3 * one.Pixels().size() / squares);
+        return std::pair{differing, psnr};
+    };
+    RenderState& state = renderer->SharedMaterial()->state;
+    const Image atPixels = CaptureScreen();
+    state.light = Light::Vertices;
+    const auto [differing, psnr] = difference(atPixels, CaptureScreen());
+    EXPECT_GT(differing, 0);
+    EXPECT_GT(psnr, 40);
+
+    // Vertices know nothing of which way a face turns, so a two-sided mesh is lit at its pixels.
+    state.cull = Cull::None;
+    const Image twoSided = CaptureScreen();
+    state.light = Light::Pixels;
+    EXPECT_EQ(difference(twoSided, CaptureScreen()).first, 0);
+}
+
 TEST_F(Drawing, EveryBuiltInShaderCompiles) {
     for (const auto& shader : BuiltInShaders()) {
         Quad(fmt::format(R"({{"shader": "{}", "_MainTex": {{"sprite": "star"}}}})", shader.name));
@@ -232,6 +282,7 @@ TEST_F(Drawing, MistakesInAMaterialAreRefused) {
     for (const auto& [material, complaint] : {std::pair{R"({"shader": "velvet"})", "velvet"},
                                               {R"({"_Colour": "#ffffff"})", "_Colour"},
                                               {R"({"cull": "sideways"})", "sideways"},
+                                              {R"({"light": "everywhere"})", "everywhere"},
                                               {R"({"_MainTex": "absent.png"})", "absent.png"}}) {
         EXPECT_THAT([text = material] { Quad(text); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(complaint)));

@@ -21,7 +21,7 @@ constexpr std::string_view kFlag = R"({
     {"bufferView": 0, "byteOffset": 120, "componentType": 5126, "count": 1, "type": "MAT4"},
     {"bufferView": 0, "byteOffset": 184, "componentType": 5126, "count": 1, "type": "SCALAR"},
     {"bufferView": 0, "byteOffset": 188, "componentType": 5126, "count": 1, "type": "VEC4"}],
-  "materials": [{"name": "cloth", "extensions": {"KHR_materials_unlit": {}},
+  "materials": [{"name": "cloth", "extensions": {"KHR_materials_unlit": {}}, "extras": {"light": "vertices"},
                  "pbrMetallicRoughness": {"baseColorFactor": [1, 0.2159, 0, 1]}}],
   "meshes": [{"extras": {"targetNames": ["raise"]}, "primitives": [{"material": 0,
     "attributes": {"POSITION": 0, "WEIGHTS_0": 2, "JOINTS_0": 3}, "targets": [{"POSITION": 1}]}]}],
@@ -70,6 +70,7 @@ TEST_F(Models, AreMirroredIntoOurWorldWithTheirColoursAndClips) {
     EXPECT_THAT(Seen(-0.8f, 0.3f), Is("#ff8000"));
     EXPECT_EQ(Assets::Load<Mesh>("flag.glb#flag"), flag->mesh);
     EXPECT_EQ(Assets::Load<Material>("flag.glb#cloth"), flag->SharedMaterial());
+    EXPECT_EQ(flag->SharedMaterial()->state.light, Light::Vertices);
 
     // The clip's quarter turn swings the corner at the origin downwards, in either world.
     const auto turn = Gltf::Read(Glb(std::string(kFlag))).animations.at(0).channels.at(0).values;

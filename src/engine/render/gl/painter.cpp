@@ -200,9 +200,14 @@ std::vector<Painter::Pass> Painter::Plan(const DrawList& list, const Viewpoint& 
 void Painter::Run(const Pass& pass, const Viewpoint& viewpoint, GLuint mainTexture) {
     const Draw& draw = *pass.draw;
     const bool textured = mainTexture || draw.texture || pass.material->MainTexture();
-    const unsigned features = DeformationOf(draw) | (pass.outline ? kOutline
-                                                     : textured   ? kTextured
-                                                                  : 0u);
+    // Only front faces are drawn lit at their vertices, which know nothing of facing.
+    const bool isLitAtVertices =
+        pass.state.light == Light::Vertices && pass.state.cull == Cull::Back && !pass.outline;
+    const unsigned features = DeformationOf(draw) |
+                              (pass.outline ? kOutline
+                               : textured   ? kTextured
+                                            : 0u) |
+                              (isLitAtVertices ? kLitAtVertices : 0u);
     const Program* program = resources.Find(pass.material->GetShader(), features);
     if (!program) return;
     program->Use();

@@ -14,6 +14,38 @@ uniform float uTime;
 VARYING vec3 vLocal, vWorld, vNormal, vView;
 VARYING vec2 vUv;
 VARYING vec4 vColor;
+#ifdef LIT_AT_VERTICES
+VARYING vec4 vFill, vSheen;
+#endif
+)";
+
+// The soft-vinyl light, in the parts that change slowly over a surface (its colour on white with
+// how much the key light falls on it, and its rim with its highlight), and their blending with a
+// surface's own colours.
+constexpr std::string_view kLight = R"(
+uniform vec3 uKeyDirection, uKeyColor, uSkyColor, uGroundColor, uRimColor;
+
+void LightOn(vec3 n, vec3 view, out vec4 fill, out vec4 sheen) {
+    float key = clamp(dot(n, uKeyDirection) * 0.62 + 0.38, 0.0, 1.0);
+    float edge = 1.0 - clamp(dot(n, view), 0.0, 1.0);
+    edge *= edge;
+    float gloss = (1.0 - _Roughness) * (1.0 - _Roughness);
+    float sharpness = 5.0 + 170.0 * gloss * gloss * gloss + 14.0 * gloss;
+    float facing = clamp(dot(n, normalize(uKeyDirection + view)), 0.0, 1.0);
+    float spot = facing / (sharpness - (sharpness - 1.0) * facing);
+    float shine = smoothstep(0.0, 1.0 - 0.3 * gloss, spot * spot) * gloss * 0.9;
+    fill = vec4(mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) + uKeyColor * key, key);
+    sheen = vec4(uRimColor * edge * (0.25 + edge) * (0.66 + 0.34 * n.y), shine);
+}
+
+vec4 Lit(vec4 albedo, vec4 fill, vec4 sheen) {
+    // Light scatters inside vinyl, so its shade is a deeper colour rather than a greyer one.
+    vec3 body = albedo.rgb * mix(0.76 + 0.24 * albedo.rgb, 1.14 - 0.14 * albedo.rgb, fill.w);
+    vec3 color = body * fill.rgb;
+    vec3 glow = sheen.w * vec3(1.0, 0.98, 0.94) + sheen.rgb * (0.45 + 0.55 * albedo.rgb);
+    color += max(1.0 - color, 0.0) * glow + _Emission.rgb;
+    return vec4(color, albedo.a + min(albedo.a * 4.0, 1.0) * (1.0 - albedo.a) * sheen.w);
+}
 )";
 
 constexpr std::string_view kVertexMain = R"(
@@ -84,11 +116,13 @@ void main() {
     vColor.rgb = mix(vColor.rgb, _DecalColor.rgb, _DecalColor.a * Soot(aPosition));
     vColor *= uTint * _Color * vec4(_TintColor.rgb, _TintColor.a * 2.0 * _Alpha);
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
+#ifdef LIT_AT_VERTICES
+    LightOn(vNormal, vView, vFill, vSheen);
+#endif
 }
 )";
 
 constexpr std::string_view kFragmentLibrary = R"(
-uniform vec3 uKeyDirection, uKeyColor, uSkyColor, uGroundColor, uRimColor;
 uniform vec2 uBlend;  // Whether alpha counts at all, and whether it covers what is behind.
 out vec4 fragment;
 
@@ -108,27 +142,16 @@ vec4 Albedo() {
 }
 
 vec4 Lit(vec4 albedo, vec3 normal) {
-    vec3 n = normalize(normal);
-    float key = clamp(dot(n, uKeyDirection) * 0.62 + 0.38, 0.0, 1.0);
-    float edge = 1.0 - clamp(dot(n, vView), 0.0, 1.0);
-    edge *= edge;
-
-    // Light scatters inside vinyl, so its shade is a deeper colour rather than a greyer one.
-    vec3 body = albedo.rgb * mix(0.76 + 0.24 * albedo.rgb, 1.14 - 0.14 * albedo.rgb, key);
-    vec3 color = body * (mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) + uKeyColor * key);
-
-    float gloss = (1.0 - _Roughness) * (1.0 - _Roughness);
-    float sharpness = 5.0 + 170.0 * gloss * gloss * gloss + 14.0 * gloss;
-    float facing = clamp(dot(n, normalize(uKeyDirection + vView)), 0.0, 1.0);
-    float spot = facing / (sharpness - (sharpness - 1.0) * facing);
-    float shine = smoothstep(0.0, 1.0 - 0.3 * gloss, spot * spot) * gloss * 0.9;
-    vec3 sheen = shine * vec3(1.0, 0.98, 0.94) +
-                 uRimColor * edge * (0.25 + edge) * (0.66 + 0.34 * n.y) * (0.45 + 0.55 * albedo.rgb);
-    color += max(1.0 - color, 0.0) * sheen + _Emission.rgb;
-    return vec4(color, albedo.a + min(albedo.a * 4.0, 1.0) * (1.0 - albedo.a) * shine);
+    vec4 fill, sheen;
+    LightOn(normalize(normal), vView, fill, sheen);
+    return Lit(albedo, fill, sheen);
 }
 
+#ifdef LIT_AT_VERTICES
+vec4 Lit(vec4 albedo) { return Lit(albedo, vFill, vSheen); }
+#else
 vec4 Lit(vec4 albedo) { return Lit(albedo, gl_FrontFacing ? vNormal : -vNormal); }
+#endif
 )";
 
 constexpr std::string_view kFragmentMain = R"(
@@ -151,10 +174,11 @@ std::string Header(const Shader& shader, unsigned features, std::string_view var
     for (const auto& [feature, name] : {std::pair{kSkinned, "SKINNED"},
                                         {kMorphed, "MORPHED"},
                                         {kTextured, "TEXTURED"},
-                                        {kOutline, "OUTLINE"}}) {
+                                        {kOutline, "OUTLINE"},
+                                        {kLitAtVertices, "LIT_AT_VERTICES"}}) {
         if (features & feature) header += fmt::format("#define {}\n", name);
     }
-    return fmt::format("{}{}{}", header, kShared, shader.Declarations());
+    return fmt::format("{}{}{}{}", header, kShared, shader.Declarations(), kLight);
 }
 
 } // namespace

@@ -59,6 +59,8 @@ bool RenderState::Set(std::string_view key, std::string_view value) {
         depthWrite = Choose<bool>(value, {"false", "true"});
     } else if (key == "order") {
         order = ParseNumber<int>(value);
+    } else if (key == "light") {
+        light = Choose<Light>(value, {"pixels", "vertices"});
     } else {
         return false;
     }

@@ -15,6 +15,9 @@ namespace Engine {
 /// nothing or under an opaque colour; no shader asks for it.
 enum class Blend { Opaque, Alpha, Additive, Invisible, Replace };
 enum class Cull { Back, Front, None };
+/// Where a lit surface's light is worked out: at each pixel, or at its vertices and only
+/// blended with its colours at each pixel, which a dense mesh with a broad sheen allows.
+enum class Light { Pixels, Vertices };
 
 /// Lower orders are drawn first.
 namespace RenderOrder {
@@ -30,6 +33,7 @@ struct RenderState {
     bool depthTest = true;
     bool depthWrite = true;
     int order = RenderOrder::kOpaque;
+    Light light = Light::Pixels;
 
     /// Also sets the depth writing and order that usually go with it.
     void SetBlend(Blend mode);
