@@ -6,6 +6,7 @@
 #include "engine/render/scenery/lighting.h"
 #include "engine/render/shaders/builtin_shaders.h"
 #include "picture.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -191,30 +192,18 @@ TEST_F(Drawing, ADenseMeshLitAtItsVerticesLooksAsItDoesLitAtItsPixels) {
     const auto renderer = Quad(R"({"_Color": "#c08040", "_Roughness": 0.65})");
     renderer->mesh = std::make_shared<Mesh>(std::move(ball));
     Spawn<Lighting>()->keyDirection = {-0.6f, 0.5f, -0.6f};
-    const auto difference = [](const Image& one, const Image& other) {
-        double squares = 0;
-        int differing = 0;
-        for (size_t i = 0; i < one.Pixels().size(); ++i) {
-            const Pixel p = one.Pixels()[i], q = other.Pixels()[i];
-            const int r = p.r - q.r, g = p.g - q.g, b = p.b - q.b;
-            squares += r * r + g * g + b * b;
-            differing += r != 0 || g != 0 || b != 0;
-        }
-        const double psnr = 10 * std::log10(255.0 * 255.0 * 3 * one.Pixels().size() / squares);
-        return std::pair{differing, psnr};
-    };
     RenderState& state = renderer->SharedMaterial()->state;
     const Image atPixels = CaptureScreen();
     state.light = Light::Vertices;
-    const auto [differing, psnr] = difference(atPixels, CaptureScreen());
-    EXPECT_GT(differing, 0);
-    EXPECT_GT(psnr, 40);
+    const Image atVertices = CaptureScreen();
+    EXPECT_GT(PixelsUnlike(atPixels, atVertices, 0), 0);
+    EXPECT_GT(PeakSignalToNoise(atPixels, atVertices), 40);
 
     // Vertices know nothing of which way a face turns, so a two-sided mesh is lit at its pixels.
     state.cull = Cull::None;
     const Image twoSided = CaptureScreen();
     state.light = Light::Pixels;
-    EXPECT_EQ(difference(twoSided, CaptureScreen()).first, 0);
+    EXPECT_EQ(PixelsUnlike(twoSided, CaptureScreen(), 0), 0);
 }
 
 TEST_F(Drawing, EveryBuiltInShaderCompiles) {
