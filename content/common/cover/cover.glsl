@@ -1,12 +1,14 @@
 // A spotted sheet with a hole shaped like Pello's head. The mask's tiling, from 0.2 to 50, says how
 // far it is shut; the cover's controller works out from it the hole's size and the wag of the head
 // as it goes, in _Hole: the size, then the cosine and sine of the wag. Wherever the mask is no more
-// than 0.4 the sheet is wholly clear, which lets the controller leave its middle unpainted.
+// than 0.4 the sheet is wholly clear, which lets the controller leave its middle unpainted;
+// wherever it is at least 0.82 the sheet shows only its spots, which spots.glsl paints for less.
 #pragma blend alpha
 #pragma cull none
-uniform vec4 _SheetColor = vec4(0.25, 0.74, 0.96, 1.0);
-uniform vec4 _SpotColor = vec4(0.38, 0.81, 0.99, 1.0);
-uniform vec4 _RimColor = vec4(1.0, 0.83, 0.25, 1.0);
+// Its colours, from its material.
+uniform vec4 _SheetColor;
+uniform vec4 _SpotColor;
+uniform vec4 _RimColor;
 uniform vec4 _Hole = vec4(0.0001, 1.0, 0.0, 0.0);
 
 vec4 Shade() {

@@ -5,6 +5,8 @@
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_layout.h"
 
+#include <utility>
+
 namespace Engine {
 
 Brush::Brush(const Camera* camera, int sortingOrder, Vec3 centre)
@@ -14,6 +16,10 @@ void Brush::Dip(const Mat4& localToWorld, BranchLook branchLook, std::shared_ptr
     pose = branchLook.warp * localToWorld;
     look = std::move(branchLook);
     material = std::move(paint);
+}
+
+std::shared_ptr<Material> Brush::Dip(std::shared_ptr<Material> paint) {
+    return std::exchange(material, std::move(paint));
 }
 
 void Brush::Paint(Patch patch, const std::shared_ptr<Texture>& texture, const Color& color) {

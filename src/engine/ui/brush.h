@@ -15,6 +15,8 @@ public:
 
     /// For what is painted next.
     void Dip(const Mat4& localToWorld, BranchLook branchLook, std::shared_ptr<Material> paint);
+    /// For what is painted next, in the same place and look; gives back the material before.
+    std::shared_ptr<Material> Dip(std::shared_ptr<Material> paint);
 
     void Paint(Patch patch, const std::shared_ptr<Texture>& texture, const Color& color);
     /// `corner` is the lower left of the text's box; `outline` fattens every glyph.

@@ -78,6 +78,28 @@ std::vector<Patch> AroundHole(const Patch& patch, const Rect& hole) {
     return pieces;
 }
 
+/// What of `patch` lies inside `area`.
+Patch Within(const Patch& patch, const Rect& area) {
+    const Vec3 low(area.Min(), 0), high(area.Max(), 0);
+    Patch inside = patch;
+    for (const HalfSpace& side : {SideOf(low, {1, 0, 0}), SideOf(low, {0, 1, 0}),
+                                  SideOf(high, {-1, 0, 0}), SideOf(high, {0, -1, 0})})
+        inside = Cut(inside, side);
+    return inside;
+}
+
+/// `share` of `place`, whose lower left it is measured from.
+Rect PartOf(const Rect& place, const Rect& share) {
+    const Vec2 corner = place.Min() + share.Min() * place.Size();
+    const Vec2 size = share.Size() * place.Size();
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::min(a.Min(), b.Min()), high = glm::max(a.Max(), b.Max());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 } // namespace
 
 void SpriteImage::Paint(Brush& brush, const Rect& area) {
@@ -91,13 +113,24 @@ void SpriteImage::Paint(Brush& brush, const Rect& area) {
         glm::all(glm::greaterThanEqual(place.Size() * brush.PixelsPerUnit(), pixels / 2.0f)))
         shown->SetMipmaps(false);
     const Vec4 edges = shown ? border : Vec4(0);
-    const Vec2 holeCorner = place.Min() + hole.Min() * place.Size();
-    const Vec2 holeSize = hole.Size() * place.Size();
-    const Rect left{holeCorner.x, holeCorner.y, holeSize.x, holeSize.y};
+    const Rect left = PartOf(place, hole);
+    const bool hasHole = hole.width > 0 && hole.height > 0;
+    const bool isPlainBeyond = plain && detailed.width > 0 && detailed.height > 0;
+    // The hole is cut from the image's own pieces, so those reach at least round it.
+    const Rect detail =
+        isPlainBeyond && hasHole ? Union(PartOf(place, detailed), left) : PartOf(place, detailed);
     for (const Patch& slice : NineSlice(place, edges * borderScale, edges / Vec4(pixels, pixels))) {
         for (const Patch& filled : Fill(slice, place, fillDirection, fillAmount)) {
-            for (Patch& piece : AroundHole(filled, left))
-                brush.Paint(std::move(piece), shown, color);
+            Patch own = filled;
+            if (isPlainBeyond) {
+                const auto material = brush.Dip(plain);
+                for (Patch& piece : AroundHole(filled, detail))
+                    brush.Paint(std::move(piece), shown, color);
+                brush.Dip(material);
+                own = Within(filled, detail);
+                if (own.size() < 3) continue;
+            }
+            for (Patch& piece : AroundHole(own, left)) brush.Paint(std::move(piece), shown, color);
         }
     }
 }

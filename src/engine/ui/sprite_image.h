@@ -35,6 +35,11 @@ public:
     /// A rectangle of the image left unpainted, in shares of its rectangle from the lower left, as
     /// a sheet does round a hole that its shader leaves clear: none when it has no area.
     Rect hole{0, 0, 0, 0};
+    /// Outside this rectangle, in the same shares, the image is painted with `plain` in place of
+    /// its material, when both are given: a shader that paints there what the image's own would
+    /// for less, as a sheet's plain pattern does far from its hole.
+    Rect detailed{0, 0, 0, 0};
+    std::shared_ptr<Material> plain;
 };
 
 /// Any part of any texture, stretched over the rectangle.

@@ -1,6 +1,7 @@
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/platform/application.h"
 #include "engine/render/frame.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/sprite_image.h"
@@ -119,6 +120,38 @@ TEST_F(InterfacePixels, AHoleIsLeftUnpaintedAndTheRestStaysAsItWas) {
     // A hole larger than the picture leaves nothing of it.
     image->hole = {-1, -2, 3, 5};
     EXPECT_EQ(Count(CaptureScreen(), kGround), 200 * 200);
+}
+
+TEST_F(InterfacePixels, BeyondItsDetailAnImageIsPaintedPlainlyAndItsHoleStaysUnpainted) {
+    const auto image = ShowSprite();
+    image->sprite = nullptr;
+    image->color = {1, 1, 1, 1};
+    image->plain = std::make_shared<Material>("unlit");
+    image->plain->SetVector("_Color", Vec4(0, 0, 1, 1));
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    // Off the middle, as the hole is.
+    image->detailed = {0.25f, 0.5f, 0.5f, 0.3f};
+    const Rect detail{75, 100, 50, 30};
+    const struct {
+        Rect hole;
+        Rect unpainted;
+        int own;
+    } cases[] = {
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, 50 * 30},
+        {{0.4f, 0.6f, 0.2f, 0.1f}, {90, 110, 20, 10}, 50 * 30 - 20 * 10},
+        // A hole reaching beyond the detail is cut from the image's own pieces, which reach round
+        // it.
+        {{0.15f, 0.6f, 0.2f, 0.1f}, {65, 110, 20, 10}, 60 * 30 - 20 * 10},
+    };
+    for (const auto& [hole, unpainted, own] : cases) {
+        image->hole = hole;
+        const Image shot = CaptureScreen();
+        EXPECT_EQ(Count(shot, kWhite), own) << hole.x;
+        EXPECT_EQ(Count(shot, kBlue, detail), 0) << hole.x;
+        EXPECT_EQ(Count(shot, kBlue), 100 * 100 - own - unpainted.width * unpainted.height)
+            << hole.x;
+        EXPECT_EQ(Count(shot, kGround, unpainted), unpainted.width * unpainted.height) << hole.x;
+    }
 }
 
 TEST_F(InterfacePixels, AnchoredPicturesKeepToTheirPlaceOnEveryScreen) {

@@ -11,6 +11,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shaders/shader.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -31,6 +32,11 @@ constexpr int kClearTexel = 96;
 /// Wherever the mask reads at least this, the sheet is wholly opaque, whatever its softness; its
 /// texels are held to a little more, for the rounding of its filtering.
 constexpr int kOpaqueTexel = 156;
+/// Wherever the mask reads at least this, the sheet shows only its spots, whatever its softness:
+/// its rim ends at 0.72 and its softness is at most 0.1.
+constexpr int kPlainTexel = 215;
+/// What paints the sheet there, for less than its own shader.
+constexpr std::string_view kPlainShader = "common/cover/spots.glsl";
 
 /// How far the hole is open, from 0 shut to 1, for the mask's tiling.
 float Openness(float tiling) {
@@ -45,34 +51,41 @@ Engine::Vec2 HoleAt(float tiling) {
 }
 
 /// How far from the mask's middle, in shares of its side, every filtered sample reads the sheet
-/// wholly clear: within `clear`; and beyond `opaque`, when every texel of its edges is opaque.
+/// wholly clear: within `clear`; beyond `opaque`, when every texel of its edges is opaque; and
+/// beyond `plain`, when every texel of its edges is plain, only the sheet's spots.
 struct MaskRadii {
     float clear = 0;
     std::optional<float> opaque;
+    std::optional<float> plain;
 };
 
 MaskRadii RadiiOf(const Engine::Texture& mask) {
     const Engine::Image pixels = mask.CopyPixels();
     const int width = pixels.Width(), height = pixels.Height();
     if (width <= 0 || height <= 0) return {};
-    float nearest = 0.5f, farthest = 0;
-    bool isEdgeOpaque = true;
+    float nearest = 0.5f, farthestSeeing = 0, farthestDetail = 0;
+    bool isEdgeOpaque = true, isEdgePlain = true;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const uint8_t value = pixels.At(x, y).r;
             const float distance =
                 glm::length(Engine::Vec2((x + 0.5f) / width - 0.5f, (y + 0.5f) / height - 0.5f));
             if (value > kClearTexel) nearest = std::min(nearest, distance);
-            if (value >= kOpaqueTexel) continue;
-            farthest = std::max(farthest, distance);
+            if (value >= kPlainTexel) continue;
             // Beyond the edges the mask reads its edge.
-            isEdgeOpaque &= x > 0 && y > 0 && x < width - 1 && y < height - 1;
+            const bool isInside = x > 0 && y > 0 && x < width - 1 && y < height - 1;
+            farthestDetail = std::max(farthestDetail, distance);
+            isEdgePlain &= isInside;
+            if (value >= kOpaqueTexel) continue;
+            farthestSeeing = std::max(farthestSeeing, distance);
+            isEdgeOpaque &= isInside;
         }
     }
     // A sample reads the texels within one of it along each side.
     const float reach = glm::length(Engine::Vec2(1.0f / width, 1.0f / height));
     MaskRadii radii{.clear = std::max(nearest - reach, 0.0f) * 0.99f};
-    if (isEdgeOpaque) radii.opaque = farthest * 1.01f + reach;
+    if (isEdgeOpaque) radii.opaque = farthestSeeing * 1.01f + reach;
+    if (isEdgePlain) radii.plain = farthestDetail * 1.01f + reach;
     return radii;
 }
 
@@ -128,6 +141,12 @@ void ControlUV::FetchMaterial() {
     const MaskRadii radii = sheet && mask ? RadiiOf(*mask) : MaskRadii{};
     clearRadius = radii.clear;
     opaqueRadius = radii.opaque;
+    plainRadius = radii.plain;
+    if (sheet && plainRadius) {
+        plain = std::make_shared<Engine::Material>(*material);
+        plain->SetShader(Engine::Shader::Find(kPlainShader));
+        sheet->plain = plain;
+    }
 }
 
 void ControlUV::ShapeHole() {
@@ -140,6 +159,11 @@ void ControlUV::ShapeHole() {
     const Engine::Vec2 seen =
         screen && area ? screen->Size() / area->Size() / 2.0f : Engine::Vec2(0.5f);
     sheet->hole = ClearRectangle(clearRadius * hole.x, seen);
+    // The wag turns the mask about its middle, which keeps a circle round it where it is.
+    if (plainRadius) {
+        const float half = *plainRadius * hole.x;
+        sheet->detailed = {0.5f - half, 0.5f - half, half * 2, half * 2};
+    }
 
     // Beyond the box round what of the sheet may let anything through, the cameras' picture is
     // hidden, so it need not be drawn there.
@@ -178,8 +202,11 @@ Engine::Routine ControlUV::Animate(UVAnimaType direction) {
         progress += isOpening ? std::min(step, kLongestOpeningStep) : step;
         Size = Engine::Lerp(from, to, progress);
         if (material) {
-            material->SetTextureScale("_MainTex", Engine::Vec2(Size));
-            material->SetTextureOffset("_MainTex", Engine::Vec2((Size - 1) * -0.5f));
+            for (const auto& shared : {material, plain}) {
+                if (!shared) continue;
+                shared->SetTextureScale("_MainTex", Engine::Vec2(Size));
+                shared->SetTextureOffset("_MainTex", Engine::Vec2((Size - 1) * -0.5f));
+            }
             ShapeHole();
         }
         if (progress > AnimaTime) break;

@@ -59,6 +59,9 @@ private:
     float clearRadius = 0;
     /// Beyond how far round the middle of the mask, in the same shares, the sheet is opaque.
     std::optional<float> opaqueRadius;
+    /// Beyond how far, in the same shares, it shows only its spots, which `plain` paints for less.
+    std::optional<float> plainRadius;
+    std::shared_ptr<Engine::Material> plain;
     Engine::Action OnComplete;
 };
 

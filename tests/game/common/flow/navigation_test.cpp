@@ -142,7 +142,7 @@ TEST_F(Navigation, CoverShutsThenTheComingActivityShowsThenTheCoverOpens) {
     EXPECT_EQ(sceneShare(), 1);
 }
 
-TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClear) {
+TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClearAndPaintsItsPlainPartPlainly) {
     Screen::SetSize(180, 320);
     loader->GotoDressScene();
     const auto cover = ControlUV::Instance();
@@ -151,7 +151,7 @@ TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClear) {
     // Half the screen's sides, in shares of the sheet's.
     const Vec2 seen = RectTransform::Of(SceneObject::Find("Cover"))->Size() /
                       RectTransform::Of(sheet->Owner())->Size() / 2.0f;
-    int holed = 0, unpainted = 0, hiding = 0;
+    int holed = 0, unpainted = 0, hiding = 0, plain = 0;
     for (int frame = 0; cover->isPlaying && frame < 200; ++frame) {
         RunFrames(1);
         const Rect hole = sheet->hole;
@@ -183,11 +183,21 @@ TEST_F(Navigation, TheCoverLeavesUnpaintedOnlyWhatItsHoleShowsClear) {
         // Triangles cut otherwise may round a pixel on the rim's sharp edge the other way; a hole
         // cut into the rim would change a band of them.
         EXPECT_LE(PixelsUnlike(shot, whole, 6), 2) << "at the tiling " << cover->Size;
+
+        // Beyond its detail the sheet is painted by a plainer shader, and looks the same, but for
+        // the rounding of the spots' sharp edges.
+        const Rect detailed = sheet->detailed;
+        plain += detailed.x > 0.5f - seen.x || detailed.y > 0.5f - seen.y;
+        sheet->detailed = {};
+        const Image detailedWhole = CaptureScreen();
+        sheet->detailed = detailed;
+        EXPECT_LE(PixelsUnlike(shot, detailedWhole, 6), 2) << "at the tiling " << cover->Size;
     }
     // The hole lies wholly off the screen at first, and then round Pello's head until it shuts.
     EXPECT_GT(unpainted, 0);
     EXPECT_GT(hiding, 10);
     EXPECT_GT(holed - unpainted, 20);
+    EXPECT_GT(plain, 20);
 }
 
 TEST_F(Navigation, ChangeWaitsForAnOpeningCover) {
