@@ -132,6 +132,82 @@ Image RingAndLines() {
     return image;
 }
 
+/// Clear but for a thin ring that reaches almost to the picture's edges, as a ripple's does.
+Image ThinRing() {
+    constexpr int kSide = 256;
+    Image image(kSide, kSide, {0, 0, 0, 0});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float out = glm::length(Vec2(x, y) + 0.5f - kSide / 2.0f);
+            if (std::abs(out - 124) < 2) image.At(x, y) = {250, 240, 255, 255};
+        }
+    }
+    return image;
+}
+
+TEST(Footprints, AThinRingSeenLargeIsDrawnAsARingThatHoldsAllWithinReach) {
+    const Footprint ring(ThinRing());
+    const Footprint::Sight large{.area = 400 * 400, .reach = 3};
+    const auto pieces = ring.PiecesShown(large);
+    ASSERT_TRUE(pieces.ring);
+    EXPECT_TRUE(pieces.cells.empty());
+    // The texels' centres lie from 122 to 126 texels out, and samples read 3 across and up.
+    EXPECT_NEAR(pieces.ring->x * 256, 122 - 3 * std::sqrt(2.0f), 0.5f);
+    EXPECT_NEAR(pieces.ring->y * 256, 126 + 3 * std::sqrt(2.0f), 0.5f);
+    // Small on screen, the ring's triangles would cost more than they leave out.
+    EXPECT_FALSE(ring.PiecesShown({.area = 30 * 30, .reach = 1.5f}).ring);
+    // A picture that shows in its middle too is cut into cells or drawn whole.
+    EXPECT_FALSE(Footprint(RingAndLines()).PiecesShown(large).ring);
+
+    // Every point of the ring lies in one piece, and every piece within the square, whether the
+    // ring lies inside it or reaches beyond its sides or its corners.
+    const auto isInside = [](const std::vector<Vec2>& piece, Vec2 point) {
+        for (size_t i = 0; i < piece.size(); ++i) {
+            const Vec2 side = piece[(i + 1) % piece.size()] - piece[i];
+            if (side.x * (point.y - piece[i].y) - side.y * (point.x - piece[i].x) < 0) return false;
+        }
+        return true;
+    };
+    RandomStream random;
+    for (const Vec2& radii : {Vec2(0.2f, 0.45f), Vec2(0.44f, 0.52f), Vec2(0.3f, 0.61f),
+                              Vec2(0.47f, 0.55f), Vec2(0, 0.8f)}) {
+        SCOPED_TRACE(testing::Message() << radii.x << " to " << radii.y);
+        const auto ringPieces = Footprint::RingPieces(radii);
+        for (int i = 0; i < 1000; ++i) {
+            const float angle = random.Range(0.0f, 2 * glm::pi<float>());
+            const Vec2 point = Vec2(0.5f) + random.Range(radii.x, radii.y) *
+                                                Vec2(std::cos(angle), std::sin(angle));
+            if (glm::any(glm::lessThan(point, Vec2(0))) ||
+                glm::any(glm::greaterThan(point, Vec2(1))))
+                continue;
+            EXPECT_EQ(std::ranges::count_if(
+                          ringPieces, [&](const auto& piece) { return isInside(piece, point); }),
+                      1)
+                << point.x << ", " << point.y;
+        }
+        // Each side between two pieces, along a line out from the middle, is a side of both, to
+        // the bit, so that no pixel along it is left out or blended twice.
+        for (const auto& piece : ringPieces) {
+            for (size_t i = 0; i < piece.size(); ++i) {
+                const Vec2 from = piece[i], to = piece[(i + 1) % piece.size()];
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(from, Vec2(0))) &&
+                            glm::all(glm::lessThanEqual(from, Vec2(1))));
+                const Vec2 out = to - 0.5f, along = to - from;
+                const float sine =
+                    (out.x * along.y - out.y * along.x) / (glm::length(out) * glm::length(along));
+                if (std::abs(sine) > 1e-4f) continue;
+                EXPECT_EQ(std::ranges::count_if(ringPieces,
+                                                [&](const auto& other) {
+                                                    return std::ranges::count(other, from) &&
+                                                           std::ranges::count(other, to);
+                                                }),
+                          2)
+                    << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+            }
+        }
+    }
+}
+
 TEST(Footprints, ShowCellsWithinReachOfWhatIsNotClear) {
     // Cells of four texels; one texel shows, at (21, 38), in cell (5, 9).
     Image image(64, 64, {0, 0, 0, 0});
@@ -187,15 +263,7 @@ TEST(Footprints, ReachFarthestWhereThePictureIsSmallestOnScreen) {
 
 TEST_F(Effects, DrawOnlyThePartsOfALargePictureThatShowAndLookTheSame) {
     Screen::SetSize(512, 512);
-    const auto drawn = RingAndLines();
-    const auto cut = std::make_shared<Texture>(drawn, true);
-    const auto whole = std::make_shared<Texture>(drawn, true);
-    // A picture that repeats is drawn whole, and with a clear border it looks the same.
-    whole->wrap = TextureWrap::Repeat;
     const auto ring = Emitter(R"({"bursts": [[0, 1]], "lifetime": 100, "speed": 0, "size": 2.3})");
-    ring->effect->texture = cut;
-    RunFrames(2);
-
     const struct {
         std::string_view name;
         bool isOrthographic;
@@ -209,32 +277,49 @@ TEST_F(Effects, DrawOnlyThePartsOfALargePictureThatShowAndLookTheSame) {
          {35, 180, 0},
          ParticleFacing::Ground},
     };
-    for (const auto& view : views) {
-        SCOPED_TRACE(view.name);
-        camera->orthographic = view.isOrthographic;
-        camera->Owner()->SetPosition(view.position);
-        camera->Owner()->SetEuler(view.turn);
-        ring->effect->facing = view.facing;
-        const auto quadsOf = [&](const std::shared_ptr<Texture>& texture) {
-            ring->effect->texture = texture;
-            DrawList list;
-            ring->Submit(list, *camera);
-            return list.Draws().at(0).batch.vertices.size() / 4;
-        };
-        EXPECT_GT(quadsOf(cut), 40u);
-        const Image inCells = CaptureScreen();
-        EXPECT_EQ(quadsOf(whole), 1u);
-        const Image inOne = CaptureScreen();
-        int differing = 0, most = 0;
-        for (size_t i = 0; i < inOne.Pixels().size(); ++i) {
-            const Pixel a = inCells.Pixels()[i], b = inOne.Pixels()[i];
-            const int difference =
-                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            differing += difference > 0;
-            most = std::max(most, difference);
+    for (const auto& [drawn, isRing] : {std::pair{RingAndLines(), false}, {ThinRing(), true}}) {
+        SCOPED_TRACE(isRing ? "a thin ring" : "a ring and lines");
+        const auto cut = std::make_shared<Texture>(drawn, true);
+        const auto whole = std::make_shared<Texture>(drawn, true);
+        // A picture that repeats is drawn whole, and with a clear border it looks the same.
+        whole->wrap = TextureWrap::Repeat;
+        ring->effect->texture = cut;
+        RunFrames(2);
+        for (const auto& view : views) {
+            SCOPED_TRACE(view.name);
+            camera->orthographic = view.isOrthographic;
+            camera->Owner()->SetPosition(view.position);
+            camera->Owner()->SetEuler(view.turn);
+            ring->effect->facing = view.facing;
+            const auto trianglesOf = [&](const std::shared_ptr<Texture>& texture) {
+                ring->effect->texture = texture;
+                DrawList list;
+                ring->Submit(list, *camera);
+                return list.Draws().at(0).batch.indices.size() / 3;
+            };
+            // In cells, two triangles each, or in the fewer pieces of a ring.
+            const size_t triangles = trianglesOf(cut);
+            if (isRing) {
+                EXPECT_GE(triangles, 64u);
+                EXPECT_LT(triangles, 80u);
+            } else {
+                EXPECT_GT(triangles, 80u);
+            }
+            const Image inPieces = CaptureScreen();
+            EXPECT_EQ(trianglesOf(whole), 2u);
+            const Image inOne = CaptureScreen();
+            int differing = 0, most = 0;
+            for (size_t i = 0; i < inOne.Pixels().size(); ++i) {
+                const Pixel a = inPieces.Pixels()[i], b = inOne.Pixels()[i];
+                const int difference =
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                differing += difference > 0;
+                most = std::max(most, difference);
+            }
+            EXPECT_LE(most, 1) << differing << " pixels differ";
+            EXPECT_GT(std::ranges::count_if(inOne.Pixels(), [](Pixel p) { return p.r > 0; }),
+                      isRing ? 1000 : 2000);
         }
-        EXPECT_LE(most, 1) << differing << " pixels differ";
-        EXPECT_GT(std::ranges::count_if(inOne.Pixels(), [](Pixel p) { return p.r > 0; }), 2000);
     }
 }
 

@@ -17,6 +17,11 @@ namespace {
 constexpr float kPixelsPerCell = 60;
 /// Levels of detail beyond which a sample reads so far that little would be left out.
 constexpr int kMostLevel = 4;
+/// Pixels that the rasteriser shades in vain beside each pixel along a triangle's edge, since it
+/// shades whole blocks of them.
+constexpr float kPixelsAlongEdges = 2;
+/// The pieces of a ring round a picture's middle.
+constexpr int kRingPieces = 32;
 
 /// Where the item at column `x` and row `y` lies in a grid `width` items wide, a row after another.
 size_t IndexOf(int x, int y, int width) {
@@ -62,6 +67,37 @@ std::pair<int, int> TexelsOfCell(int cell, int texels) {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// The area of a circle about the middle of a square of side 1 that lies within it.
+float CircleInSquare(float radius) {
+    if (radius >= std::sqrt(0.5f)) return 1;
+    float area = glm::pi<float>() * radius * radius;
+    // Less the four caps beyond its sides.
+    if (radius > 0.5f)
+        area -= 4 * (radius * radius * std::acos(0.5f / radius) -
+                     0.5f * std::sqrt(radius * radius - 0.25f));
+    return area;
+}
+
+/// What of `polygon` lies on the side of `edge` (along x = 0 or 1, or y = 0 or 1) towards the
+/// square. Where a side of the polygon crosses it, the point is worked out from the side's ends in
+/// the same order whichever way round the polygon goes, so neighbours cut alike.
+std::vector<Vec2> CutAt(const std::vector<Vec2>& polygon, int axis, float edge, bool keepBelow) {
+    std::vector<Vec2> kept;
+    const auto isKept = [&](Vec2 p) { return keepBelow ? p[axis] <= edge : p[axis] >= edge; };
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        if (isKept(from)) kept.push_back(from);
+        if (isKept(from) == isKept(to)) continue;
+        const bool isForward = from.x < to.x || (from.x == to.x && from.y < to.y);
+        const Vec2 a = isForward ? from : to, b = isForward ? to : from;
+        const float t = (edge - a[axis]) / (b[axis] - a[axis]);
+        Vec2 crossing = a + (b - a) * t;
+        crossing[axis] = edge;
+        kept.push_back(crossing);
+    }
+    return kept;
+}
+
 } // namespace
 
 Footprint::Footprint(const Image& image) {
@@ -69,6 +105,21 @@ Footprint::Footprint(const Image& image) {
     if (image.Width() <= 0 || image.Height() <= 0) return;
     const std::vector<int> distance = DistancesToShown(image);
     const int far = image.Width() + image.Height();
+    if (image.Width() == image.Height()) {
+        const Vec2 middle(image.Width() / 2.0f);
+        Vec2 found(std::numeric_limits<float>::infinity(), 0);
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                if (image.At(x, y).a == 0) continue;
+                const float out = glm::length(Vec2(x, y) + 0.5f - middle);
+                found = {std::min(found.x, out), std::max(found.y, out)};
+            }
+        }
+        if (found.x <= found.y) {
+            span = found;
+            side = static_cast<float>(image.Width());
+        }
+    }
     for (int row = 0; row < kCells; ++row) {
         const auto [bottom, top] = TexelsOfCell(row, image.Height());
         for (int column = 0; column < kCells; ++column) {
@@ -153,6 +204,50 @@ std::vector<std::pair<int, int>> Footprint::CellsShown(const Sight& sight) const
     const float leftOut = sight.area * (cells - static_cast<float>(shown.size())) / cells;
     if (leftOut <= kPixelsPerCell * static_cast<float>(shown.size() + 1)) shown.clear();
     return shown;
+}
+
+Footprint::Pieces Footprint::PiecesShown(const Sight& sight) const {
+    Pieces pieces{.cells = CellsShown(sight)};
+    if (!span) return pieces;
+    const float cells = kCells * kCells;
+    const float shown = static_cast<float>(pieces.cells.size());
+    const float inCells =
+        pieces.cells.empty() ? sight.area : sight.area * shown / cells + kPixelsPerCell * shown;
+    // A sample reads texels within `reach` along each side, which lie within this of it.
+    const float reach = sight.reach * std::sqrt(2.0f);
+    const Vec2 radii(std::max(span->x - reach, 0.0f) / side, (span->y + reach) / side);
+    const float across = std::sqrt(sight.area);
+    const float edges = across * (2 * glm::pi<float>() * (radii.x + radii.y) +
+                                  kRingPieces * 2 * (radii.y - radii.x));
+    const float inRing = sight.area * (CircleInSquare(radii.y) - CircleInSquare(radii.x)) +
+                         kPixelsAlongEdges * edges + kPixelsPerCell * kRingPieces;
+    if (inRing < inCells) pieces = {.cells = {}, .ring = radii};
+    return pieces;
+}
+
+std::vector<std::vector<Vec2>> Footprint::RingPieces(Vec2 radii) {
+    // The inner corners lie on the inner circle and the outer ones beyond the outer circle, so
+    // that the straight sides between them hold the whole ring.
+    const float outer = radii.y / std::cos(glm::pi<float>() / kRingPieces);
+    std::array<Vec2, kRingPieces> directions;
+    for (int i = 0; i < kRingPieces; ++i) {
+        const float angle = 2 * glm::pi<float>() * static_cast<float>(i) / kRingPieces;
+        directions[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
+    }
+    std::vector<std::vector<Vec2>> pieces;
+    for (size_t i = 0; i < directions.size(); ++i) {
+        const Vec2 from = directions[i], to = directions[(i + 1) % directions.size()];
+        std::vector<Vec2> piece{Vec2(0.5f) + from * radii.x, Vec2(0.5f) + from * outer,
+                                Vec2(0.5f) + to * outer, Vec2(0.5f) + to * radii.x};
+        // A ring with no hole is a disc, of pieces that meet in the middle.
+        if (radii.x <= 0) piece.pop_back();
+        for (const int axis : {0, 1}) {
+            piece = CutAt(piece, axis, 0, false);
+            piece = CutAt(piece, axis, 1, true);
+        }
+        if (piece.size() >= 3) pieces.push_back(std::move(piece));
+    }
+    return pieces;
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 /// Where a picture can show anything, so that a particle's quad that is large on screen is drawn
-/// only in those cells: a ring or a glow leaves most of its square clear, and the software
-/// rasteriser shades clear pixels at the full price.
+/// only in those cells, or, for a thin ring, only round the ring: a ring or a glow leaves most of
+/// its square clear, and the software rasteriser shades clear pixels at the full price.
 #pragma once
 
 #include "engine/core/math.h"
@@ -49,10 +49,29 @@ public:
     /// than the clear pixels left out.
     std::vector<std::pair<int, int>> CellsShown(const Sight& sight) const;
 
+    /// The pieces of a quad so seen that are best drawn: its cells that can show anything, or a
+    /// ring round its middle that holds all that can; neither when it is best drawn whole.
+    struct Pieces {
+        std::vector<std::pair<int, int>> cells;
+        /// The ring's least and greatest distance from the middle, in shares of the side.
+        std::optional<Vec2> ring;
+    };
+    Pieces PiecesShown(const Sight& sight) const;
+
+    /// Pieces of the ring round a square's middle, in order round it, that reach from within
+    /// `radii.x` of the middle to beyond `radii.y` and stay within the square: each a convex
+    /// polygon of points in shares of the square's side from its lower left, in order round it.
+    /// Pieces beside each other share their corners exactly.
+    static std::vector<std::vector<Vec2>> RingPieces(Vec2 radii);
+
 private:
     /// For each cell, the least distance (the larger of across and up, in texels) from the
     /// centre of a texel that it overlaps to the centre of one that is not clear.
     std::array<float, kCells * kCells> nearest{};
+    /// For a square picture, the least and greatest distance from its middle of the centre of a
+    /// texel that is not clear, in texels, and its side.
+    std::optional<Vec2> span;
+    float side = 0;
 };
 
 } // namespace Engine

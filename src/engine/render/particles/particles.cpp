@@ -229,22 +229,31 @@ void Particles::AddSprite(Batch& batch, const Particle& particle, const Look& lo
                            (tile + Vec2(u, v)) / tiles, look.color};
     };
     const std::array whole{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
-    std::vector<std::pair<int, int>> cells;
+    Footprint::Pieces pieces;
     if (cutting) {
         std::array<Vec4, 4> clip;
         for (size_t i = 0; i < clip.size(); ++i)
             clip[i] = cutting->viewProjection * Vec4(whole[i].position, 1);
         const auto sight = Footprint::SightOf(clip, cutting->pixels, *cutting->texture);
-        if (sight) cells = cutting->footprint->CellsShown(*sight);
+        if (sight) pieces = cutting->footprint->PiecesShown(*sight);
     }
-    if (cells.empty()) {
+    if (pieces.ring) {
+        for (const std::vector<Vec2>& piece : Footprint::RingPieces(*pieces.ring)) {
+            const auto first = static_cast<uint32_t>(batch.vertices.size());
+            for (const Vec2& point : piece) batch.vertices.push_back(corner(point.x, point.y));
+            for (uint32_t i = 2; i < piece.size(); ++i)
+                batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+        }
+        return;
+    }
+    if (pieces.cells.empty()) {
         batch.AddQuad(whole[0], whole[1], whole[2], whole[3]);
         return;
     }
     // Neighbouring cells share their corners exactly, so that no pixel between them is left
     // out or blended twice.
     constexpr float kStep = 1.0f / Footprint::kCells;
-    for (const auto& [column, row] : cells) {
+    for (const auto& [column, row] : pieces.cells) {
         const float left = kStep * static_cast<float>(column), right = left + kStep;
         const float bottom = kStep * static_cast<float>(row), top = bottom + kStep;
         batch.AddQuad(corner(left, bottom), corner(left, top), corner(right, top),
