@@ -6,7 +6,12 @@ void Batch::AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVerte
                     const BatchVertex& d) {
     const auto first = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    AddFan(first);
+}
+
+void Batch::AddFan(uint32_t first) {
+    for (auto i = first + 2; i < vertices.size(); ++i)
+        indices.insert(indices.end(), {first, i - 1, i});
 }
 
 } // namespace Engine

@@ -30,6 +30,9 @@ struct Batch {
     /// Corners in order round the quad.
     void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c,
                  const BatchVertex& d);
+    /// Joins the vertices from `first` to the last, the corners of a convex polygon in order round
+    /// it, in triangles that fan out from the first.
+    void AddFan(uint32_t first);
 };
 
 /// One draw: either a sub-mesh of `mesh`, or `batch`.

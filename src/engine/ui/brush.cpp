@@ -34,9 +34,7 @@ void Brush::Paint(Patch patch, const std::shared_ptr<Texture>& texture, const Co
         const Vec3 position = camera ? corner.position : Vec3(Vec2(corner.position), 0);
         batch.vertices.push_back({position, corner.uv, tinted});
     }
-    for (std::uint32_t i = 2; i < patch.size(); ++i) {
-        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
-    }
+    batch.AddFan(first);
 }
 
 void Brush::Paint(const TextLayout& text, Vec2 corner, const Color& color, float outline) {

@@ -229,11 +229,14 @@ std::vector<std::vector<Vec2>> Footprint::RingPieces(Vec2 radii) {
     // The inner corners lie on the inner circle and the outer ones beyond the outer circle, so
     // that the straight sides between them hold the whole ring.
     const float outer = radii.y / std::cos(glm::pi<float>() / kRingPieces);
-    std::array<Vec2, kRingPieces> directions;
-    for (int i = 0; i < kRingPieces; ++i) {
-        const float angle = 2 * glm::pi<float>() * static_cast<float>(i) / kRingPieces;
-        directions[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
-    }
+    static const auto directions = [] {
+        std::array<Vec2, kRingPieces> around;
+        for (int i = 0; i < kRingPieces; ++i) {
+            const float angle = 2 * glm::pi<float>() * static_cast<float>(i) / kRingPieces;
+            around[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return around;
+    }();
     std::vector<std::vector<Vec2>> pieces;
     for (size_t i = 0; i < directions.size(); ++i) {
         const Vec2 from = directions[i], to = directions[(i + 1) % directions.size()];

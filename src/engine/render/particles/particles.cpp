@@ -241,8 +241,7 @@ void Particles::AddSprite(Batch& batch, const Particle& particle, const Look& lo
         for (const std::vector<Vec2>& piece : Footprint::RingPieces(*pieces.ring)) {
             const auto first = static_cast<uint32_t>(batch.vertices.size());
             for (const Vec2& point : piece) batch.vertices.push_back(corner(point.x, point.y));
-            for (uint32_t i = 2; i < piece.size(); ++i)
-                batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+            batch.AddFan(first);
         }
         return;
     }
