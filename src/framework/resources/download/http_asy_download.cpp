@@ -34,6 +34,38 @@ std::string BundleMd5(const std::string& path, bool isPacked) {
     return md5;
 }
 
+/// What the server's answer says of the version that it sends, whose length is `length`.
+RemoteVersion VersionOf(const HttpResponse& response, std::int64_t length) {
+    return {.lastModified = EngineWebRequestExtension::GetLastModified(response),
+            .entityTag = response.Header("ETag").value_or(""),
+            .length = length};
+}
+
+bool IsWeak(std::string_view entityTag) { return entityTag.starts_with("W/"); }
+
+/// A range may only be asked of the version that a strong entity tag names, or else of the one
+/// last modified at that date.
+std::string RangeValidator(const RemoteVersion& version) {
+    if (!version.entityTag.empty() && !IsWeak(version.entityTag)) return version.entityTag;
+    return Engine::FormatHttpDate(version.lastModified.ToUnixSeconds());
+}
+
+/// Whether the rest that the server sends belongs to the bytes on disk. What the answer leaves
+/// out proves nothing either way; but a partial file of an older game knows only its date, and
+/// then the date must be there to prove it.
+bool IsSameVersion(const RemoteVersion& began, bool isRecorded, const RemoteVersion& sent) {
+    const DateTime unknown = DateTime::MinValue();
+    const bool hasDates = began.lastModified != unknown && sent.lastModified != unknown;
+    if (hasDates && began.lastModified != sent.lastModified) return false;
+    // A range answer may carry the weak form of a strong tag; only the opaque part counts here.
+    const auto opaque = [](std::string_view tag) { return IsWeak(tag) ? tag.substr(2) : tag; };
+    const bool hasTags = !began.entityTag.empty() && !sent.entityTag.empty();
+    if (hasTags && opaque(began.entityTag) != opaque(sent.entityTag)) return false;
+    const bool hasLengths = began.length >= 0 && sent.length >= 0;
+    if (hasLengths && began.length != sent.length) return false;
+    return isRecorded || sent.lastModified != unknown;
+}
+
 } // namespace
 
 void Describe(Engine::TypeBuilder<HttpAsyDownload::emErrorCode>& type) {
@@ -152,7 +184,9 @@ void HttpAsyDownload::RunStep(int ofRequest, const std::function<void()>& step) 
 void HttpAsyDownload::OnFirstAnswer(const HttpResponse& response) {
     if (response.status == kOk) return AcceptWholeFile(response);
     if (response.status != kNotModified) return Fail(emErrorCode::NoResponse);
-    Send({{"Range", fmt::format("bytes={}-", resumeOffset.load())}},
+    // "Not modified" goes by the date alone, which a file replaced by another may keep.
+    Send({{"Range", fmt::format("bytes={}-", resumeOffset.load())},
+          {"If-Range", RangeValidator(content->Version())}},
          &HttpAsyDownload::OnRangeAnswer);
 }
 
@@ -166,30 +200,42 @@ void HttpAsyDownload::OnRangeAnswer(const HttpResponse& response) {
     }
 }
 
+void HttpAsyDownload::OnFreshAnswer(const HttpResponse& response) {
+    if (response.status == kOk) return AcceptWholeFile(response);
+    content->Discard();
+    Fail(emErrorCode::NoResponse);
+}
+
 void HttpAsyDownload::AcceptWholeFile(const HttpResponse& response) {
-    content->Accept(0, EngineWebRequestExtension::GetLastModified(response));
+    content->Accept(0, VersionOf(response, response.contentLength));
     resumeOffset = 0;
     length = response.contentLength;
 }
 
 void HttpAsyDownload::AcceptRest(const HttpResponse& response) {
-    // "Not modified" also covers a file swapped for an older one, or between our two requests.
     const std::string range = response.Header("Content-Range").value_or("");
-    const DateTime modified = EngineWebRequestExtension::GetLastModified(response);
-    const bool isOtherRange =
-        !range.empty() && !range.starts_with(fmt::format("bytes {}-", resumeOffset.load()));
-    const bool isOtherFile =
-        resumeOffset > 0 && modified != DateTime::MinValue() && modified != content->LastModified();
-    if (isOtherRange || isOtherFile) {
+    if (!range.empty() && !range.starts_with(fmt::format("bytes {}-", resumeOffset.load()))) {
         content->Discard();
         return Fail(emErrorCode::NoResponse);
     }
-
-    content->Accept(resumeOffset, std::max(modified, content->LastModified()));
     const std::int64_t announced = response.contentLength;
     const bool isKnown = announced >= 0 && announced < INT64_MAX - resumeOffset;
-    length = Text::TryParseInt64(range.substr(range.rfind('/') + 1))
-                 .value_or(isKnown ? resumeOffset + announced : -1);
+    const std::int64_t total = Text::TryParseInt64(range.substr(range.rfind('/') + 1))
+                                   .value_or(isKnown ? resumeOffset + announced : -1);
+
+    const RemoteVersion& began = content->Version();
+    RemoteVersion sent = VersionOf(response, total);
+    if (!IsSameVersion(began, content->HasVersionRecord(), sent)) {
+        // A server that ignores If-Range sends the rest of whatever it has now.
+        content->StartOver();
+        resumeOffset = 0;
+        return Send({}, &HttpAsyDownload::OnFreshAnswer);
+    }
+    if (sent.lastModified == DateTime::MinValue()) sent.lastModified = began.lastModified;
+    if (sent.entityTag.empty()) sent.entityTag = began.entityTag;
+    if (sent.length < 0) sent.length = began.length;
+    length = sent.length;
+    content->Accept(resumeOffset, std::move(sent));
 }
 
 void HttpAsyDownload::OnData(std::span<const std::uint8_t> block) {

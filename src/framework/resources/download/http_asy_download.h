@@ -68,6 +68,8 @@ private:
     void RunStep(int ofRequest, const std::function<void()>& step);
     void OnFirstAnswer(const Engine::HttpResponse& response);
     void OnRangeAnswer(const Engine::HttpResponse& response);
+    /// After a range of another version: only the whole file will do.
+    void OnFreshAnswer(const Engine::HttpResponse& response);
     void AcceptWholeFile(const Engine::HttpResponse& response);
     void AcceptRest(const Engine::HttpResponse& response);
     void OnData(std::span<const std::uint8_t> block);

@@ -31,17 +31,24 @@ protected:
         return ZanFileUtil::ReadAllText(path + ".7z");
     }
 
-    /// A well-behaved server's file: it honours If-Modified-Since and Range.
-    static Testing::LoopbackServer::Handler File(std::string content, std::string date = kMonday) {
-        return [content, date](Testing::ServerRequest request) -> Testing::ServerReply {
+    /// A well-behaved server's file: it honours If-Modified-Since, Range and If-Range, and names
+    /// the version by `tag` when that is given.
+    static Testing::LoopbackServer::Handler File(std::string content, std::string date = kMonday,
+                                                 std::string tag = "") {
+        return [content, date, tag](Testing::ServerRequest request) -> Testing::ServerReply {
+            std::map<std::string, std::string> headers = {{"Last-Modified", date}};
+            if (!tag.empty()) headers["ETag"] = tag;
             if (request.headers["if-modified-since"] == date) return {.status = 304};
             const std::string& range = request.headers["range"];
-            if (range.empty()) return {content, 200, {{"Last-Modified", date}}};
+            const std::string& ifRange = request.headers["if-range"];
+            const bool isSameVersion =
+                ifRange.empty() || ifRange == date || (ifRange == tag && !tag.starts_with("W/"));
+            if (range.empty() || !isSameVersion) return {content, 200, headers};
             const std::size_t first = std::stoul(range.substr(range.find('=') + 1));
             if (first >= content.size()) return {.status = 416};
-            const std::string sent =
+            headers["Content-Range"] =
                 fmt::format("bytes {}-{}/{}", first, content.size() - 1, content.size());
-            return {content.substr(first), 206, {{"Last-Modified", date}, {"Content-Range", sent}}};
+            return {content.substr(first), 206, headers};
         };
     }
 

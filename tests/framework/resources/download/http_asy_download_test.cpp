@@ -68,6 +68,76 @@ TEST_F(Download, ResumesWhereTheConnectionWasCut) {
                 ElementsAre("a 下载失败,失败Code:DownloadError", "a 下载完成"));
 }
 
+// The file is replaced under the same date, as copies that keep dates leave it, while half of it
+// waits on disk: the download must never join the two.
+TEST_F(Download, ResumesOnlyTheVersionItBegan) {
+    struct Case {
+        const char* server;
+        const char* before;
+        const char* after;
+        std::size_t size;
+        const char* asked; ///< The If-Range of the range request.
+    };
+    const Case cases[] = {
+        {"names versions", R"("v1")", R"("v2")", 1000, R"("v1")"},
+        {"names versions", R"("v1")", R"("v2")", 1500, R"("v1")"},
+        {"names versions", R"("v1")", R"("v1")", 1000, R"("v1")"},
+        {"dates only", "", "", 1500, kMonday},
+        {"names versions weakly", R"(W/"v1")", R"(W/"v2")", 1500, kMonday},
+        {"ignores If-Range", R"("v1")", R"("v2")", 1000, R"("v1")"},
+    };
+    for (const auto& [kind, before, after, size, asked] : cases) {
+        const std::string what = fmt::format("{}: {} to {}, {} bytes", kind, before, after, size);
+        const bool isSame = std::string_view(before) == after;
+        const std::string now = isSame ? content : Noise(size, 2);
+
+        ZanFileUtil::DeleteDirectory(root, true);
+        ServerReply cut = CutAfter(500, content);
+        if (*before) cut.headers["ETag"] = before;
+        server.On("/a", cut);
+        ASSERT_EQ(Run(), DownloadError);
+
+        const std::size_t asking = server.Requests().size() + 1;
+        auto file = File(now, kMonday, after);
+        if (std::string_view(kind) == "ignores If-Range") {
+            file = [file](ServerRequest request) {
+                request.headers.erase("if-range");
+                return file(request);
+            };
+        }
+        server.On("/a", file);
+        EXPECT_EQ(Run(), None) << what;
+        EXPECT_EQ(server.Requests().at(asking).headers["if-range"], asked) << what;
+        EXPECT_EQ(Local("a"), now) << what;
+        EXPECT_EQ(download->CompletedLength(), isSame ? 500 : std::ssize(now)) << what;
+        EXPECT_THAT(LocalNames(), ElementsAre("a")) << what;
+    }
+}
+
+// One that an older game left knows only the date, which the server's answer must then carry.
+TEST_F(Download, APartialFileWithoutItsVersionResumesOnlyOnTheSameDate) {
+    const std::string other = Noise(1000, 2);
+    const auto forgetful = [&](const ServerRequest& request) -> ServerReply {
+        if (request.headers.contains("if-modified-since")) return {.status = 304};
+        if (!request.headers.contains("range")) return {other};
+        return {other.substr(500), 206, {{"Content-Range", "bytes 500-999/1000"}}};
+    };
+    const std::tuple<LoopbackServer::Handler, std::string> servers[] = {
+        {File(content), content},
+        {forgetful, other},
+    };
+    for (const auto& [handler, result] : servers) {
+        LeaveHalfAFile();
+        std::filesystem::remove(root + "/a.download.version");
+        server.On("/a", handler);
+        EXPECT_EQ(Run(), None);
+        EXPECT_EQ(calls.front(), "begin 500");
+        EXPECT_EQ(download->CompletedLength(), result == content ? 500 : 1000);
+        EXPECT_EQ(Local("a"), result);
+        EXPECT_THAT(LocalNames(), ElementsAre("a"));
+    }
+}
+
 TEST_F(Download, StartsAfreshWhenThePartialFileCannotBeContinued) {
     const std::string other = Noise(300, 2);
     LeaveHalfAFile();
@@ -118,7 +188,7 @@ TEST_F(Download, ABodyThatEndsShortOfTheAnnouncedLengthFailsAndIsKeptToResume) {
     EXPECT_THAT(std::vector(calls.end() - 2, calls.end()), ElementsAre("error", "0"));
     EXPECT_EQ(download->Length(), 1000);
     EXPECT_EQ(Local("a.download"), content.substr(0, 800) + trailer);
-    EXPECT_THAT(LocalNames(), ElementsAre("a.download"));
+    EXPECT_THAT(LocalNames(), UnorderedElementsAre("a.download", "a.download.version"));
 }
 
 TEST_F(Download, ARangeAnswerThatDoesNotFitFailsAndDropsThePartialFile) {
