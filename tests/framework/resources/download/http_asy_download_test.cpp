@@ -88,7 +88,7 @@ TEST_F(Download, ResumesOnlyTheVersionItBegan) {
     };
     for (const auto& [kind, before, after, size, asked] : cases) {
         const std::string what = fmt::format("{}: {} to {}, {} bytes", kind, before, after, size);
-        const bool isSame = std::string_view(before) == after;
+        const bool isSame = size == content.size() && std::string_view(before) == after;
         const std::string now = isSame ? content : Noise(size, 2);
 
         ZanFileUtil::DeleteDirectory(root, true);
@@ -114,7 +114,8 @@ TEST_F(Download, ResumesOnlyTheVersionItBegan) {
     }
 }
 
-// One that an older game left knows only the date, which the server's answer must then carry.
+// One that an older game left knows only the date, which the server's answer must then carry. So
+// does one whose record belongs to another trailer.
 TEST_F(Download, APartialFileWithoutItsVersionResumesOnlyOnTheSameDate) {
     const std::string other = Noise(1000, 2);
     const auto forgetful = [&](const ServerRequest& request) -> ServerReply {
@@ -122,13 +123,15 @@ TEST_F(Download, APartialFileWithoutItsVersionResumesOnlyOnTheSameDate) {
         if (!request.headers.contains("range")) return {other};
         return {other.substr(500), 206, {{"Content-Range", "bytes 500-999/1000"}}};
     };
-    const std::tuple<LoopbackServer::Handler, std::string> servers[] = {
-        {File(content), content},
-        {forgetful, other},
+    const std::tuple<std::string, LoopbackServer::Handler, std::string> cases[] = {
+        {"", File(content), content},
+        {"", forgetful, other},
+        {"1\n1000\n\n", forgetful, other},
     };
-    for (const auto& [handler, result] : servers) {
+    for (const auto& [record, handler, result] : cases) {
         LeaveHalfAFile();
         std::filesystem::remove(root + "/a.download.version");
+        if (!record.empty()) ZanFileUtil::WriteAllText(root + "/a.download.version", record);
         server.On("/a", handler);
         EXPECT_EQ(Run(), None);
         EXPECT_EQ(calls.front(), "begin 500");
