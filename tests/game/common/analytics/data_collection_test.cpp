@@ -1,8 +1,10 @@
 #include "game/common/analytics/data_collection.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
@@ -53,6 +55,30 @@ TEST_F(Reporting, ActivityBeginsAndEndsAnEventAndAPageOfOneName) {
     EXPECT_EQ(std::set(sent.begin(), sent.end()).size(), 4u);
     for (const auto& call : sent)
         EXPECT_NE(call.find("\"场景时长-佩洛乐园-涂色页面\""), call.npos) << call;
+}
+
+TEST_F(Reporting, EachActivityStartsWithAnEventAndAPageOfItsOwn) {
+    ParentCenterData::SetBirthday("20210110");
+    const std::tuple<SceneName, const char*, const char*> activities[] = {
+        {SceneName::喂食场景, "tavrim037", "涂色页面"},
+        {SceneName::换装场景, "tavrim038", "换装页面"},
+        {SceneName::种花场景, "tavrim039", "种植页面"},
+        {SceneName::魔法实验室, "tavrim040", "魔法实验室"},
+    };
+    for (const auto& [scene, event, page] : activities) {
+        DataManager::SendSecondDataManage(scene);
+        DataManager::SendDataLoadingScene(scene);
+        const Texts sent = TakeSent();
+        ASSERT_EQ(sent.size(), 3u) << page;
+        EXPECT_EQ(sent[0], fmt::format(R"(sendEventUMeng("{}", "3-4周岁", false))", event));
+        for (const auto& call : std::span(sent).subspan(1))
+            EXPECT_NE(call.find(fmt::format("\"场景时长-佩洛乐园-{}\"", page)), call.npos) << call;
+    }
+    for (const SceneName scene : {SceneName::主场景, SceneName::None}) {
+        DataManager::SendSecondDataManage(scene);
+        DataManager::SendDataLoadingScene(scene);
+    }
+    EXPECT_EQ(TakeSent(), Texts{});
 }
 
 TEST_F(Reporting, OnlyADebugBuildEchoesAndKeepsElevenLines) {
