@@ -143,6 +143,32 @@ TEST_F(DressUp, FarewellStartsOnceAndYieldsToTheBackButton) {
     EXPECT_EQ(Count(TraceKind::Host, "tavrim020"), 1);
 }
 
+TEST_F(DressUp, LastCostumeFinishedAfterTheBackButtonBidsNoFarewellUnderTheCover) {
+    const Ref<CanvasManager> panel = The<CanvasManager>();
+    for (const char* side : {"LeftButton", "RightButton", "LeftButton", "RightButton"}) {
+        TapOn(side);
+        RunSeconds(1.6f);
+        panel->ShowDressUIPanel(); // What each costume's props do when they are over.
+        RunSeconds(2.1f);
+    }
+    TapOn("LeftButton");
+    RunSeconds(1.6f);
+    TapOn("Back");
+    panel->ShowDressUIPanel();
+
+    const Ref<SceneObject> picture = Named("NextPicture");
+    const int scenes = Count(TraceKind::Scene, "");
+    float largest = 0;
+    for (float time = 0; time < 5 && Count(TraceKind::Scene, "") == scenes; time += kFrame) {
+        RunFrames(1);
+        if (picture) largest = std::max(largest, picture->LocalScale().x);
+    }
+    EXPECT_GT(Count(TraceKind::Scene, ""), scenes) << "the back button leaves";
+    EXPECT_EQ(largest, 0);
+    EXPECT_EQ(std::ranges::count(Traced(TraceKind::State), "pello:换装"), 0);
+    EXPECT_EQ(Count(TraceKind::Host, "tavrim020"), 1);
+}
+
 struct Ending {
     Common::SceneName next;
     const char* state;
