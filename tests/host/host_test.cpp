@@ -89,6 +89,40 @@ TEST_F(DesktopHost, ADamagedKeyChainGivesWayToItsLastGoodCopyAndIsNamedOnce) {
     EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr("keychain.json is damaged")).Times(1));
 }
 
+TEST_F(DesktopHost, AMissingKeyChainIsReadFromItsCopyAndWrittenAgainFromIt) {
+    const std::string file = Application::Facts().configFolder + "/keychain.json";
+    KeyChainPrefs::SetKeyChain("DRESSCENCEFIRSTINRABBIT", "1");
+    KeyChainPrefs::SetKeyChain("name", "Ada");
+    std::filesystem::remove(file);
+    EXPECT_EQ(KeyChainPrefs::GetKeyChain("DRESSCENCEFIRSTINRABBIT"), "1");
+    EXPECT_EQ(ReadFile(file), "{\n  \"DRESSCENCEFIRSTINRABBIT\": \"1\"\n}");
+    for (const char* name : {"Bea", "Cy"}) KeyChainPrefs::SetKeyChain("name", name);
+    EXPECT_EQ(ReadFile(file + ".bak"),
+              "{\n  \"DRESSCENCEFIRSTINRABBIT\": \"1\",\n  \"name\": \"Bea\"\n}");
+    EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr("keychain.json")).Times(1));
+    EXPECT_THAT(Traced(TraceKind::Error),
+                Contains(EndsWith("keychain.json is missing; reading its last good copy")));
+}
+
+TEST_F(DesktopHost, AKeyChainAndItsCopyBothDamagedAreNamedAndCountAsEmpty) {
+    const std::string file = Application::Facts().configFolder + "/keychain.json";
+    for (const bool isFileThere : {true, false}) {
+        SCOPED_TRACE(isFileThere);
+        std::filesystem::remove(file);
+        if (isFileThere) WriteFileAtomically(file, R"({"name": "Ada")");
+        WriteFileAtomically(file + ".bak", R"({"name": 1})");
+        EXPECT_EQ(KeyChainPrefs::GetKeyChain("name"), "");
+        KeyChainPrefs::SetKeyChain("name", "Bea");
+        EXPECT_EQ(KeyChainPrefs::GetKeyChain("name"), "Bea");
+        EXPECT_EQ(ReadFile(file + ".bak"), R"({"name": 1})");
+    }
+    EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr("keychain.json")).Times(2));
+    EXPECT_THAT(Traced(TraceKind::Error),
+                AllOf(Contains(EndsWith("keychain.json is damaged or unreadable, and has no good "
+                                        "copy")),
+                      Contains(EndsWith("keychain.json is missing, and its copy is damaged"))));
+}
+
 TEST_F(DesktopHost, AKeyChainThatCannotBeWrittenSaysSoAndAnswersAsAFailure) {
     const std::string file = Application::Facts().configFolder + "/keychain.json";
     std::filesystem::create_directories(file);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -15,11 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 /// A damaged file is read again on every use; saying so once is enough.
-bool IsFirstReport(const std::string& path) {
+bool IsFirstReport(const std::string& report) {
     static std::mutex lock;
     static std::set<std::string> reported;
     const std::lock_guard guard(lock);
-    return reported.insert(path).second;
+    return reported.insert(report).second;
 }
 
 } // namespace
@@ -63,18 +64,43 @@ bool WriteKeptFile(const std::string& path, std::string_view bytes, bool backUpF
 KeptContent ReadKeptFile(const std::string& path,
                          const std::function<bool(const std::string&)>& isGood) {
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) return {.isFileGood = true};
-    if (auto bytes = ReadFile(path); bytes && isGood(*bytes)) {
+    const bool isThere = fs::exists(fs::symlink_status(path, error));
+    if (auto bytes = isThere ? ReadFile(path) : std::nullopt; bytes && isGood(*bytes)) {
         return {.bytes = std::move(bytes), .isFileGood = true};
     }
 
-    auto copy = ReadFile(path + kKeptCopySuffix);
-    if (copy && !isGood(*copy)) copy.reset();
-    if (IsFirstReport(path)) {
-        Log::Error(path + (copy ? " is damaged or unreadable; reading its last good copy"
-                                : " is damaged or unreadable, and has no good copy"));
+    const std::string copyPath = path + kKeptCopySuffix;
+    if (!isThere && !fs::exists(fs::symlink_status(copyPath, error))) {
+        return {.isFileGood = true}; // A fresh start.
     }
-    return {.bytes = std::move(copy), .isFileGood = false};
+    auto copy = ReadFile(copyPath);
+    if (copy && !isGood(*copy)) copy.reset();
+    ReportKeptFile(path, isThere ? KeptFileFault::Damaged : KeptFileFault::Missing,
+                   copy.has_value());
+    // Written again, the file may become the copy once more; until then the copy stays.
+    const bool isRestored = !isThere && copy && WriteFileAtomically(path, *copy);
+    return {.bytes = std::move(copy), .isFileGood = isRestored};
+}
+
+void ReportKeptFile(const std::string& path, KeptFileFault fault, bool isCopyRead) {
+    const bool isMissing = fault == KeptFileFault::Missing;
+    const std::string report =
+        path + (isMissing ? " is missing" : " is damaged or unreadable") +
+        (isCopyRead ? "; reading its last good copy"
+                    : (isMissing ? ", and its copy is damaged" : ", and has no good copy"));
+    if (IsFirstReport(report)) Log::Error(report);
+}
+
+bool CanWriteIn(const std::string& folder) {
+    std::string probe = (fs::path(folder) / ".write-test-XXXXXX").string();
+    const int file = mkstemp(probe.data());
+    if (file < 0) return false;
+    // An empty file may be made on a disk that takes no byte more.
+    const bool isWritten = write(file, "", 1) == 1 && fdatasync(file) == 0;
+    close(file);
+    std::error_code error;
+    fs::remove(probe, error);
+    return isWritten;
 }
 
 } // namespace Engine

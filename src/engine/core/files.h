@@ -30,9 +30,20 @@ struct KeptContent {
     bool isFileGood = false;
 };
 
-/// Reads a kept file, taking `isGood` to tell its content from damage. A file that is there and
-/// damaged or unreadable is named in the log once a run, and its copy is read instead.
+/// Reads a kept file, taking `isGood` to tell its content from damage. A file that is damaged or
+/// unreadable is read from its copy instead; one that is missing, too, and is written again from
+/// it at once. One file gone with its copy beside it is an accident far more often than a fresh
+/// start, and its next write would otherwise make the fresh start the copy.
 KeptContent ReadKeptFile(const std::string& path,
                          const std::function<bool(const std::string&)>& isGood);
+
+enum class KeptFileFault { Missing, Damaged };
+
+/// Names in the log a kept file that was not read as it stood, and says whether its copy was read
+/// instead; each such news once a run. For stores that read their kept files in a way of their own.
+void ReportKeptFile(const std::string& path, KeptFileFault fault, bool isCopyRead);
+
+/// Whether a file can be written in the folder now; it leaves nothing behind.
+bool CanWriteIn(const std::string& folder);
 
 } // namespace Engine

@@ -67,4 +67,57 @@ TEST(Preferences, ADamagedFileGivesWayToItsLastGoodCopyAndNeverReplacesIt) {
                                      testing::HasSubstr("cannot write")));
 }
 
+TEST(Preferences, AMissingFileIsReadFromItsCopyAndWrittenAgainFromIt) {
+    const std::string file = Application::Facts().configFolder + "/preferences.json";
+    const std::string progress = "{\n  \"flowers\": 1\n}";
+    Preferences::SetInt("flowers", 1);
+    Preferences::Save();
+    Preferences::SetInt("hats", 2);
+    Preferences::Save();
+    std::filesystem::remove(file);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("flowers"), 1);
+    EXPECT_EQ(ReadFile(file), progress);
+
+    // Two ordinary runs after the loss, each of which changes something.
+    for (const char* key : {"shoes", "bows"}) {
+        Preferences::SetInt(key, 3);
+        Preferences::Save();
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("flowers"), 1) << key;
+        EXPECT_THAT(*ReadFile(file + ".bak"), testing::HasSubstr("\"flowers\": 1")) << key;
+    }
+    EXPECT_THAT(Testing::Traced(TraceKind::Error),
+                testing::ElementsAre(testing::HasSubstr("preferences.json is missing; reading")));
+}
+
+TEST(Preferences, AFileAndItsCopyBothDamagedAreNamedAndCountAsEmpty) {
+    const std::string file = Application::Facts().configFolder + "/preferences.json";
+    const std::tuple<const char*, std::optional<std::string>, std::string> cases[] = {
+        {"both cut short", "{\"a\": 1", "{\"a\": 0"},
+        {"a list and zeros", "[1]", std::string(8, '\0')},
+        {"the file missing", std::nullopt, "{\"a\":"},
+    };
+    for (const auto& [damage, fileBytes, copyBytes] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove(file);
+        if (fileBytes) WriteFileAtomically(file, *fileBytes);
+        WriteFileAtomically(file + ".bak", copyBytes);
+        Preferences::Reload();
+        EXPECT_FALSE(Preferences::Has("a"));
+        EXPECT_EQ(Preferences::GetInt("a", 7), 7);
+
+        Preferences::SetInt("a", 2);
+        Preferences::Save();
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("a"), 2);
+        EXPECT_EQ(ReadFile(file + ".bak"), copyBytes);
+    }
+    EXPECT_THAT(Testing::Traced(TraceKind::Error),
+                testing::ElementsAre(
+                    testing::EndsWith("preferences.json is damaged or unreadable, and has no good "
+                                      "copy"),
+                    testing::EndsWith("preferences.json is missing, and its copy is damaged")));
+}
+
 } // namespace
