@@ -68,15 +68,24 @@ AppSettingsPersistantProvider& DictionaryBasedDataStorageProvider::KeptProvider(
 }
 
 bool DictionaryBasedDataStorageProvider::Load(AppSettingsPersistantProvider& provider) {
-    const auto tryLoad = [&](const std::string& path, bool fromBackUp) {
-        const std::optional<Bytes> bytes = provider.Load(path, fromBackUp);
+    const auto isLoaded = [&](const std::optional<Bytes>& bytes) {
         return bytes && !bytes->empty() && Deserialize(*bytes);
     };
     doubtfulPaths.clear();
     for (const std::string& path : provider.FilePaths()) {
-        if (tryLoad(path, false)) return true;
+        const std::optional<Bytes> file = provider.Load(path, false);
+        if (isLoaded(file)) return true;
         doubtfulPaths.insert(path);
-        if (tryLoad(path, true)) return true;
+        const std::optional<Bytes> copy = provider.Load(path, true);
+        const bool isCopyLoaded = isLoaded(copy);
+        if (!file && !copy) continue; // Nothing was ever kept there.
+        using Engine::KeptFileFault;
+        Engine::ReportKeptFile(path, file ? KeptFileFault::Damaged : KeptFileFault::Missing,
+                               isCopyLoaded);
+        if (!isCopyLoaded) continue;
+        // Written again at once, so that the loss of either one later still leaves the other.
+        if (!file && provider.Save(path, *copy, false)) doubtfulPaths.erase(path);
+        return true;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <sys/resource.h>
 
 namespace Zandrel::Orvo {
@@ -85,6 +86,38 @@ TEST(AppSettings, ADamagedFileGivesWayToItsCopyAndNeverReplacesIt) {
     EXPECT_EQ(ReadBack(BackUp()), (SettingsDictionary{{"visits", 1}}));
     AppSettings::Current().SetValue("visits", 3);
     EXPECT_EQ(ReadBack(BackUp()), (SettingsDictionary{{"visits", 2}}));
+}
+
+TEST(AppSettings, AMissingFileIsReadFromItsCopyAndWrittenAgainFromIt) {
+    BinaryUtility::SerializeBinary(BackUp(), {{"visits", 1}});
+    EXPECT_EQ(AppSettings::Current().GetInt("visits"), 1);
+    EXPECT_EQ(ReadBack(MainFile()), (SettingsDictionary{{"visits", 1}}));
+
+    AppSettings::Current().SetValue("name", "Ada");
+    AppSettings::Current().SetValue("name", "Bea");
+    EXPECT_EQ(ReadBack(BackUp()), (SettingsDictionary{{"visits", 1}, {"name", "Ada"s}}));
+    EXPECT_THAT(Traced(Engine::TraceKind::Error),
+                ElementsAre(EndsWith(".appsettings is missing; reading its last good copy")));
+}
+
+TEST(AppSettings, AFileAndItsCopyBothDamagedAreNamedAndCountAsEmpty) {
+    for (const bool isFileThere : {true, false}) {
+        SCOPED_TRACE(isFileThere);
+        std::filesystem::remove(MainFile());
+        if (isFileThere) ZanFileUtil::WriteAllText(MainFile(), "damaged");
+        ZanFileUtil::WriteAllText(BackUp(), "damaged too");
+        BinaryDataStorage store(AppSettings::PersistProvider);
+        EXPECT_FALSE(store.HasKey("visits"));
+        EXPECT_THAT(TakeExceptions(), SizeIs(isFileThere ? 2 : 1));
+
+        store.SetValue("visits", 2);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(ReadBack(MainFile()), (SettingsDictionary{{"visits", 2}}));
+        EXPECT_EQ(ZanFileUtil::ReadAllText(BackUp()), "damaged too");
+    }
+    EXPECT_THAT(Traced(Engine::TraceKind::Error),
+                ElementsAre(EndsWith(".appsettings is damaged or unreadable, and has no good copy"),
+                            EndsWith(".appsettings is missing, and its copy is damaged")));
 }
 
 TEST(AppSettings, ASaveCutOffAnywhereFailsAndLosesOnlyThatChange) {
