@@ -17,6 +17,8 @@ TEST(Preferences, SurviveARestartAndKeepTheirTypes) {
     EXPECT_EQ(Preferences::GetInt("次数"), -3);
     EXPECT_EQ(Preferences::GetFloat("volume"), 1);
     EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
+    EXPECT_THAT(Testing::Traced(TraceKind::Error),
+                testing::IsEmpty()); // A fresh start is news to none.
 }
 
 TEST(Preferences, ADamagedFileIsNamedAndCountsAsEmpty) {

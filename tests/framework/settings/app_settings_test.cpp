@@ -74,6 +74,7 @@ TEST(AppSettings, SavesEveryChangeAndKeepsThePreviousContent) {
     EXPECT_EQ(restarted.GetInt("visits", 9), 9);
     EXPECT_THROW(restarted.GetInt("name"), Engine::InvalidCastError);
     EXPECT_THROW(restarted.GetInt("list"), Engine::InvalidCastError);
+    EXPECT_THAT(Traced(Engine::TraceKind::Error), IsEmpty()); // A fresh start is news to none.
 }
 
 TEST(AppSettings, ADamagedFileGivesWayToItsCopyAndNeverReplacesIt) {
