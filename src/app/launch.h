@@ -13,8 +13,12 @@ struct LaunchOptions {
 };
 
 /// Finds the package, registers the modules, installs the host and asks for the first scene.
-/// Throws when the package is missing.
+/// Throws when the package is missing. A user folder that cannot be written is said on standard
+/// error, and the game plays on.
 void Launch(const LaunchOptions& options);
+
+/// What is wrong with a user folder named on the command line; empty when nothing is.
+std::string CheckUserFolder(const std::string& folder);
 
 /// The user folder of a fresh install, for tools. It is removed again with this object.
 struct ScratchFolder {

@@ -74,7 +74,8 @@ int main(int argc, char** argv) try {
     arguments.add_option("--language", launch.language, "en, zh, ar... (default: the system's)")
         ->type_name("CODE");
     arguments.add_option("--data", launch.userFolder, "Keep progress and settings here")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(App::CheckUserFolder);
     arguments.add_flag("--dev-keys", window.passesAllKeys, "Let the test keys reach the game");
     arguments.add_flag("--verbose", isVerbose, "Print the log");
     arguments.set_version_flag("--version", "Pello " + Application::Facts().version);

@@ -6,6 +6,7 @@ PELLO_SOAK=N makes the toddler and the kills go on N times as long.
 import json
 import os
 import random
+import re
 import shlex
 import shutil
 import subprocess
@@ -19,6 +20,7 @@ import roads
 from playtest import BIN, Playtest
 
 SOAK = int(os.environ.get("PELLO_SOAK", 1))
+NOTHING_KEPT = "the game plays on, but keeps nothing there"
 ACTIVITIES = (roads.FEED, roads.PLANT, roads.LAB, roads.DRESS)  # In the order of the first tour.
 VISITS = {roads.FEED: feed_test.INTRO + feed_test.FIFTEEN_FOODS, roads.PLANT: plant_test.SIX_TURNS,
           roads.LAB: lab_test.TEN_TURNS}
@@ -131,9 +133,42 @@ class WholeGame(Playtest):
             subprocess.run(["chmod", "-R", mode, self.data], check=True)
             result = self.run_tool(visit + 'count error "cannot write" 0', wrapper, trace=os.devnull)
             self.assertRegex(result.stderr, r"cannot write.*there were [1-9]")
+            self.assertEqual(result.stderr.count(NOTHING_KEPT), 1)
+            self.assertEqual(self.play_the_game(wrapper).count(NOTHING_KEPT), 1)
             self.assertEqual(self.progress(), before)
         subprocess.run(["chmod", "-R", "u+w", self.data], check=True)
         self.play(visit)
+
+    def play_the_game(self, wrapper=()):
+        """Runs the game itself in no window until it has loaded a scene, and answers what it said
+        on the terminal, its log included. A pipe, since a full disk takes no byte of a file."""
+        env = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+        game = self.start([*wrapper, BIN / "pello", "--verbose", f"--data={self.data}"], env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                          errors="replace")
+        said = ""
+        for line in game.stderr:
+            said += line
+            if re.search(r"OnSceneLoaded: \S", line):
+                break
+        self.assertIsNone(game.poll(), "the game ended:\n" + said)
+        stop(game)
+        return said + game.stderr.read()
+
+    def test_an_empty_data_folder_is_refused(self):
+        home = self.folder / "home"
+        env = {name: value for name, value in os.environ.items() if not name.startswith("XDG_")}
+        env.update(HOME=str(home), SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+        for program in ("pello", "pello-playtest"):
+            for flags in (["--data", ""], ["--data="]):
+                with self.subTest(program=program, flags=flags):
+                    script = ["-"] if program == "pello-playtest" else []
+                    result = subprocess.run([BIN / program, *script, *flags], env=env,
+                                            input="wait 1\n", capture_output=True, text=True,
+                                            timeout=30, check=False)
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertRegex(result.stderr, r"^--data: .*(needs a folder|missing)")
+        self.assertFalse(home.exists())
 
     def test_play_is_clicked_in_a_real_window(self):
         self.play(roads.FIRST_RUN)

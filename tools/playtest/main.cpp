@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
     App::LaunchOptions launch;
     std::string size = "720x1280", tracePath, audioPath, scriptPath;
     CLI::App arguments("Plays Pello from a script.", "pello-playtest");
-    arguments.add_option("--data", launch.userFolder, "User folder (default: a fresh install)");
+    arguments.add_option("--data", launch.userFolder, "User folder (default: a fresh install)")
+        ->check(App::CheckUserFolder);
     arguments.add_option("--seed", launch.seed, "Seed of the game and the monkey");
     arguments.add_option("--size", size, "Screen size")->type_name("WxH");
     arguments.add_option("--language", launch.language, "The system's language");
