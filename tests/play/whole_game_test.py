@@ -123,6 +123,22 @@ class WholeGame(Playtest):
             self.assertGreaterEqual(after["MAINSCENEENTERCOUNT"], before["MAINSCENEENTERCOUNT"])
         self.play(roads.to(roads.PLANT))
 
+    def test_a_progress_file_lost_alone_is_read_from_its_copy_from_then_on(self):
+        self.play(roads.FIRST_RUN)
+        self.play(roads.to(roads.PLANT))
+        kept = self.data / "config/preferences.json"
+        copy = kept.with_name(kept.name + ".bak")
+        before = json.loads(copy.read_text("utf-8"))
+        kept.unlink()
+        for run in range(3):
+            with self.subTest(run=run):
+                trace = self.play(roads.to(roads.PLANT) + "wait 5\n")
+                named = trace.texts("error", "preferences.json is missing; reading its last good copy")
+                self.assertEqual(len(named), 1 if run == 0 else 0)
+                after = json.loads(copy.read_text("utf-8"))
+                self.assertLessEqual(before.keys(), after.keys())
+                self.assertGreaterEqual(after["MAINSCENEENTERCOUNT"], before["MAINSCENEENTERCOUNT"])
+
     def test_a_disk_that_takes_nothing_loses_nothing(self):
         self.play(roads.FIRST_RUN)
         before = self.progress()
