@@ -129,6 +129,21 @@ TEST(Settings, LiveInTheHostsFolderAndFallBackOnTheirCopy) {
     EXPECT_FALSE(AppSettings::PersistProvider->Save(".appsettings", {1}, false));
 }
 
+TEST(Settings, AMissingFileInTheHostsFolderIsWrittenAgainFromItsCopy) {
+    Host::Install();
+    StartUp();
+    const std::string file = Application::Facts().dataFolder + "/files/.appsettings";
+    AppSettings::Current().SetValue("visits", 1);
+    AppSettings::Current().SetValue("visits", 2);
+    std::filesystem::remove(file);
+    BinaryDataStorage restarted;
+    restarted.Load(*AppSettings::PersistProvider);
+    EXPECT_EQ(restarted.GetInt("visits"), 1);
+    EXPECT_EQ(ReadFile(file), ReadFile(file + ".bak"));
+    EXPECT_THAT(Traced(TraceKind::Error),
+                Contains(EndsWith(".appsettings is missing; reading its last good copy")));
+}
+
 TEST(Language, IsTheHostsWhereItIsSupported) {
     Configure("supported_languages = en, zht,id");
     Host::Install();
