@@ -50,6 +50,9 @@ TEST_F(Redraw, AFrameLikeTheLastIsNotDrawnAndAnyChangeIsDrawnAtOnce) {
     const auto picture = FourColors();
     quad->OwnMaterial()->SetMainTexture(picture);
     const auto badge = canvas->FindDescendant("Badge")->GetComponent<SpriteImage>();
+    const auto sprite = Build(R"({"position": [1, -1, 0], "components": [
+        {"type": "SpriteRenderer", "color": "#ff0000", "size": [0.5, 0.5]}]})")
+                            ->GetComponent<SpriteRenderer>();
 
     EXPECT_EQ(Drawn(), (PixelRect{0, 0, 64, 64}));
     EXPECT_TRUE(IsEmpty(Drawn()));
@@ -89,6 +92,10 @@ TEST_F(Redraw, AFrameLikeTheLastIsNotDrawnAndAnyChangeIsDrawnAtOnce) {
         {"the camera", [&] { camera->orthographicSize = 2.5f; }},
         {"the lights",
          [&] { Build(R"({"components": [{"type": "Lighting", "keyColor": "#ff8000"}]})"); }},
+        {"a sprite's tint",
+         [&] {
+             sprite->color = {0, 0, 1, 1};
+         }},
         {"the screen's size", [] { Screen::SetSize(64, 60); }},
     };
     for (const auto& [change, make] : changes) {
@@ -370,7 +377,9 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
             {"name": "Dot", "components": [{"type": "RectTransform", "sizeDelta": [30, 30]},
                 {"type": "SpriteImage", "color": "#40ff40c0"}]},
             {"name": "Tag", "components": [{"type": "RectTransform", "anchoredPosition": [0, 120],
-                "sizeDelta": [40, 16]}, {"type": "SpriteImage", "color": "#ffffff"}]}]}]})");
+                "sizeDelta": [40, 16]}, {"type": "SpriteImage", "color": "#ffffff"}]},
+            {"name": "Stamp", "components": [{"type": "RectTransform",
+                "anchoredPosition": [-55, -110], "sizeDelta": [24, 24]}, "SpriteImage"]}]}]})");
     // Beneath all, a backdrop of many colours, which a part of it copied from elsewhere would show,
     // crossed by a slanting line one pixel thin, whose neighbours the smoothing must read from the
     // very next pixels.
@@ -395,6 +404,9 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
     const auto tag = stage->FindDescendant("Tag");
     const auto block = stage->FindDescendant("Block");
     block->GetComponent<MeshRenderer>()->mesh = Mesh::Quad();
+    // A picture of its own is a draw of its own, the last of the interface's.
+    const auto stamp = stage->FindDescendant("Stamp")->GetComponent<SpriteImage>();
+    stamp->sprite = std::make_shared<Sprite>(Image(4, 4, {255, 128, 0, 255}));
     const auto whole = [&] {
         const Image shown = CaptureScreen();
         return std::vector(shown.Pixels().begin(), shown.Pixels().end());
@@ -421,6 +433,12 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
         {"goes", [&] { dot->SetActive(false); }},
         {"comes back", [&] { dot->SetActive(true); }},
         {"comes above", [&] { dot->SetSiblingIndex(2); }},
+        {"a picture changes as it moves",
+         [&] {
+             stamp->sprite = std::make_shared<Sprite>(Image(4, 4, {128, 0, 255, 255}));
+             RectTransform::Of(stamp->Owner())->SetAnchoredPosition({55, -110});
+         }},
+        {"a picture goes", [&] { stamp->Owner()->SetActive(false); }},
         {"a thing of the scene moves",
          [&] {
              block->SetLocalPosition({0.5f, -1.1f, -6});
