@@ -13,6 +13,7 @@ class Tool(Playtest):
             "count log nothing-like-this 1": "there were 0",
             "tap NoSuchThing": 'there is no "NoSuchThing"',
             "say absent.wav": "cannot read absent.wav",
+            "microphone loud": "either on or off",
             "await colour red": "no kind of event",
             "wait soon": "not a number",
             "drag 0.5,0.5": "wrong number of arguments",

@@ -52,6 +52,11 @@ void Say(Player&, const Words& words) {
     Microphone::Feed(*AudioClip::Load({words[1], "", read}));
 }
 
+void SwitchMicrophone(Player&, const Words& words) {
+    if (words[1] != "on" && words[1] != "off") throw Error("it is either on or off");
+    Microphone::SetRoomNoise(words[1] == "on" ? Microphone::kQuietRoom : 0);
+}
+
 void SendHostMessage(Player& player, const Words& words) {
     if (words[1] == "pause" || words[1] == "resume") {
         Host::SetInBackground(words[1] == "pause");
@@ -77,7 +82,7 @@ constexpr Verb kVerbs[] = {
     {"wait", 1, 1, Wait},     {"await", 2, 3, Await}, {"count", 3, 3, Count},
     {"tap", 1, 1, Tap},       {"drag", 4, 4, Drag},   {"scribble", 2, 2, Scribble},
     {"back", 0, 0, Back},     {"say", 1, 1, Say},     {"host", 1, 2, SendHostMessage},
-    {"monkey", 1, 1, Monkey}, {"shot", 1, 1, Shot},
+    {"monkey", 1, 1, Monkey}, {"shot", 1, 1, Shot},   {"microphone", 1, 1, SwitchMicrophone},
 };
 
 void Run(Player& player, const Command& command) {

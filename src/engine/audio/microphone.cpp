@@ -20,7 +20,7 @@ struct Recording {
 /// What the fed microphone hears.
 class Room {
 public:
-    float noiseLevel = 0.003f;
+    float noiseLevel = kQuietRoom;
 
     void Say(std::vector<float> samples, int rate) {
         speeches.push_back({std::move(samples), rate, now});

@@ -34,8 +34,9 @@ int Position();
 
 /// Says a clip into the fed microphone from now on, over whatever is still being said.
 void Feed(const AudioClip& speech);
-/// The RMS level of the fed microphone's room; 0 is a dead microphone.
+/// The RMS level of the fed microphone's room, which starts quiet; 0 is a dead microphone.
 void SetRoomNoise(float level);
+inline constexpr float kQuietRoom = 0.003f;
 
 /// For the frame loop.
 void Advance(double seconds);
