@@ -1,12 +1,13 @@
 """The hub, played by touch and voice."""
 import array
+import colorsys
 import json
 import math
 import pathlib
 import wave
 
 import roads
-from playtest import Playtest
+from playtest import Playtest, read_picture
 
 CONTENT = pathlib.Path(__file__).parents[2] / "content"
 RATE = 44100
@@ -14,6 +15,11 @@ RATE = 44100
 # Pello's lines, by their clips.
 HELLO, ASK_FOR_MICROPHONE, LOOK_A_CHEST = "Voice/00002", "Voice/00004", "Voice/00005"
 INVITATION, HUNGRY = "Voice/00013", "Voice/00017"
+
+# Shots are looked at pixel by pixel, so they are taken small. Shots of one moment reached by
+# different roads differ by less than LIKE in their mean saturation and lightness; a veil over the
+# whole screen such as the panel's own backdrop changes them by far more.
+SHOT, LIKE = "360x640", 0.01
 
 # Where things are on the default screen, for taps that may find them unready.
 CHEST, HEAD, BELLY = "0.86,0.62", "0.5,0.6", "0.5,0.42"
@@ -23,6 +29,22 @@ tap MicrophoneButton
 await sound {INVITATION}
 await state UserGuide_Mic_SpeakEnd
 """
+
+# The ways out of the microphone's first moments: heard at once, so that "Oh no, Pello can't hear
+# you" never shows, or deaf until the child is heard, or deaf until "Fix it".
+HEARD = """
+tap MicrophoneButton
+await log "hasRecorded: True"
+await log "speak main"
+"""
+CANNOT_HEAR = """
+microphone off
+tap MicrophoneButton
+await error "Ask Record"
+wait 1
+"""
+WAYS = {"heard": HEARD, "by speaking": CANNOT_HEAR + "microphone on\nsay tone.wav\nawait log \"speak main\"\n",
+        "by fixing": CANNOT_HEAR + "tap CannotHear/Confirm\n"}
 
 
 def write_tone(path, hertz, seconds):
@@ -41,6 +63,17 @@ def loud_part(path, start, end):
     loud = [i for i, sample in enumerate(samples) if abs(sample) > 4000]
     seconds = (loud[-1] - loud[0]) / rate
     return seconds, sum(samples[a] < 0 < samples[b] for a, b in zip(loud, loud[1:])) / seconds
+
+
+def look(path):
+    """A shot's mean saturation and lightness, which a veil over all of it would change."""
+    rows, _ = read_picture(path)
+    saturation = lightness = count = 0
+    for row in rows:
+        for i in range(0, len(row), 3):
+            _, light, saturated = colorsys.rgb_to_hls(row[i] / 255, row[i + 1] / 255, row[i + 2] / 255)
+            saturation, lightness, count = saturation + saturated, lightness + light, count + 1
+    return saturation / count, lightness / count
 
 
 def states(trace, prefix):
@@ -111,6 +144,20 @@ class FirstRun(Playtest):
 
     def test_the_title_is_sung_in_chinese(self):
         self.play(roads.PERMISSION + roads.TITLE + "count sound 片头曲-含歌词 1", language="zh")
+
+    def test_however_the_microphone_is_first_answered_the_hub_then_dims_all_but_the_feeding_button(self):
+        write_tone(self.folder / "tone.wav", 300, 1)
+        looks = {}
+        for way, script in WAYS.items():
+            closing = "" if way == "by fixing" else "tap CloseRecordingButton\n"
+            self.play(roads.PERMISSION + roads.TITLE + roads.PLAY + "await state UserGuide_FirstEnterScene_Mic\n"
+                      "wait 1\nshot asked.png\n" + script + closing + roads.BUTTONS_IN + "wait 1\nshot hub.png\n",
+                      data=self.folder / way, size=SHOT)
+            looks[way] = look(self.folder / "hub.png")
+            self.assertLess(looks[way][0], look(self.folder / "asked.png")[0] - 0.1, way)
+        for way, measures in looks.items():
+            for measure, heard in zip(measures, looks["heard"]):
+                self.assertAlmostEqual(measure, heard, delta=LIKE, msg=way)
 
 
 class LaterRun(Playtest):
@@ -218,6 +265,20 @@ class LaterRun(Playtest):
         trace = self.play(script + OPEN_MICROPHONE + "wait 1\ncount state Mic_Listen 2\nsay tone.wav\nawait sound echo 3")
         self.assertEqual(len(trace.matching("sound", "echo")), 2)
         self.assertEqual(len(trace.matching("host", "tavrim007")), len(moments) + 1)
+
+    def test_closing_the_cannot_hear_panel_either_way_leaves_the_hub_as_it_looks_without_it(self):
+        write_tone(self.folder / "tone.wav", 300, 1)
+        looks = {}
+        for way, script in WAYS.items():
+            closing = "" if way == "by fixing" else "wait 2\nshot microphone.png\ntap CloseRecordingButton\n"
+            self.rehearse(roads.LATER_HUB + script + closing + "wait 3\nshot hub.png\n", size=SHOT)
+            # Still in microphone mode after speaking, and back in the hub after closing it.
+            looks[way, "hub"] = look(self.folder / "hub.png")
+            if closing:
+                looks[way, "microphone"] = look(self.folder / "microphone.png")
+        for (way, moment), measures in looks.items():
+            for measure, heard in zip(measures, looks["heard", moment]):
+                self.assertAlmostEqual(measure, heard, delta=LIKE, msg=f"{way}, {moment}")
 
     def test_every_button_leads_to_its_activity_once(self):
         for scene, button in roads.BUTTONS.items():

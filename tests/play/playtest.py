@@ -5,9 +5,46 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+import zlib
 from typing import NamedTuple
 
 BIN = pathlib.Path(os.environ.get("PELLO_BIN", pathlib.Path(__file__).parents[2] / "build/release/bin"))
+
+
+def read_picture(path):
+    """The pixels of a shot, as rows of red, green and blue from the top, and its width."""
+    data = pathlib.Path(path).read_bytes()
+    chunks, at = {}, 8
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind = data[at + 4:at + 8]
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height = int.from_bytes(chunks[b"IHDR"][:4], "big"), int.from_bytes(chunks[b"IHDR"][4:8], "big")
+    depth, colour, interlace = chunks[b"IHDR"][8], chunks[b"IHDR"][9], chunks[b"IHDR"][12]
+    assert depth == 8 and colour in (2, 6) and not interlace, "a shot is 8-bit RGB or RGBA"
+    step = 4 if colour == 6 else 3
+    stride = width * step
+    raw = zlib.decompress(chunks[b"IDAT"])
+    rows, above = [], bytearray(stride)
+    for y in range(height):
+        kind, row = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - step] if i >= step else 0
+            up, corner = above[i], above[i - step] if i >= step else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                row[i] = (row[i] + near[2]) & 255
+        rows.append(bytes(row) if step == 3 else bytes(b for i, b in enumerate(row) if i % 4 != 3))
+        above = row
+    return rows, width
 
 
 class Event(NamedTuple):
