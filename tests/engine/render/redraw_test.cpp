@@ -379,7 +379,13 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
             {"name": "Tag", "components": [{"type": "RectTransform", "anchoredPosition": [0, 120],
                 "sizeDelta": [40, 16]}, {"type": "SpriteImage", "color": "#ffffff"}]},
             {"name": "Stamp", "components": [{"type": "RectTransform",
-                "anchoredPosition": [-55, -110], "sizeDelta": [24, 24]}, "SpriteImage"]}]}]})");
+                "anchoredPosition": [-55, -110], "sizeDelta": [24, 24]}, "SpriteImage"]}]},
+        {"name": "Pane", "position": [-0.5, 0.8, -6], "scale": [0.6, 0.6, 0.6],
+         "components": [{"type": "MeshRenderer",
+                         "material": {"shader": "transparent", "_Color": "#ff00ffa0"}}]},
+        {"name": "Glass", "position": [-0.2, 0.8, -6], "scale": [0.6, 0.6, 0.6],
+         "components": [{"type": "MeshRenderer",
+                         "material": {"shader": "transparent", "_Color": "#00ffffa0"}}]}]})");
     // Beneath all, a backdrop of many colours, which a part of it copied from elsewhere would show,
     // crossed by a slanting line one pixel thin, whose neighbours the smoothing must read from the
     // very next pixels.
@@ -404,6 +410,11 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
     const auto tag = stage->FindDescendant("Tag");
     const auto block = stage->FindDescendant("Block");
     block->GetComponent<MeshRenderer>()->mesh = Mesh::Quad();
+    // Two panes that overlap, as far from the eye as each other, are painted in the order of the
+    // scene.
+    const auto glass = stage->FindDescendant("Glass");
+    for (const auto& pane : {stage->FindDescendant("Pane"), glass})
+        pane->GetComponent<MeshRenderer>()->mesh = Mesh::Quad();
     // A picture of its own is a draw of its own, the last of the interface's.
     const auto stamp = stage->FindDescendant("Stamp")->GetComponent<SpriteImage>();
     stamp->sprite = std::make_shared<Sprite>(Image(4, 4, {255, 128, 0, 255}));
@@ -476,6 +487,14 @@ void MendEachChange(Window& window, const std::function<Image()>& shown) {
         EXPECT_TRUE(IsEmpty(window.Present().redrawn)) << change;
         EXPECT_TRUE(inWindow() == whole()) << change;
     }
+
+    // Painted in another order, the panes differ wherever they overlap, though each is as it was.
+    window.Present();
+    tag->GetComponent<SpriteImage>()->color = kWhite;
+    window.Present();
+    glass->SetSiblingIndex(glass->SiblingIndex() - 1);
+    EXPECT_FALSE(IsEmpty(window.Present().redrawn));
+    EXPECT_TRUE(inWindow() == whole()) << "painted in another order";
 }
 
 TEST(WindowFrames, WhatAnOverlayHidesIsNotDrawnAndShowsAgainWhenItGoes) {
