@@ -542,6 +542,18 @@ TEST(WindowFrames, WhatAnOverlayHidesIsNotDrawnAndShowsAgainWhenItGoes) {
     sheet->Owner()->SetActive(false);
     window.Present();
     matches("once the sheet has gone");
+
+    // Said of a frame that looked as the last and so was not drawn, it holds for none after.
+    sheet->hole = {};
+    sheet->Owner()->SetActive(true);
+    window.Present();
+    ShowCamerasOnlyWithin(visible);
+    EXPECT_TRUE(IsEmpty(window.Present().redrawn));
+    RunFrames(1);
+    sheet->Owner()->SetActive(false);
+    block->SetLocalPosition({-1.2f, -2.5f, -6});
+    window.Present();
+    matches("after a frame that was not drawn");
 }
 
 TEST(WindowFrames, WhatIsMendedLooksAsAWholeFrameWouldAndAStillOneStays) {
