@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -31,6 +32,11 @@ constexpr double kWholeSeconds = 0.5;
 constexpr double kFastestStep = 32;
 /// The sound card asks for this many frames at a time: about 23 ms.
 constexpr int kCardFrames = 1024;
+/// Drivers that list the microphones that their sound server has, and follow them as they come and
+/// go. The others may list a stand-in default whether or not anything is behind it.
+constexpr std::array<std::string_view, 2> kListingDrivers = {"pulseaudio", "pipewire"};
+
+std::atomic<int> openCaptures = 0;
 
 /// The loudest the output gets. The limiter looks this far ahead, so that it is turned down
 /// smoothly before a peak rather than at it, and comes back up by a share of its decibels over
@@ -441,11 +447,15 @@ std::vector<std::string> SoundCapture::Devices() {
             SDL_free(preferred);
         }
     }
-    // Some drivers list a device whether or not anything is behind it.
-    if (!names.empty() && !Open(names.front(), Mixer::kOutputRate)) names.clear();
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool isListTrue =
+        driver && std::ranges::find(kListingDrivers, driver) != kListingDrivers.end();
+    if (!isListTrue && !names.empty() && !Open(names.front(), Mixer::kOutputRate)) names.clear();
     LetGoOfAudio();
     return names;
 }
+
+int SoundCapture::OpenCount() { return openCaptures; }
 
 std::unique_ptr<SoundCapture> SoundCapture::Open(const std::string& name, int rate) {
     if (!TakeUpAudio()) return nullptr;
@@ -460,11 +470,13 @@ std::unique_ptr<SoundCapture> SoundCapture::Open(const std::string& name, int ra
         LetGoOfAudio();
         return nullptr;
     }
+    ++openCaptures;
     return std::unique_ptr<SoundCapture>(new SoundCapture(device));
 }
 
 SoundCapture::~SoundCapture() {
     SDL_CloseAudioDevice(device);
+    --openCaptures;
     LetGoOfAudio();
 }
 

@@ -100,9 +100,12 @@ private:
 /// A mono recording from a real microphone.
 class SoundCapture {
 public:
-    /// The default one first. Opens that one to see that something is behind it, so it is only for
-    /// when no capture is open.
+    /// The default one first. Where the driver's list is its sound server's own, it is taken as it
+    /// stands; elsewhere the default one is opened for a moment to see that something is behind
+    /// it, so this is only for when no capture is open.
     static std::vector<std::string> Devices();
+    /// Captures open now: each one is a microphone that the system shows as in use.
+    static int OpenCount();
     /// Null when it cannot be opened.
     static std::unique_ptr<SoundCapture> Open(const std::string& name, int rate);
 

@@ -2,6 +2,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/files.h"
+#include "support/file_sound_card.h"
 #include "support/sound.h"
 #include "support/world.h"
 
@@ -15,30 +16,6 @@ namespace {
 
 using namespace Engine;
 using namespace Testing;
-
-/// SDL's sound card that writes what it plays to a file and hears what another file says, on a
-/// thread of its own and at the pace of a real one.
-class FileSoundCard : public testing::Test {
-protected:
-    FileSoundCard() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
-        setenv("SDL_DISKAUDIOFILEIN", heard.c_str(), 1);
-    }
-    ~FileSoundCard() override {
-        Microphone::SetInput(Microphone::Input::Absent);
-        Mixer::SetMode(Mixer::Mode::Silent);
-    }
-
-    static std::vector<float> Floats(const std::string& bytes) {
-        std::vector<float> samples(bytes.size() / sizeof(float));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-        return samples;
-    }
-
-    const std::string played = TempFolder() + "/played.raw";
-    const std::string heard = TempFolder() + "/heard.raw";
-};
 
 TEST_F(FileSoundCard, PlaysOnItsOwnClockThroughAHeldUpFrameAndHoldsStillWhileSuspended) {
     Mixer::SetMode(Mixer::Mode::Device);
