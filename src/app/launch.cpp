@@ -1,6 +1,8 @@
 #include "app/launch.h"
 
 #include "app/modules.h"
+#include "engine/audio/microphone.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
@@ -45,6 +47,13 @@ void Launch(const LaunchOptions& options) {
     RegisterModules();
     Host::Install();
     World::Start();
+}
+
+void SetMinimised(bool isMinimised) {
+    Host::SetInBackground(isMinimised);
+    World::Step(0);
+    Mixer::SetSuspended(isMinimised);
+    Microphone::SetSuspended(isMinimised);
 }
 
 ScratchFolder::ScratchFolder() : path(std::filesystem::temp_directory_path() / "pello-XXXXXX") {

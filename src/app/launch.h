@@ -17,6 +17,10 @@ struct LaunchOptions {
 /// error, and the game plays on.
 void Launch(const LaunchOptions& options);
 
+/// The window was minimised or restored. The game hears of it at once, since no frame runs while
+/// it is minimised, and the sound card and the microphone rest meanwhile.
+void SetMinimised(bool isMinimised);
+
 /// What is wrong with a user folder named on the command line; empty when nothing is.
 std::string CheckUserFolder(const std::string& folder);
 

@@ -9,7 +9,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
-#include "host/host.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,10 +25,7 @@ void RunFrames(Window& window) {
     Time::SetRealClock([start = lastFrame] { return SteadySeconds() - start; });
     window.onClosed.Add(&Application::Quit);
     window.onMinimised.Add(Unowned([&](bool isMinimised) {
-        Host::SetInBackground(isMinimised);
-        World::Step(0); // The game hears of it now; no frame runs while it is minimised.
-        Mixer::SetSuspended(isMinimised);
-        Microphone::SetSuspended(isMinimised);
+        App::SetMinimised(isMinimised);
         lastFrame = SteadySeconds();
     }));
     while (!Application::IsQuitting()) {

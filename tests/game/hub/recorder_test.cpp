@@ -1,11 +1,13 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/microphone.h"
+#include "engine/audio/sound_card.h"
 #include "engine/core/error.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/common/input/gnotify.h"
 #include "game/hub/guides/mic_guide.h"
 #include "game/hub/voice/char_echo_activity.h"
+#include "support/file_sound_card.h"
 #include "support/sound.h"
 #include "support/world.h"
 
@@ -155,6 +157,45 @@ TEST_F(Recorder, AMicrophoneThatGoesAwayMidSentenceEndsItAndTheNextInitLooksAgai
     EXPECT_EQ(sar->State, RecordState::Standby);
     Say(0.5f);
     EXPECT_TRUE(sar->IsRecording());
+}
+
+TEST_F(Recorder, HoldsAWholeMinuteFromInitThroughEveryTakeAndLetsItGoWithTheMicrophone) {
+    Listen();
+    const std::vector<float>& recording = sar->RecordedSamples();
+    ASSERT_EQ(recording.size(), 60 * 44100);
+    const float* const block = recording.data();
+    Say(1, 1);
+    ASSERT_THAT(Traced(TraceKind::Log), Contains("sound recording started."));
+    EXPECT_EQ(recording.data(), block) << "it grew, and was copied, during the take";
+    sar->SetState(RecordState::Unavailable); // As the microphone guide does between its lines.
+    sar->Init();
+    EXPECT_EQ(recording.data(), block);
+
+    sar->Release();
+    EXPECT_EQ(recording.capacity(), 0);
+    EXPECT_FALSE(Microphone::IsRecording());
+    EXPECT_EQ(sar->State, RecordState::Unavailable);
+    sar->Init();
+    EXPECT_EQ(sar->State, RecordState::Standby);
+    EXPECT_EQ(recording.size(), 60 * 44100);
+    Say(0.5f);
+    EXPECT_TRUE(sar->IsRecording());
+}
+
+TEST_F(FileSoundCard, ATakeEndsWhenTheMicrophonesConnectionDrops) {
+    std::vector<float> shout = ToneSamples(300, 20);
+    for (float& sample : shout) sample /= kToneLevel; // Loud enough before the room is known.
+    ASSERT_TRUE(PlugIn(shout));
+    Microphone::SetInput(Microphone::Input::Device);
+    const auto sar = Build(R"({"components": [{"type": "AudioSource", "playOnEnable": false},
+        {"type": "SoundActivityRecorder", "recorder": ".", "dbDropSpeed": 90, "lingerDuration": 0.3}]})")
+                         ->GetComponent<SoundActivityRecorder>();
+    sar->Init();
+    ASSERT_TRUE(RunUntil([&] { return sar->IsRecording(); }, 5));
+    StopTheSoundServer();
+    RunFrames(2);
+    EXPECT_FALSE(sar->IsRecording());
+    EXPECT_EQ(SoundCapture::OpenCount(), 0);
 }
 
 TEST_F(Recorder, RunsOnlyInListedStatesAndNeverWhileSwitchedOff) {

@@ -85,8 +85,20 @@ void UserGuideMicController::OnStopModule() {
     Pello()->ClearTrigger(UserGuide_Mic_SpeakEnd);
     if (HelpPanel()) HelpPanel()->SwitchPanel(false);
     Pello()->soundRecordingGO->SetActive(false);
+    ReleaseEars();
     GameManager::instance->RestartMainSceneBGM();
     SetEnabled(false);
+}
+
+void UserGuideMicController::StopListening() {
+    userGuideIEnumerator.Stop();
+    ReleaseEars();
+}
+
+void UserGuideMicController::ReleaseEars() {
+    // Whichever way the mode ends, the game stops listening with it.
+    const auto ears = Pello()->soundRecordingGO->GetComponent<SoundActivityRecorder>();
+    if (ears) ears->Release();
 }
 
 Routine UserGuideMicController::Converse() {

@@ -16,6 +16,10 @@ public:
     void OnStartRecordingAction() { speakCountDown = kHeldOff; }
     void OnEndRecordingAction();
 
+    /// For a hub that is being left: the mode stops listening at once, and its scene takes the
+    /// rest away.
+    void StopListening();
+
     void PelloSpeakMain();
     void PelloSpeak2();
     void PelloSpeak3();
@@ -38,6 +42,7 @@ private:
     /// Lasts until the line is over.
     Engine::Routine Say(Speech speech);
     void Speak(std::string_view line, float pause);
+    void ReleaseEars();
     void OnCannotHearConfirmed();
     void OnHowToFixConfirmed();
 

@@ -56,7 +56,7 @@ void SoundActivityRecorder::Describe(TypeBuilder<SoundActivityRecorder>& type) {
 }
 
 void SoundActivityRecorder::OnFirstRun() {
-    if (clip) return; // `Init` came first.
+    if (clip || isReleased) return; // `Init` came first, or the mode that it served is over.
     CreateRecordingSoundClip();
     if (clip) AllocateRecording();
 }
@@ -78,8 +78,8 @@ void SoundActivityRecorder::CreateRecordingSoundClip() {
 
 void SoundActivityRecorder::AllocateRecording() {
     const auto frames = static_cast<size_t>(SAMPLE_FREQUENCY * std::max(maxRecordingTime, 0.0f));
-    recordingCapacity = static_cast<std::int64_t>(frames) * clip->Channels();
-    recordedSamples.clear();
+    // A buffer of that size already is only cleared.
+    recordedSamples.assign(frames * clip->Channels(), 0);
 }
 
 void SoundActivityRecorder::Init() {
@@ -88,6 +88,7 @@ void SoundActivityRecorder::Init() {
     if (maxRecordingTime < 1) {
         throw ArgumentError("maxRecordingTime must be greater than or equal to 1!");
     }
+    isReleased = false;
     try {
         if (!clip || !Microphone::IsRecording()) CreateRecordingSoundClip();
         if (!clip) return Log::Error("No Microphone!");
@@ -99,6 +100,17 @@ void SoundActivityRecorder::Init() {
     } catch (const NullReferenceError& error) {
         Log::Error(error.what());
     }
+}
+
+void SoundActivityRecorder::Release() {
+    if (isRecording) StopRecording();
+    Microphone::End();
+    clip.reset();
+    if (recorder) recorder->SetClip(nullptr);
+    std::vector<float>().swap(recordedSamples);
+    isPending = true;
+    isReleased = true;
+    State = RecordState::Unavailable;
 }
 
 void SoundActivityRecorder::OnFrame() {
@@ -135,7 +147,7 @@ void SoundActivityRecorder::Listen(int position) {
     // In a recording's first frame the pre-roll has written these samples already.
     const bool isWriting = isRecording && wasRecording;
     HandleSamples(lastMicPos, position, true, isWriting);
-    if (isWriting && writeIndex >= recordingCapacity) {
+    if (isWriting && writeIndex >= std::ssize(recordedSamples)) {
         StopRecording();
         soundTouchWrapper->Clear();
         Log::Info("force end sound recording.");
@@ -146,7 +158,6 @@ void SoundActivityRecorder::Listen(int position) {
 
 void SoundActivityRecorder::StartRecording(int position) {
     writeIndex = 0;
-    recordedSamples.clear();
     HandleSamples(std::max(0, position - kPreRoll), position, false, true);
     State = RecordState::Recording;
     Log::Info("sound recording started.");
@@ -202,8 +213,7 @@ void SoundActivityRecorder::WriteSamples(int length) {
     soundTouchWrapper->PutSamples(bufferSamples.data(), length / channels);
     while (const int received =
                soundTouchWrapper->ReceiveSamples(bufferSamples.data(), BUFFER_LENGTH / channels)) {
-        if (writeIndex + received < recordingCapacity) {
-            recordedSamples.resize(std::max<size_t>(recordedSamples.size(), writeIndex + received));
+        if (writeIndex + received < std::ssize(recordedSamples)) {
             std::copy_n(bufferSamples.begin(), received, recordedSamples.begin() + writeIndex);
         }
         writeIndex += received;

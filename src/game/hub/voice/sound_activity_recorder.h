@@ -33,6 +33,9 @@ public:
 
     /// Takes it from `Unavailable` to `Standby`, if there is a microphone.
     void Init();
+    /// Lets go of the microphone and of the recording until the next `Init`, which alone takes them
+    /// up again: the system shows the microphone as in use for as long as it is held.
+    void Release();
     void StopRecording();
     void SetState(RecordState recordState) { State = recordState; }
 
@@ -78,12 +81,11 @@ private:
     std::shared_ptr<Engine::AudioClip> clip;
     std::optional<SoundTouchWrapper> soundTouchWrapper;
     bool isPending = true;
+    bool isReleased = false;
     bool isRecording = false;
     std::array<float, BUFFER_LENGTH> bufferSamples{};
-    /// What has been written of the recording, which may hold `recordingCapacity` samples.
-    /// It grows as the child speaks: a minute of room is ten megabytes that are seldom used.
+    /// Room for a whole recording, made by `Init` so that no frame of a take allocates or copies.
     std::vector<float> recordedSamples;
-    std::int64_t recordingCapacity = 0;
     int writeIndex = 0;
     float maxDb = LOWEST_DB_VAL;
     float lingerTimeLeft = 0;
