@@ -1,5 +1,8 @@
 // The real hub, on devices and in corners that the playtests cannot set up.
+#include "app/launch.h"
 #include "engine/audio/microphone.h"
+#include "engine/audio/sound_card.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/common/flow/global_game_state.h"
+#include "game/common/flow/scene_loader.h"
 #include "game/hub/character/animator_state_controller.h"
 #include "game/hub/guides/user_guide_controller.h"
 #include "game/hub/panels/common_panel_controller.h"
@@ -21,6 +25,7 @@
 #include "game/hub/pool/floating_boat.h"
 #include "game/hub/pool/treasure_chest.h"
 #include "host/host.h"
+#include "support/file_sound_card.h"
 #include "support/pictures.h"
 #include "support/pointer.h"
 #include "support/world.h"
@@ -34,11 +39,23 @@ using namespace Vodevez3::MainScene;
 using testing::Contains;
 using testing::HasSubstr;
 
+constexpr auto kGoingAway = "麦克风消失";
+constexpr auto kMusicBack = "重新开始主场景背景音乐";
+
 Ref<SceneObject> Named(const char* path) { return SceneObject::Find(path); }
 
 void TapOn(const char* path) { Tap(Vec2(Named(path)->Position())); }
 
 bool IsHelpShown() { return MicrophoneRequestPanelController::instance->IsShowFixPanel; }
+
+/// Microphones that the system shows as in use.
+int Listening() { return SoundCapture::OpenCount(); }
+
+long CountOf(TraceKind kind, std::string_view text) {
+    const auto events = Traced(kind);
+    return std::ranges::count_if(
+        events, [&](const std::string& event) { return event.find(text) != std::string::npos; });
+}
 
 /// As a child who knows the game finds it on coming back from an activity.
 void EnterHub() {
@@ -256,6 +273,108 @@ TEST(Hub, ATallScreenSeesMoreAndHasItsOwnButtonHeights) {
     EXPECT_NEAR(Camera::Main()->fieldOfView, 49.33f, 0.01f);
     EXPECT_EQ(Named("MicrophoneButton")->GetComponent<RectTransform>()->AnchoredPosition().y, 173);
     EXPECT_EQ(Named("LabButton")->GetComponent<RectTransform>()->AnchoredPosition().y, -10);
+}
+
+/// A way out of microphone mode, taken while the "cannot hear" panel shows, unless it leaves the
+/// hub: the panel covers the boat.
+struct WayOut {
+    std::string name;
+    void (*take)();
+    bool isChinese = false;
+    bool leavesTheHub = false;
+};
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+void PressBack() {
+    Input::FeedKeyDown(Key::Escape);
+    RunFrames(1);
+    Input::FeedKeyUp(Key::Escape);
+    RunFrames(1);
+}
+
+void TapTheBoat() {
+    const auto boat = Named("FloatingBoat/Boat");
+    Tap(Vec2(Camera::Main()->WorldToScreen(boat->ToWorld(Vec3(0, 0.4f, 0)))));
+}
+
+/// On a sound card whose microphone hears only silence.
+class MicrophoneMode : public FileSoundCard, public testing::WithParamInterface<WayOut> {
+protected:
+    void Enter(bool isChinese = false) {
+        ASSERT_TRUE(PlugIn(std::vector<float>(44100)));
+        Microphone::SetInput(Microphone::Input::Device);
+        if (isChinese) {
+            Host::TheProfile().metaData["UMENG_CHANNEL"] = "A001";
+            Application::Facts().systemLanguage = "zh";
+        }
+        EnterHub();
+        EXPECT_EQ(Listening(), 0);
+        TapOn("MicrophoneButton");
+        ASSERT_TRUE(RunUntil([] { return Listening() == 1; }, 10));
+    }
+};
+
+TEST_P(MicrophoneMode, EndsListeningWhicheverWayItIsLeftAndARestoredWindowDoesNotListenAgain) {
+    const WayOut& way = GetParam();
+    Enter(way.isChinese);
+    if (!way.leavesTheHub) ASSERT_TRUE(RunUntil(IsHelpShown, 10));
+    const long musicBefore = CountOf(TraceKind::Log, kMusicBack);
+    way.take();
+    if (way.leavesTheHub) {
+        EXPECT_TRUE(SceneLoader::IsLeaving());
+    } else {
+        EXPECT_FALSE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MIC));
+    }
+    EXPECT_EQ(Listening(), 0);
+    EXPECT_FALSE(Microphone::IsRecording());
+    // The microphone goes away, and the music comes back, once; not at all when the hub goes.
+    const int once = way.leavesTheHub ? 0 : 1;
+    EXPECT_EQ(CountOf(TraceKind::Sound, kGoingAway), once);
+    EXPECT_EQ(CountOf(TraceKind::Log, kMusicBack) - musicBefore, once);
+
+    App::SetMinimised(true);
+    App::SetMinimised(false);
+    RunSeconds(1);
+    EXPECT_EQ(Listening(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hub, MicrophoneMode,
+    testing::Values(WayOut{"CloseButton", [] { TapOn("CloseRecordingButton"); }},
+                    WayOut{"BackKey", PressBack},
+                    WayOut{"FixIt", [] { TapOn("CannotHear/Confirm"); }},
+                    WayOut{"HowToFix",
+                           [] {
+                               TapOn("CannotHear/Confirm");
+                               ASSERT_TRUE(Named("FixAndroid")->IsActive());
+                               TapOn("FixAndroid/Confirm");
+                           },
+                           true},
+                    WayOut{"Boat", TapTheBoat, false, true}),
+    [](const testing::TestParamInfo<WayOut>& info) { return info.param.name; });
+
+TEST_F(MicrophoneMode, AMinimisedWindowLetsGoOfTheMicrophoneUntilItIsRestored) {
+    Enter();
+    App::SetMinimised(true);
+    EXPECT_EQ(Listening(), 0);
+    App::SetMinimised(false);
+    EXPECT_EQ(Listening(), 1);
+    TapOn("CloseRecordingButton");
+    EXPECT_EQ(Listening(), 0);
+}
+
+TEST_F(MicrophoneMode, TheButtonDoesNothingInTheFirstSecondOfAGuide) {
+    Enter();
+    TapOn("CloseRecordingButton");
+    ASSERT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN));
+    RunSeconds(0.6f);
+    TapOn("MicrophoneButton");
+    RunSeconds(4);
+    EXPECT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN));
+    EXPECT_EQ(Listening(), 0);
+    RunSeconds(1);
+    TapOn("MicrophoneButton");
+    EXPECT_TRUE(RunUntil([] { return Listening() == 1; }, 10)) << "nor later";
 }
 
 } // namespace

@@ -71,7 +71,8 @@ void UserGuideController::SwitchTo(UserGuideMode mode) {
 }
 
 void UserGuideController::RestartLastUserGuide() {
-    StopCurrentGuideModule();
+    // The switch stops the current module; a second stop would play the microphone's going-away
+    // sound again and restart the music again.
     SwitchTo(lastUserGuideMode == NONE ? USERGUIDE_MAIN : lastUserGuideMode);
 }
 
