@@ -80,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(DressUp, Choosing,
                          testing::Values(Choices{"LRLRL", 5}, Choices{"RRRRR", 4},
                                          Choices{"LLLLLL", 4}));
 
+TEST_F(DressUp, TheOpeningAsksForNoSoundThatIsNotThere) {
+    RunSeconds(6);
+    EXPECT_THAT(Traced(TraceKind::Error), testing::Each(testing::Not(testing::HasSubstr("key:"))));
+    EXPECT_THAT(Traced(TraceKind::Error),
+                testing::Each(testing::Not(testing::HasSubstr("加载音频"))));
+}
+
 TEST_F(DressUp, PanelHiddenBeforeAnyChoiceKeepsItsCostumes) {
     const Ref<CanvasManager> panel = The<CanvasManager>();
     panel->HideDressUIPanel();

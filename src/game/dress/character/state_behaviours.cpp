@@ -71,10 +71,6 @@ void BeginSoundBehaviour::OnStateExit(Ref<Animator> animator, const AnimatorStat
     }
 }
 
-void BeginBehaviours::OnStateEnter(Ref<Animator>, const AnimatorStateInfo& state) {
-    if (state.IsName(kOpening) || state.IsName(kAsking)) PlaySound("");
-}
-
 void IdleDressBehaviours::OnStateEnter(Ref<Animator>, const AnimatorStateInfo& state) {
     if (IsWaitingForClothes(state)) PlaySound(kHum);
 }

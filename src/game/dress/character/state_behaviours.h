@@ -19,12 +19,9 @@ private:
     float waitToidle = 2.4f; ///< Seconds of humming, for the whole visit.
 };
 
-/// Asks for the opening's sound, which has no key.
-class BeginBehaviours : public Engine::StateBehaviour {
-public:
-    void OnStateEnter(Engine::Ref<Engine::Animator> animator,
-                      const Engine::AnimatorStateInfo& state) override;
-};
+/// On the opening's states, which have no sound of their own: their lines are
+/// `BeginSoundBehaviour`'s.
+class BeginBehaviours : public Engine::StateBehaviour {};
 
 /// He hums while he waits for clothes.
 class IdleDressBehaviours : public Engine::StateBehaviour {
