@@ -12,6 +12,7 @@
 #include "engine/render/particles/trail.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/common/flow/global_game_state.h"
@@ -300,7 +301,7 @@ void TapTheBoat() {
 /// On a sound card whose microphone hears only silence.
 class MicrophoneMode : public FileSoundCard, public testing::WithParamInterface<WayOut> {
 protected:
-    void Enter(bool isChinese = false) {
+    void ReachHub(bool isChinese = false) {
         ASSERT_TRUE(PlugIn(std::vector<float>(44100)));
         Microphone::SetInput(Microphone::Input::Device);
         if (isChinese) {
@@ -309,6 +310,10 @@ protected:
         }
         EnterHub();
         EXPECT_EQ(Listening(), 0);
+    }
+
+    void Enter(bool isChinese = false) {
+        ReachHub(isChinese);
         TapOn("MicrophoneButton");
         ASSERT_TRUE(RunUntil([] { return Listening() == 1; }, 10));
     }
@@ -363,16 +368,23 @@ TEST_F(MicrophoneMode, AMinimisedWindowLetsGoOfTheMicrophoneUntilItIsRestored) {
     EXPECT_EQ(Listening(), 0);
 }
 
-TEST_F(MicrophoneMode, TheButtonDoesNothingInTheFirstSecondOfAGuide) {
-    Enter();
-    TapOn("CloseRecordingButton");
-    ASSERT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN));
-    RunSeconds(0.6f);
+// No touch reaches the buttons in the main guide's first second, while the activity buttons bubble
+// in; the back key presses them as a click does, whatever shows.
+TEST_F(MicrophoneMode, ItsButtonsDoNothingInTheFirstSecondOfAGuide) {
+    ReachHub();
     TapOn("MicrophoneButton");
+    RunSeconds(0.5f);
+    PressBack();
+    EXPECT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MIC));
+    ASSERT_TRUE(RunUntil([] { return Listening() == 1; }, 10));
+    PressBack();
+    ASSERT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN));
+
+    RunSeconds(0.5f);
+    Named("MicrophoneButton")->GetComponent<Button>()->Click();
     RunSeconds(4);
     EXPECT_TRUE(UserGuideController::IsIn(UserGuideMode::USERGUIDE_MAIN));
     EXPECT_EQ(Listening(), 0);
-    RunSeconds(1);
     TapOn("MicrophoneButton");
     EXPECT_TRUE(RunUntil([] { return Listening() == 1; }, 10)) << "nor later";
 }
