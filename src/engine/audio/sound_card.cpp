@@ -3,15 +3,22 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <numbers>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace Engine {
@@ -37,6 +44,51 @@ constexpr int kCardFrames = 1024;
 constexpr std::array<std::string_view, 2> kListingDrivers = {"pulseaudio", "pipewire"};
 
 std::atomic<int> openCaptures = 0;
+
+/// While a capture closes, interrupts its thread now and then. The sound server's driver may wait
+/// for the server without end on that thread, as it does for a microphone that sends nothing, muted
+/// or suspended; and closing waits for the thread, which would hold up the game for good. A signal
+/// whose handler does nothing ends the wait, and the thread then sees that it is closing.
+class CaptureWaker {
+public:
+    explicit CaptureWaker(uint32_t device) : threadName("SDLAudioC" + std::to_string(device)) {
+        static const bool isHandled = [] {
+            struct sigaction action {};
+            action.sa_handler = [](int) {};
+            sigemptyset(&action.sa_mask);
+            return sigaction(Signal(), &action, nullptr) == 0;
+        }();
+        if (isHandled) waker = std::jthread([this](std::stop_token stop) { Wake(stop); });
+    }
+
+private:
+    /// Real-time signals have no meaning of their own, and the game uses none.
+    static int Signal() { return SIGRTMIN + 7; }
+
+    /// Nothing here may throw: threads come and go while they are listed.
+    void Wake(const std::stop_token& stop) const {
+        constexpr auto kInterval = std::chrono::milliseconds(5);
+        while (!stop.stop_requested()) {
+            std::error_code error;
+            for (std::filesystem::directory_iterator task("/proc/self/task", error), end;
+                 !error && task != end; task.increment(error)) {
+                std::string name;
+                std::getline(std::ifstream(task->path() / "comm"), name);
+                const std::string number = task->path().filename().string();
+                pid_t id = 0;
+                const auto [last, fault] =
+                    std::from_chars(number.data(), number.data() + number.size(), id);
+                if (name == threadName && fault == std::errc()) {
+                    syscall(SYS_tgkill, getpid(), id, Signal());
+                }
+            }
+            std::this_thread::sleep_for(kInterval);
+        }
+    }
+
+    std::string threadName; ///< As SDL names it.
+    std::jthread waker;
+};
 
 /// The loudest the output gets. The limiter looks this far ahead, so that it is turned down
 /// smoothly before a peak rather than at it, and comes back up by a share of its decibels over
@@ -475,7 +527,10 @@ std::unique_ptr<SoundCapture> SoundCapture::Open(const std::string& name, int ra
 }
 
 SoundCapture::~SoundCapture() {
-    SDL_CloseAudioDevice(device);
+    {
+        const CaptureWaker waker(device);
+        SDL_CloseAudioDevice(device);
+    }
     --openCaptures;
     LetGoOfAudio();
 }
