@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,51 @@ void Restore(const char* name, const std::optional<std::string>& value) {
     }
 }
 
+/// The viewable window of that title at or below `window`, or 0.
+Window FindTitled(Display* display, Window window, const std::string& title) {
+    char* name = nullptr;
+    const bool isNamed = XFetchName(display, window, &name) && name && title == name;
+    if (name) XFree(name);
+    XWindowAttributes attributes;
+    if (isNamed && XGetWindowAttributes(display, window, &attributes) &&
+        attributes.map_state == IsViewable)
+        return window;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) found = FindTitled(display, children[i], title);
+    if (children) XFree(children);
+    return found;
+}
+
+/// Does `work` with a connection of its own and the window of that title, if there is one, once
+/// the server has seen all that it asked.
+void WithWindow(const std::string& display, const std::string& title,
+                const std::function<void(Display*, Window)>& work) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection) return;
+    if (const Window window = FindTitled(connection, DefaultRootWindow(connection), title))
+        work(connection, window);
+    XSync(connection, False);
+    XCloseDisplay(connection);
+}
+
+void End(int process) {
+    // A request to end that comes just before a server starts to wait is heard only when it
+    // next wakes, which may be minutes later; so it is asked again until it ends, and at last
+    // ended.
+    for (int request = 0; request < 50; ++request) {
+        kill(process, SIGTERM);
+        for (int look = 0; look < 10; ++look) {
+            if (waitpid(process, nullptr, WNOHANG) == process) return;
+            usleep(10'000);
+        }
+    }
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+}
+
 } // namespace
 
 std::optional<VirtualDisplay> VirtualDisplay::Start(int width, int height) {
@@ -35,6 +81,8 @@ std::optional<VirtualDisplay> VirtualDisplay::Start(int width, int height) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, ends[0]);
+    // A server that outlives a test that was ended must not hold its output open.
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const std::string screen = fmt::format("{}x{}x24", width, height);
     const std::string fd = std::to_string(ends[1]);
@@ -67,26 +115,16 @@ VirtualDisplay::VirtualDisplay(int process, std::string name, int width, int hei
 }
 
 VirtualDisplay::VirtualDisplay(VirtualDisplay&& other) noexcept
-    : process(std::exchange(other.process, 0)), name(std::move(other.name)), width(other.width),
-      height(other.height), oldDisplay(std::move(other.oldDisplay)),
-      oldDriver(std::move(other.oldDriver)) {}
+    : process(std::exchange(other.process, 0)), manager(std::exchange(other.manager, 0)),
+      name(std::move(other.name)), width(other.width), height(other.height),
+      oldDisplay(std::move(other.oldDisplay)), oldDriver(std::move(other.oldDriver)) {}
 
 VirtualDisplay::~VirtualDisplay() {
     if (process == 0) return;
     Restore("DISPLAY", oldDisplay);
     Restore("SDL_VIDEODRIVER", oldDriver);
-    // A request to end that comes just before the server starts to wait is heard only when it
-    // next wakes, which may be minutes later; so it is asked again until it ends, and at last
-    // ended.
-    for (int request = 0; request < 50; ++request) {
-        kill(process, SIGTERM);
-        for (int look = 0; look < 10; ++look) {
-            if (waitpid(process, nullptr, WNOHANG) == process) return;
-            usleep(10'000);
-        }
-    }
-    kill(process, SIGKILL);
-    waitpid(process, nullptr, 0);
+    if (manager != 0) End(manager);
+    End(process);
 }
 
 Engine::Image VirtualDisplay::Shot() const {
@@ -106,6 +144,75 @@ Engine::Image VirtualDisplay::Shot() const {
     if (image) XDestroyImage(image);
     XCloseDisplay(display);
     return shot;
+}
+
+bool VirtualDisplay::StartWindowManager() {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char* arguments[] = {"openbox", "--sm-disable", nullptr};
+    pid_t started = 0;
+    const int failed = posix_spawnp(&started, "openbox", &actions, nullptr,
+                                    const_cast<char* const*>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return false;
+    manager = started;
+    // It has taken the screen once it names itself on the root window.
+    Display* display = XOpenDisplay(name.c_str());
+    if (!display) return false;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    bool isManaged = false;
+    for (int look = 0; look < 500 && !isManaged; ++look) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* value = nullptr;
+        isManaged =
+            XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                               AnyPropertyType, &type, &format, &count, &left, &value) == Success &&
+            count == 1;
+        if (value) XFree(value);
+        if (!isManaged) usleep(20'000);
+    }
+    XCloseDisplay(display);
+    return isManaged;
+}
+
+std::optional<Engine::PixelRect> VirtualDisplay::Place(const std::string& title) const {
+    std::optional<Engine::PixelRect> place;
+    WithWindow(name, title, [&](Display* display, Window window) {
+        XWindowAttributes attributes;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (XGetWindowAttributes(display, window, &attributes) &&
+            XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y,
+                                  &child))
+            place = Engine::PixelRect{x, y, attributes.width, attributes.height};
+    });
+    return place;
+}
+
+void VirtualDisplay::Resize(const std::string& title, int width, int height) const {
+    WithWindow(name, title, [&](Display* display, Window window) {
+        XResizeWindow(display, window, width, height);
+    });
+}
+
+void VirtualDisplay::SetFullscreen(const std::string& title, bool isFullscreen) const {
+    WithWindow(name, title, [&](Display* display, Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = isFullscreen ? 1 : 0; // Added, or removed.
+        event.xclient.data.l[1] =
+            static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+        event.xclient.data.l[3] = 1; // From an application, as a pager would send it.
+        XSendEvent(display, DefaultRootWindow(display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    });
 }
 
 } // namespace Testing

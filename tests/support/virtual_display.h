@@ -1,7 +1,7 @@
 /// An X display of a test's own, for the window as a player's desktop shows it.
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/render/frame.h"
 
 #include <optional>
 #include <string>
@@ -20,10 +20,25 @@ public:
     /// one has reached the server.
     Engine::Image Shot() const;
 
+    /// Starts a small window manager, which then frames, places and sizes the windows; false when
+    /// none starts here. It ends with the display.
+    bool StartWindowManager();
+
+    /// Where a top-level window of that title shows its own pixels on the screen, counted from the
+    /// screen's upper left, as the server holds it now.
+    std::optional<Engine::PixelRect> Place(const std::string& title) const;
+    /// Asks for the window of that title to take this size, as a user's drag of its edge would:
+    /// the window manager, if there is one, may see to it a little later.
+    void Resize(const std::string& title, int width, int height) const;
+    /// Asks the window manager to make that window fill the screen, or to give it back its size.
+    void SetFullscreen(const std::string& title, bool isFullscreen) const;
+
 private:
     VirtualDisplay(int process, std::string name, int width, int height);
 
     int process;
+    /// The window manager's, or 0.
+    int manager = 0;
     std::string name;
     int width, height;
     /// What SDL would have used before; this display is its own while it lives.

@@ -66,7 +66,12 @@ Window::Window(const Options& options) : options(options) {
 
         int width = options.width;
         int height = options.height;
-        if (width == 0) {
+        SDL_Rect screen{0, 0, 0, 0};
+        if (options.isFullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+            // As large as the screen from the start, where no window manager would make it so.
+            width = screen.w;
+            height = screen.h;
+        } else if (width == 0) {
             SDL_Rect usable{0, 0, 1280, 800};
             SDL_GetDisplayUsableBounds(0, &usable);
             height = std::min(1280, usable.h * 9 / 10);
@@ -143,7 +148,14 @@ void Window::SetIcon(const Image& icon) {
 void Window::FitViewport() {
     int width = 0;
     int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    windowSize = glm::max(Vec2(width, height), Vec2(1));
     SDL_GL_GetDrawableSize(window, &width, &height);
+    if (const PixelSize shown = partCopy ? partCopy->DisplaySize() : PixelSize{}; shown.width > 0) {
+        width = shown.width;
+        height = shown.height;
+        windowSize = Vec2(width, height); // The same pixels under X11.
+    }
     pixelSize = glm::max(Vec2(width, height), Vec2(1));
     viewport.width = static_cast<int>(std::min(pixelSize.x, std::round(pixelSize.y * kWidest)));
     viewport.height = static_cast<int>(std::min(pixelSize.y, std::round(pixelSize.x / kNarrowest)));
@@ -170,12 +182,7 @@ void Window::SetMinimised(bool minimised) {
 
 void Window::PollEvents() {
     if (isMinimised) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
-    const auto mouse = [this](int x, int y) {
-        int width = 1;
-        int height = 1;
-        SDL_GetWindowSize(window, &width, &height);
-        return ToScreen((Vec2(x, y) + 0.5f) / Vec2(width, height));
-    };
+    const auto mouse = [this](int x, int y) { return ToScreen((Vec2(x, y) + 0.5f) / windowSize); };
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: onClosed(); break;
@@ -225,6 +232,8 @@ void Window::PollEvents() {
 }
 
 FrameStatistics Window::Present() {
+    const PixelSize size{static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y)};
+    if (partCopy && partCopy->Fit(window, size)) isStale = true;
     const WindowPicture backdrop = std::exchange(isStale, false) ? WindowPicture::Lost
                                    : keepsPicture                ? WindowPicture::LastFrame
                                                                  : WindowPicture::Unknown;
@@ -236,7 +245,7 @@ FrameStatistics Window::Present() {
         const bool isWhole = drawn.redrawn == PixelRect{0, 0, viewport.width, viewport.height};
         const PixelRect& part = drawn.redrawn;
         partCopy->Show(
-            isWhole ? PixelRect{0, 0, static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y)}
+            isWhole ? PixelRect{0, 0, size.width, size.height}
                     : PixelRect{viewport.x + part.x, viewport.y + part.y, part.width, part.height});
     }
 

@@ -50,6 +50,8 @@ private:
     void* context = nullptr;
     PixelRect viewport;
     Vec2 pixelSize{1};
+    /// In the units of the mouse's positions.
+    Vec2 windowSize{1};
     bool isMinimised = false;
     /// Until the next frame, which then draws all of the window: it may have lost its picture.
     bool isStale = true;

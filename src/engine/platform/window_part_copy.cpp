@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace Engine {
@@ -35,8 +36,44 @@ std::optional<WindowPartCopy> WindowPartCopy::Find(SDL_Window* window) {
     return {};
 }
 
-void WindowPartCopy::Show(const PixelRect& part) const {
-    copy(display, drawable, part.x, part.y, part.width, part.height);
+bool WindowPartCopy::Fit(SDL_Window* window, PixelSize size) {
+    if (bufferSize == size) return false;
+    // A software rasteriser's GLX driver reads the window's size, and makes its back buffer that
+    // large, only as the first drawing after a swap begins: a copy of a part leaves it as it was,
+    // and then flips and copies rows of a window that it no longer knows the height of. A part
+    // beyond the old buffer's last row or column is then read from outside its shared memory,
+    // which the X server refuses, and Xlib ends the program. The swap shows the old picture for
+    // the moment that this frame takes.
+    sizeAtSwap = DisplaySize();
+    SDL_GL_SwapWindow(window);
+    return true;
+}
+
+void WindowPartCopy::Show(const PixelRect& part) {
+    if (sizeAtSwap) {
+        // The frame has begun to draw, so the buffer is made: of the window's size then, which
+        // is known only when it was the same before and after.
+        const PixelSize now = DisplaySize();
+        bufferSize = now == *sizeAtSwap ? std::optional(now) : std::nullopt;
+        within = {std::min(now.width, sizeAtSwap->width), std::min(now.height, sizeAtSwap->height)};
+        sizeAtSwap.reset();
+    }
+    const int x = std::max(part.x, 0), y = std::max(part.y, 0);
+    const int right = std::min(part.x + part.width, within.width),
+              top = std::min(part.y + part.height, within.height);
+    if (right > x && top > y) copy(display, drawable, x, y, right - x, top - y);
+}
+
+PixelSize WindowPartCopy::DisplaySize() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (XGetGeometry(static_cast<Display*>(display), drawable, &root, &x, &y, &width, &height,
+                     &border, &depth))
+        return {static_cast<int>(width), static_cast<int>(height)};
+#endif
+    return {};
 }
 
 } // namespace Engine

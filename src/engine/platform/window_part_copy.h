@@ -16,8 +16,18 @@ public:
     /// For a window whose context is GLX's; nothing unless its driver can copy a part.
     static std::optional<WindowPartCopy> Find(SDL_Window* window);
 
-    /// Shows `part` of the back buffer, in the window's pixels from its lower left, as it is now.
-    void Show(const PixelRect& part) const;
+    /// Before a frame is drawn into the window, which is now of this size in pixels: makes the
+    /// back buffer as large, and tells whether it was made anew, holding nothing. Until the
+    /// display's size of the window is the same, it is made anew for every frame.
+    bool Fit(SDL_Window* window, PixelSize size);
+
+    /// The window's size in pixels as the display holds it now, which the driver reads too: SDL's
+    /// may lag behind it, or never hear of it, as a full-screen window's under no window manager.
+    PixelSize DisplaySize() const;
+
+    /// Shows `part` of the back buffer, in the window's pixels from its lower left, as it is now;
+    /// only what the buffer holds of it.
+    void Show(const PixelRect& part);
 
 private:
     using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width,
@@ -29,6 +39,12 @@ private:
     void* display;
     unsigned long drawable;
     Copy copy;
+    /// The back buffer's size, as far as it is known: none until the first frame, and none when
+    /// the window changed size as it was made. `within` is what it holds at least.
+    std::optional<PixelSize> bufferSize;
+    PixelSize within;
+    /// The window's size on the display just before the buffer was last asked to be made anew.
+    std::optional<PixelSize> sizeAtSwap;
 };
 
 } // namespace Engine

@@ -1,9 +1,16 @@
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/mesh.h"
+#include "engine/render/redraw.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "support/virtual_display.h"
 #include "support/window.h"
 #include "support/world.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -43,6 +50,156 @@ TEST(Window, TheFrameAndItsInterfaceSitBetweenTheBars) {
     EXPECT_EQ(green, 100 * 100);
     EXPECT_EQ(left, 150);
     EXPECT_EQ(right, 249);
+}
+
+constexpr PixelSize kDesktop{400, 720};
+// The bars' colour as the window holds it.
+constexpr Pixel kBars{18, 51, 69, 255};
+
+PixelSize SizeOf(const PixelRect& place) { return {place.width, place.height}; }
+
+PixelSize ScreenSize() { return {Screen::Width(), Screen::Height()}; }
+
+/// How many of the window's pixels on the screen differ from what a whole frame of its size shows
+/// between the bars, counting each pixel of the bars that is not theirs.
+long UnlikePixels(const VirtualDisplay& display, const PixelRect& place) {
+    const Image shown = display.Shot();
+    const Image whole = CaptureScreen();
+    const int width = whole.Width(), height = whole.Height();
+    // From the window's lower left, as the frame centres the screen in it.
+    const int left = (place.width - width) / 2, bottom = (place.height - height) / 2;
+    const int windowBottom = kDesktop.height - place.y - place.height;
+    long unlike = 0;
+    for (int y = 0; y < place.height; ++y) {
+        for (int x = 0; x < place.width; ++x) {
+            // A framed window may reach beyond the screen, where the server holds nothing.
+            if (place.x + x < 0 || place.x + x >= kDesktop.width || windowBottom + y < 0 ||
+                windowBottom + y >= kDesktop.height)
+                continue;
+            Pixel pixel = shown.At(place.x + x, windowBottom + y);
+            const bool isScreen =
+                x >= left && x < left + width && y >= bottom && y < bottom + height;
+            Pixel meant = isScreen ? whole.At(x - left, y - bottom) : kBars;
+            meant.a = pixel.a = 255;
+            // The bars' colour may round either way.
+            const int off = isScreen ? 0 : 1;
+            unlike += std::abs(pixel.r - meant.r) > off || std::abs(pixel.g - meant.g) > off ||
+                      std::abs(pixel.b - meant.b) > off;
+        }
+    }
+    return unlike;
+}
+
+/// Starts the window full screen over a scene where things move, changes its size again and
+/// again, and checks after each change that the first frame, and the mended ones after it, show
+/// on the display what a whole frame of the window's size would.
+void ShowEveryChangeOfSize(VirtualDisplay& display, bool isManaged) {
+    const DriversOwnAllocations driversOwnAllocations;
+    Window window({.isFullscreen = true});
+    const auto stage = Build(R"({"name": "Stage", "children": [
+        {"name": "Eye", "rotation": [0, 180, 0],
+         "components": [{"type": "Camera", "background": "#803060"}]},
+        {"name": "Block", "position": [0.3, -0.5, -6], "scale": [0.8, 0.8, 0.8],
+         "components": [{"type": "MeshRenderer",
+                         "material": {"shader": "vinyl", "_Color": "#f0c020"}}]},
+        {"name": "Canvas", "components": [{"type": "Canvas", "scaling": "Constant"}], "children": [
+            {"name": "Card", "components": [{"type": "RectTransform", "sizeDelta": [60, 40]},
+                {"type": "SpriteImage", "color": "#2040c0"}]}]}]})");
+    const auto block = stage->FindDescendant("Block");
+    block->GetComponent<MeshRenderer>()->mesh = Mesh::Quad();
+    const auto card = RectTransform::Of(stage->FindDescendant("Card"));
+    int frames = 0;
+    const auto moveOn = [&] {
+        ++frames;
+        block->SetLocalEuler({0, 0, 7.0f * static_cast<float>(frames)});
+        card->SetAnchoredPosition({static_cast<float>(frames % 13) * 9 - 60, 50});
+        RunFrames(1);
+        return window.Present();
+    };
+    const std::string title = Application::Facts().productName;
+    const auto resize = [&](int width, int height) {
+        return [&display, &title, width, height] { display.Resize(title, width, height); };
+    };
+    const auto fullscreen = [&](bool isFullscreen) {
+        return [&display, &title, isFullscreen] { display.SetFullscreen(title, isFullscreen); };
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        /// The window's size after it, where it is known.
+        std::optional<PixelSize> size;
+    };
+    std::vector<Change> changes = {
+        {"smaller, of the usual shape", resize(300, 400), PixelSize{300, 400}},
+        {"larger, and taller than the screen may be", resize(380, 700), PixelSize{380, 700}},
+        {"smaller and narrow, with bars above and below", resize(200, 600), PixelSize{200, 600}},
+        {"larger and wide, with bars beside", resize(390, 480), PixelSize{390, 480}},
+        {"a little taller", resize(390, 500), PixelSize{390, 500}},
+        {"a little narrower", resize(370, 500), PixelSize{370, 500}},
+        {"smallest", resize(180, 320), PixelSize{180, 320}},
+        {"as large as the screen", resize(400, 720), kDesktop},
+    };
+    if (isManaged) {
+        // A window manager keeps a full-screen window as it is until it leaves that state.
+        changes.insert(changes.begin(), {"out of full screen", fullscreen(false), std::nullopt});
+        changes.back() = {"full screen again", fullscreen(true), kDesktop};
+    }
+
+    const auto placed = [&] {
+        const auto place = display.Place(title);
+        return place ? *place : PixelRect{};
+    };
+    // The first frames find the window as the desktop made it.
+    for (int frame = 0; frame < 30 && placed().width != kDesktop.width; ++frame) {
+        window.PollEvents();
+        moveOn();
+    }
+    PixelRect before = placed();
+    ASSERT_EQ(SizeOf(before), kDesktop) << "the window fills the screen";
+    for (const Change& change : changes) {
+        change.make();
+        // Until the server holds the window at its new size, and the window has heard of it.
+        PixelRect place = before;
+        for (const double end = SteadySeconds() + 5; SteadySeconds() < end;) {
+            place = placed();
+            if (change.size ? SizeOf(place) == *change.size : SizeOf(place) != SizeOf(before))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const PixelSize size = SizeOf(place);
+        ASSERT_EQ(size, change.size.value_or(size)) << change.name;
+        const PixelSize screen{
+            std::min(size.width,
+                     static_cast<int>(std::round(static_cast<float>(size.height) * 0.75f))),
+            std::min(size.height,
+                     static_cast<int>(std::round(static_cast<float>(size.width) / 0.45f)))};
+        for (const double end = SteadySeconds() + 5;
+             ScreenSize() != screen && SteadySeconds() < end;) {
+            window.PollEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_EQ(ScreenSize(), screen) << change.name;
+        EXPECT_EQ(AreaOf(moveOn().redrawn), AreaOf({0, 0, screen.width, screen.height}))
+            << change.name;
+        EXPECT_EQ(UnlikePixels(display, placed()), 0) << change.name << ", its first frame";
+        // The whole frame just drawn for the comparison is shown, and then mended.
+        for (int frame = 0; frame < 4; ++frame) moveOn();
+        EXPECT_EQ(UnlikePixels(display, placed()), 0) << change.name << ", mended frames";
+        before = place;
+    }
+}
+
+TEST(XWindow, ShowsAWholeFrameOfItsSizeAfterEveryChangeOfIt) {
+    auto display = VirtualDisplay::Start(kDesktop.width, kDesktop.height);
+    ASSERT_TRUE(display) << "no X server could be started";
+    ShowEveryChangeOfSize(*display, false);
+}
+
+TEST(XWindow, ShowsAWholeFrameOfItsSizeAfterEveryChangeOfItUnderAWindowManager) {
+    auto display = VirtualDisplay::Start(kDesktop.width, kDesktop.height);
+    ASSERT_TRUE(display) << "no X server could be started";
+    ASSERT_TRUE(display->StartWindowManager()) << "no window manager could be started";
+    ShowEveryChangeOfSize(*display, true);
 }
 
 } // namespace
