@@ -107,7 +107,9 @@ Window::Window(const Options& options) : options(options) {
         open(false);
     }
     if (!context) Fail("OpenGL ES 3.0 is not available");
-    if (isEglOpen && isX11 && Gl::DrawsInSoftware()) {
+    const bool mayCopyParts = options.road == Road::Cheapest || options.road == Road::PartsCopied;
+    if (isEglOpen && isX11 && mayCopyParts &&
+        (Gl::DrawsInSoftware() || options.road == Road::PartsCopied)) {
         // A software rasteriser's swap sends the whole window to the display, which can cost more
         // than drawing the part that changed. GLX can send only that part.
         close();
@@ -117,11 +119,13 @@ Window::Window(const Options& options) : options(options) {
             if (!open(true)) Fail("OpenGL ES 3.0 is not available");
         }
     }
+    if (options.road == Road::PartsCopied && !partCopy) Fail("parts cannot be copied here");
     SDL_ShowWindow(window);
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_GL_SetSwapInterval(1);
     // Without swaps the back buffer is only ever drawn into.
-    keepsPicture = partCopy || Gl::KeepWindowPicture();
+    keepsPicture = partCopy || (options.road != Road::PictureKept && Gl::KeepWindowPicture());
+    if (options.road == Road::BufferKept && !keepsPicture) Fail("swaps do not keep the picture");
     FitViewport();
 }
 
@@ -233,7 +237,15 @@ void Window::PollEvents() {
 
 FrameStatistics Window::Present() {
     const PixelSize size{static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y)};
-    if (partCopy && partCopy->Fit(window, size)) isStale = true;
+    if (partCopy) {
+        if (partCopy->Fit(window, size)) isStale = true;
+    } else if (std::exchange(swappedSize, size) != size) {
+        // Software rasterisers read the window's size only as the first drawing after a swap
+        // begins, which may have been before the window changed; this swap shows the old picture
+        // for the moment that this frame takes.
+        SDL_GL_SwapWindow(window);
+        isStale = true;
+    }
     const WindowPicture backdrop = std::exchange(isStale, false) ? WindowPicture::Lost
                                    : keepsPicture                ? WindowPicture::LastFrame
                                                                  : WindowPicture::Unknown;

@@ -12,12 +12,22 @@ namespace Engine {
 
 class Window {
 public:
+    /// How frames reach the display.
+    enum class Road {
+        Cheapest,    ///< The cheapest of those below that this display offers.
+        PartsCopied, ///< Only the part that a frame drew is copied to the display, under GLX.
+        BufferKept,  ///< A frame is swapped in, and the back buffer keeps it for the next.
+        PictureKept, ///< A frame is swapped in, and a picture of it is kept aside for the next.
+    };
+
     struct Options {
         /// Zero picks a portrait size that fits the display.
         int width = 0, height = 0;
         bool isFullscreen = false;
         /// Without it only Escape reaches the game.
         bool passesAllKeys = false;
+        /// Another than the cheapest is for tests; it throws where the display cannot take it.
+        Road road = Road::Cheapest;
     };
 
     /// Throws when there is no display or no usable OpenGL.
@@ -59,6 +69,8 @@ private:
     bool keepsPicture = false;
     /// How a frame is shown when it is not swapped in.
     std::optional<WindowPartCopy> partCopy;
+    /// When frames are swapped in: the window's size when a swap last let the driver learn it.
+    std::optional<PixelSize> swappedSize;
     unsigned heldButtons = 0;
     double nextFrameTime = 0;
     /// The system's ids of the fingers that are down; a free place holds nothing.

@@ -9,6 +9,9 @@
 #include "support/window.h"
 #include "support/world.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -63,6 +66,11 @@ PixelSize ScreenSize() { return {Screen::Width(), Screen::Height()}; }
 /// How many of the window's pixels on the screen differ from what a whole frame of its size shows
 /// between the bars, counting each pixel of the bars that is not theirs.
 long UnlikePixels(const VirtualDisplay& display, const PixelRect& place) {
+    // A swap may send its picture without waiting for the server to take it, and the server
+    // may answer another connection first.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &info)) XSync(info.info.x11.display, False);
     const Image shown = display.Shot();
     const Image whole = CaptureScreen();
     const int width = whole.Width(), height = whole.Height();
@@ -93,9 +101,9 @@ long UnlikePixels(const VirtualDisplay& display, const PixelRect& place) {
 /// Starts the window full screen over a scene where things move, changes its size again and
 /// again, and checks after each change that the first frame, and the mended ones after it, show
 /// on the display what a whole frame of the window's size would.
-void ShowEveryChangeOfSize(VirtualDisplay& display, bool isManaged) {
+void ShowEveryChangeOfSize(VirtualDisplay& display, bool isManaged, Window::Road road) {
     const DriversOwnAllocations driversOwnAllocations;
-    Window window({.isFullscreen = true});
+    Window window({.isFullscreen = true, .road = road});
     const auto stage = Build(R"({"name": "Stage", "children": [
         {"name": "Eye", "rotation": [0, 180, 0],
          "components": [{"type": "Camera", "background": "#803060"}]},
@@ -189,18 +197,30 @@ void ShowEveryChangeOfSize(VirtualDisplay& display, bool isManaged) {
     }
 }
 
-TEST(XWindow, ShowsAWholeFrameOfItsSizeAfterEveryChangeOfIt) {
+class XWindow : public testing::TestWithParam<Window::Road> {};
+
+TEST_P(XWindow, ShowsAWholeFrameOfItsSizeAfterEveryChangeOfIt) {
     auto display = VirtualDisplay::Start(kDesktop.width, kDesktop.height);
     ASSERT_TRUE(display) << "no X server could be started";
-    ShowEveryChangeOfSize(*display, false);
+    ShowEveryChangeOfSize(*display, false, GetParam());
 }
 
-TEST(XWindow, ShowsAWholeFrameOfItsSizeAfterEveryChangeOfItUnderAWindowManager) {
+TEST_P(XWindow, ShowsAWholeFrameOfItsSizeAfterEveryChangeOfItUnderAWindowManager) {
     auto display = VirtualDisplay::Start(kDesktop.width, kDesktop.height);
     ASSERT_TRUE(display) << "no X server could be started";
     ASSERT_TRUE(display->StartWindowManager()) << "no window manager could be started";
-    ShowEveryChangeOfSize(*display, true);
+    ShowEveryChangeOfSize(*display, true, GetParam());
 }
+
+std::string NameOf(const testing::TestParamInfo<Window::Road>& road) {
+    constexpr const char* kNames[] = {"Cheapest", "PartsCopied", "BufferKept", "PictureKept"};
+    return kNames[static_cast<int>(road.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, XWindow,
+                         testing::Values(Window::Road::PartsCopied, Window::Road::BufferKept,
+                                         Window::Road::PictureKept),
+                         NameOf);
 
 } // namespace
 } // namespace Engine
