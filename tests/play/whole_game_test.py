@@ -210,6 +210,51 @@ class WholeGame(Playtest):
         repeat_until("Application is Quiting!!!", "key", "Escape")
         self.assertEqual(game.wait(60), 0)
 
+    def test_a_real_window_fills_the_screen_and_grows_and_shrinks(self):
+        self.play(roads.FIRST_RUN)
+        # Shapes between the widest and the narrowest that the scenes are composed for, so that
+        # the window has no bars and its play button is where the title puts it.
+        sizes = ((300, 500), (360, 640), (240, 480), (330, 600), (280, 620))
+        for manager in ([], ["openbox", "--sm-disable"]):
+            with self.subTest(manager=manager):
+                display = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
+                                      "360x640x24"], stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
+                env = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
+                       "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
+                       "LSAN_OPTIONS": "detect_leaks=0"}
+                if manager:
+                    self.start(manager, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+                    time.sleep(1)
+                log = self.data / "cache/pello.log"
+                log.unlink(missing_ok=True)
+                # A window manager sees to a full-screen window's size itself, and leaves it so.
+                size = ["--size=300x500"] if manager else ["--fullscreen"]
+                game = self.start([BIN / "pello", *size, "--language=en", f"--data={self.data}"],
+                                  env=env)
+                turn = iter(range(1000))
+
+                def repeat_until(text, keys=lambda width, height: ()):
+                    deadline = time.monotonic() + 120
+                    while not (log.exists() and text in log.read_text("utf-8", "replace")):
+                        self.assertIsNone(game.poll(), f"the game ended before {text!r}")
+                        self.assertLess(time.monotonic(), deadline, text)
+                        width, height = sizes[next(turn) % len(sizes)]
+                        # The window is gone once the game has heard the last key.
+                        subprocess.run(["xdotool", "search", "--name", "^Pello$", "windowsize",
+                                        str(width), str(height), "sleep", "0.3",
+                                        *keys(width, height)], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+
+                repeat_until("PLAY页面")
+                # The play button is in the middle, three quarters of the way down the title.
+                repeat_until("play btn4", lambda width, height: (
+                    "mousemove", "--window", "%1", str(width // 2), str(height * 3 // 4),
+                    "sleep", "0.2", "click", "1"))
+                repeat_until("Application is Quiting!!!", lambda width, height: ("key", "Escape"))
+                self.assertEqual(game.wait(60), 0)
+
     def test_an_install_in_the_home_folder_starts_anywhere_and_again_after_a_fresh_start(self):
         home = self.folder / "home"
         prefix = home / ".local"  # Where ./run install puts it when given no folder.
