@@ -19,7 +19,7 @@ std::optional<std::string> Variable(const char* name) {
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-void Restore(const char* name, const std::optional<std::string>& value) {
+void RestoreVariable(const char* name, const std::optional<std::string>& value) {
     if (value) {
         setenv(name, value->c_str(), 1);
     } else {
@@ -27,20 +27,21 @@ void Restore(const char* name, const std::optional<std::string>& value) {
     }
 }
 
-/// The viewable window of that title at or below `window`, or 0.
-Window FindTitled(Display* display, Window window, const std::string& title) {
+/// The window of that title at or below `window`, if it is viewable or need not be; or 0.
+Window FindTitled(Display* display, Window window, const std::string& title, bool isViewable) {
     char* name = nullptr;
     const bool isNamed = XFetchName(display, window, &name) && name && title == name;
     if (name) XFree(name);
     XWindowAttributes attributes;
     if (isNamed && XGetWindowAttributes(display, window, &attributes) &&
-        attributes.map_state == IsViewable)
+        (attributes.map_state == IsViewable || !isViewable))
         return window;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
     Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) found = FindTitled(display, children[i], title);
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = FindTitled(display, children[i], title, isViewable);
     if (children) XFree(children);
     return found;
 }
@@ -48,10 +49,11 @@ Window FindTitled(Display* display, Window window, const std::string& title) {
 /// Does `work` with a connection of its own and the window of that title, if there is one, once
 /// the server has seen all that it asked.
 void WithWindow(const std::string& display, const std::string& title,
-                const std::function<void(Display*, Window)>& work) {
+                const std::function<void(Display*, Window)>& work, bool isViewable = true) {
     Display* connection = XOpenDisplay(display.c_str());
     if (!connection) return;
-    if (const Window window = FindTitled(connection, DefaultRootWindow(connection), title))
+    if (const Window window =
+            FindTitled(connection, DefaultRootWindow(connection), title, isViewable))
         work(connection, window);
     XSync(connection, False);
     XCloseDisplay(connection);
@@ -121,8 +123,8 @@ VirtualDisplay::VirtualDisplay(VirtualDisplay&& other) noexcept
 
 VirtualDisplay::~VirtualDisplay() {
     if (process == 0) return;
-    Restore("DISPLAY", oldDisplay);
-    Restore("SDL_VIDEODRIVER", oldDriver);
+    RestoreVariable("DISPLAY", oldDisplay);
+    RestoreVariable("SDL_VIDEODRIVER", oldDriver);
     if (manager != 0) End(manager);
     End(process);
 }
@@ -213,6 +215,27 @@ void VirtualDisplay::SetFullscreen(const std::string& title, bool isFullscreen) 
         XSendEvent(display, DefaultRootWindow(display), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
     });
+}
+
+bool VirtualDisplay::Minimise(const std::string& title) const {
+    WithWindow(name, title, [](Display* display, Window window) {
+        XIconifyWindow(display, window, DefaultScreen(display));
+    });
+    for (int look = 0; look < 500; ++look) {
+        if (!Place(title)) return true;
+        usleep(10'000);
+    }
+    return false;
+}
+
+bool VirtualDisplay::Restore(const std::string& title) const {
+    WithWindow(
+        name, title, [](Display* display, Window window) { XMapRaised(display, window); }, false);
+    for (int look = 0; look < 500; ++look) {
+        if (Place(title)) return true;
+        usleep(10'000);
+    }
+    return false;
 }
 
 } // namespace Testing

@@ -32,6 +32,10 @@ public:
     void Resize(const std::string& title, int width, int height) const;
     /// Asks the window manager to make that window fill the screen, or to give it back its size.
     void SetFullscreen(const std::string& title, bool isFullscreen) const;
+    /// Asks the window manager to minimise that window, and waits until the screen no longer
+    /// shows it; or asks for it back, and waits until it shows again. False when it did not.
+    bool Minimise(const std::string& title) const;
+    bool Restore(const std::string& title) const;
 
 private:
     VirtualDisplay(int process, std::string name, int width, int height);

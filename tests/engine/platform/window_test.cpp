@@ -195,6 +195,22 @@ void ShowEveryChangeOfSize(VirtualDisplay& display, bool isManaged, Window::Road
         EXPECT_EQ(UnlikePixels(display, placed()), 0) << change.name << ", mended frames";
         before = place;
     }
+    if (!isManaged) return;
+
+    // A minimised window loses its picture, which a still frame after it draws whole.
+    const auto pollUntil = [&](bool isMinimised) {
+        for (const double end = SteadySeconds() + 5;
+             window.IsMinimised() != isMinimised && SteadySeconds() < end;)
+            window.PollEvents();
+        return window.IsMinimised() == isMinimised;
+    };
+    ASSERT_TRUE(display.Minimise(title));
+    ASSERT_TRUE(pollUntil(true));
+    ASSERT_TRUE(display.Restore(title));
+    ASSERT_TRUE(pollUntil(false));
+    RunFrames(1);
+    window.Present();
+    EXPECT_EQ(UnlikePixels(display, placed()), 0) << "restored";
 }
 
 class XWindow : public testing::TestWithParam<Window::Road> {};
