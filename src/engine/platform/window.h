@@ -26,7 +26,7 @@ public:
         bool isFullscreen = false;
         /// Without it only Escape reaches the game.
         bool passesAllKeys = false;
-        /// Another than the cheapest is for tests; it throws where the display cannot take it.
+        /// Any road but the cheapest is for tests; the window throws where the display has none.
         Road road = Road::Cheapest;
     };
 

@@ -66,7 +66,7 @@ void WindowPartCopy::Show(const PixelRect& part) {
 
 PixelSize WindowPartCopy::DisplaySize() const {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    Window root = 0;
+    ::Window root = 0;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
     if (XGetGeometry(static_cast<Display*>(display), drawable, &root, &x, &y, &width, &height,
