@@ -186,17 +186,22 @@ class WholeGame(Playtest):
                     self.assertRegex(result.stderr, r"^--data: .*(needs a folder|missing)")
         self.assertFalse(home.exists())
 
-    def test_play_is_clicked_in_a_real_window(self):
-        self.play(roads.FIRST_RUN)
+    def start_x_display(self):
+        """Starts an X server of 360 x 640 pixels, and answers the environment of a game that opens
+        a real window on it."""
         # Without -noreset the server starts afresh whenever its last client leaves, and a window
         # that opens the display again at that moment finds none.
         display = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "360x640x24"],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         # The X11, D-Bus and GL driver libraries that a real window loads keep allocations of
         # their own past exit; the offscreen runs check the game's own memory.
-        env = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
-               "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
-               "LSAN_OPTIONS": "detect_leaks=0"}
+        return {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
+                "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
+                "LSAN_OPTIONS": "detect_leaks=0"}
+
+    def test_play_is_clicked_in_a_real_window(self):
+        self.play(roads.FIRST_RUN)
+        env = self.start_x_display()
         game = self.start([BIN / "pello", "--size=360x640", "--language=en", f"--data={self.data}"], env=env)
 
         def repeat_until(text, *keys):
@@ -217,12 +222,7 @@ class WholeGame(Playtest):
         sizes = ((300, 500), (360, 640), (240, 480), (330, 600), (280, 620))
         for manager in ([], ["openbox", "--sm-disable"]):
             with self.subTest(manager=manager):
-                display = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
-                                      "360x640x24"], stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, text=True)
-                env = {**os.environ, "DISPLAY": ":" + display.stdout.readline().strip(),
-                       "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy",
-                       "LSAN_OPTIONS": "detect_leaks=0"}
+                env = self.start_x_display()
                 if manager:
                     self.start(manager, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
