@@ -221,18 +221,18 @@ bool VirtualDisplay::Minimise(const std::string& title) const {
     WithWindow(name, title, [](Display* display, Window window) {
         XIconifyWindow(display, window, DefaultScreen(display));
     });
-    for (int look = 0; look < 500; ++look) {
-        if (!Place(title)) return true;
-        usleep(10'000);
-    }
-    return false;
+    return AwaitShown(title, false);
 }
 
 bool VirtualDisplay::Restore(const std::string& title) const {
     WithWindow(
         name, title, [](Display* display, Window window) { XMapRaised(display, window); }, false);
+    return AwaitShown(title, true);
+}
+
+bool VirtualDisplay::AwaitShown(const std::string& title, bool isShown) const {
     for (int look = 0; look < 500; ++look) {
-        if (Place(title)) return true;
+        if (Place(title).has_value() == isShown) return true;
         usleep(10'000);
     }
     return false;

@@ -39,6 +39,9 @@ public:
 
 private:
     VirtualDisplay(int process, std::string name, int width, int height);
+    /// Waits until the screen shows that window, or no longer shows it; false when it has not after
+    /// some seconds.
+    bool AwaitShown(const std::string& title, bool isShown) const;
 
     int process;
     /// The window manager's, or 0.
