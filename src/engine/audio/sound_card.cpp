@@ -12,10 +12,12 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <mutex>
 #include <numbers>
 #include <string_view>
 #include <thread>
@@ -68,6 +70,10 @@ private:
     /// Nothing here may throw: threads come and go while they are listed.
     void Wake(const std::stop_token& stop) const {
         constexpr auto kInterval = std::chrono::milliseconds(5);
+        // Closing waits for this thread too, so a pause ends as soon as the close is over.
+        std::mutex mutex;
+        std::condition_variable_any pause;
+        std::unique_lock lock(mutex);
         while (!stop.stop_requested()) {
             std::error_code error;
             for (std::filesystem::directory_iterator task("/proc/self/task", error), end;
@@ -82,7 +88,7 @@ private:
                     syscall(SYS_tgkill, getpid(), id, Signal());
                 }
             }
-            std::this_thread::sleep_for(kInterval);
+            pause.wait_for(lock, stop, kInterval, [] { return false; });
         }
     }
 
