@@ -29,6 +29,7 @@
 #include "support/file_sound_card.h"
 #include "support/pictures.h"
 #include "support/pointer.h"
+#include "support/stage.h"
 #include "support/world.h"
 
 namespace {
@@ -51,12 +52,6 @@ bool IsHelpShown() { return MicrophoneRequestPanelController::instance->IsShowFi
 
 /// Microphones that the system shows as in use.
 int Listening() { return SoundCapture::OpenCount(); }
-
-long CountOf(TraceKind kind, std::string_view text) {
-    const auto events = Traced(kind);
-    return std::ranges::count_if(
-        events, [&](const std::string& event) { return event.find(text) != std::string::npos; });
-}
 
 /// As a child who knows the game finds it on coming back from an activity.
 void EnterHub() {
@@ -323,7 +318,7 @@ TEST_P(MicrophoneMode, EndsListeningWhicheverWayItIsLeftAndARestoredWindowDoesNo
     const WayOut& way = GetParam();
     Enter(way.isChinese);
     if (!way.leavesTheHub) ASSERT_TRUE(RunUntil(IsHelpShown, 10));
-    const long musicBefore = CountOf(TraceKind::Log, kMusicBack);
+    const int musicBefore = Count(TraceKind::Log, kMusicBack);
     way.take();
     if (way.leavesTheHub) {
         EXPECT_TRUE(SceneLoader::IsLeaving());
@@ -334,8 +329,8 @@ TEST_P(MicrophoneMode, EndsListeningWhicheverWayItIsLeftAndARestoredWindowDoesNo
     EXPECT_FALSE(Microphone::IsRecording());
     // The microphone goes away, and the music comes back, once; not at all when the hub goes.
     const int once = way.leavesTheHub ? 0 : 1;
-    EXPECT_EQ(CountOf(TraceKind::Sound, kGoingAway), once);
-    EXPECT_EQ(CountOf(TraceKind::Log, kMusicBack) - musicBefore, once);
+    EXPECT_EQ(Count(TraceKind::Sound, kGoingAway), once);
+    EXPECT_EQ(Count(TraceKind::Log, kMusicBack) - musicBefore, once);
 
     App::SetMinimised(true);
     App::SetMinimised(false);
