@@ -139,6 +139,15 @@ TEST_F(Recorder, AShortSoundIsNotEchoedAndAStoppedEchoFreesTheRecorder) {
     EXPECT_EQ(sar->State, RecordState::Standby);
 }
 
+TEST_F(Recorder, AnEchoHoldsTheTakeAloneAndNotTheRoomForAWholeMinute) {
+    ListenWithEcho();
+    Say(1.5f, 0.5f);
+    ASSERT_TRUE(echo->IsEchoing);
+    const auto clip = ears->GetComponent<AudioSource>()->Clip();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->SampleCount(), sar->CurrentRecordedSampleIndex());
+}
+
 TEST_F(Recorder, AMicrophoneThatGoesAwayMidSentenceEndsItAndTheNextInitLooksAgain) {
     ListenWithEcho();
     Microphone::Feed(*Tone(300, 3));

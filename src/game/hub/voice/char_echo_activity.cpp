@@ -32,7 +32,7 @@ void CharEchoActivity::OnFrame() {
         if (static_cast<float>(audioSampleLength) > rate * minAudioLength) StartEcho();
     }
 
-    // The clip spans the whole buffer, so it is cut here: by the clock or by the mixer's position.
+    // It ends by the clock or by the mixer's position, whichever reaches its length first.
     if (audSrc->IsPlaying()) {
         const bool isTimeUp = audioPlayed * rate >= static_cast<float>(audioSampleLength);
         audioPlayed += Time::UnscaledDelta();
@@ -46,8 +46,10 @@ void CharEchoActivity::OnFrame() {
 }
 
 void CharEchoActivity::StartEcho() {
-    audSrc->SetClip(
-        AudioClip::FromSamples("echo", sar->RecordedSamples(), 1, sar->SampleFrequency()));
+    // The recording has room for a whole minute, of which only the take is copied.
+    const std::vector<float>& all = sar->RecordedSamples();
+    audSrc->SetClip(AudioClip::FromSamples("echo", {all.begin(), all.begin() + audioSampleLength},
+                                           1, sar->SampleFrequency()));
     audSrc->SetVolume(1);
     audSrc->Play();
     IsEchoing = true;
