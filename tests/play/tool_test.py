@@ -26,6 +26,44 @@ class Tool(Playtest):
                 self.assertIn(f"line 3: {command}", result.stderr)
                 self.assertIn(complaint, result.stderr)
 
+    def test_a_line_that_would_not_do_what_it_says_is_refused_before_the_game_starts(self):
+        refusals = {  # The line, and what is said of it.
+            "wait 1e9": "1e9 s is longer than a playtest can play (86400 s)",
+            "wait 99999999999": "longer than a playtest can play",
+            "await scene start 86400.01": "longer than a playtest can play",
+            "wait -5": "-5 s is negative",
+            "wait -0.01": "negative",
+            "monkey -1": "negative",
+            "await scene start -1": "negative",
+            "drag 0.5,0.5 0 0.1 -0.2": "negative",
+            "scribble Boat -1": "negative",
+            "wait nan": '"nan" is not a number of seconds',
+            "wait inf": "not a number of seconds",
+            "monkey -inf": "not a number of seconds",
+            "wait 5s": "not a number of seconds",
+            "wait 1e400": "not a number of seconds",
+            'wait ""': "not a number of seconds",
+            "tap 5,5": "5,5 is off the screen",
+            "tap 1.01,0.5": "off the screen",
+            "tap 0.5,-0.1": "off the screen",
+            "drag 5,5 0 0 1": "off the screen",
+            "scribble 0.5,1.5 1": "off the screen",
+            "tap 0.5,": '"0.5," is not X,Y',
+            "tap ,0.5": "is not X,Y",
+            "tap 0.5,0.5,0.5": "is not X,Y",
+            "drag 0.5,nan 0 0 1": "is not X,Y",
+        }
+        for command, complaint in refusals.items():
+            with self.subTest(command):
+                result = self.run_tool(f"wait 0.1  # first\n\n{command}\n")
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"line 3: {command}: ", result.stderr)
+                self.assertIn(complaint, result.stderr)
+                self.assertFalse((self.folder / "trace.tsv").exists(), "the game has started")
+        # The edges of the screen are on it, and a time may be nothing or a whole day.
+        self.play("wait 0\nmonkey 0\ntap 0,0\ntap 1,1\ntap 0,1\ndrag 1,0 -1 1 0\nscribble 0.5,0.5 0\n"
+                  "await scene start 86400\n")
+
     def test_the_same_seed_gives_the_same_run(self):
         def run(seed, install):
             trace = self.play("monkey 90", seed=seed, data=self.folder / install)

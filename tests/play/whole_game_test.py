@@ -113,7 +113,7 @@ class WholeGame(Playtest):
         for seed in range(10 * SOAK):
             before = self.progress()
             with subprocess.Popen(self.command(seed=seed), stdin=subprocess.PIPE, text=True) as game:
-                game.stdin.write("monkey 100000")
+                game.stdin.write("monkey 86400")
                 game.stdin.close()
                 time.sleep(moments.uniform(0, 1))
                 self.assertIsNone(game.poll())

@@ -174,6 +174,9 @@ int main(int argc, char** argv) try {
     std::string text = Playtest::ReadOrThrow(argv[1]);
     std::vector<Hold> holds = TakeHolds(text);
     const auto script = Playtest::ParseScript(text);
+    if (const std::string refusal = Playtest::CheckScript(script); !refusal.empty()) {
+        throw Error(refusal);
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     WallClock::Set([] { return Playtest::kStartDate + Time::Unscaled(); });

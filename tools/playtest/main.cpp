@@ -33,6 +33,10 @@ int main(int argc, char** argv) try {
     const auto script =
         ParseScript(scriptPath == "-" ? std::string(std::istreambuf_iterator(std::cin), {})
                                       : ReadOrThrow(scriptPath));
+    if (const std::string refusal = CheckScript(script); !refusal.empty()) {
+        fmt::print(stderr, "{}: {}\n", scriptPath, refusal);
+        return 1;
+    }
     std::optional<App::ScratchFolder> scratch;
     if (launch.userFolder.empty()) launch.userFolder = scratch.emplace().path;
     const App::Size screen = App::ParseSize(size);

@@ -19,11 +19,11 @@ using Words = std::vector<std::string>;
 
 constexpr float kAwaitSeconds = 30;
 
-void Wait(Player& player, const Words& words) { player.session.Wait(ParseNumber(words[1])); }
+void Wait(Player& player, const Words& words) { player.session.Wait(ParseSeconds(words[1])); }
 
 void Await(Player& player, const Words& words) {
     player.session.Await(words[1], words[2],
-                         words.size() > 3 ? ParseNumber(words[3]) : kAwaitSeconds);
+                         words.size() > 3 ? ParseSeconds(words[3]) : kAwaitSeconds);
 }
 
 void Count(Player& player, const Words& words) {
@@ -38,11 +38,11 @@ void Tap(Player& player, const Words& words) { player.session.Tap(PointOn(words[
 void Drag(Player& player, const Words& words) {
     const Vec2 from = PointOn(words[1]);
     const Vec2 by = Vec2(ParseNumber(words[2]), ParseNumber(words[3])) * Screen::Size();
-    player.session.Stroke(std::array{from, from + by}, ParseNumber(words[4]));
+    player.session.Stroke(std::array{from, from + by}, ParseSeconds(words[4]));
 }
 
 void Scribble(Player& player, const Words& words) {
-    player.session.Stroke(ScribbleOver(words[1]), ParseNumber(words[2]));
+    player.session.Stroke(ScribbleOver(words[1]), ParseSeconds(words[2]));
 }
 
 void Back(Player& player, const Words&) { player.session.PressBack(); }
@@ -53,7 +53,6 @@ void Say(Player&, const Words& words) {
 }
 
 void SwitchMicrophone(Player&, const Words& words) {
-    if (words[1] != "on" && words[1] != "off") throw Error("it is either on or off");
     Microphone::SetRoomNoise(words[1] == "on" ? Microphone::kQuietRoom : 0);
 }
 
@@ -67,33 +66,69 @@ void SendHostMessage(Player& player, const Words& words) {
 }
 
 void Monkey(Player& player, const Words& words) {
-    PlayAtRandom(player.session, player.random, ParseNumber(words[1]));
+    PlayAtRandom(player.session, player.random, ParseSeconds(words[1]));
 }
 
 void Shot(Player&, const Words& words) { CaptureScreen().SavePng(words[1]); }
 
+/// What an argument must be for its line to be played at all.
+enum class Argument { Word, Number, Seconds, Target, Kind, OnOrOff };
+
+void Check(Argument argument, const std::string& word) {
+    switch (argument) {
+    case Argument::Word: break;
+    case Argument::Number: ParseNumber(word); break;
+    case Argument::Seconds: ParseSeconds(word); break;
+    case Argument::Target: ParseScreenFractions(word); break;
+    case Argument::Kind: ParseKind(word); break;
+    case Argument::OnOrOff:
+        if (word != "on" && word != "off") throw Error("it is either on or off");
+        break;
+    }
+}
+
 struct Verb {
     std::string_view name;
-    std::size_t minArguments, maxArguments;
     void (*run)(Player&, const Words&);
+    std::vector<Argument> arguments;
+    std::size_t optionalArguments = 0; ///< The last ones.
 };
 
-constexpr Verb kVerbs[] = {
-    {"wait", 1, 1, Wait},     {"await", 2, 3, Await}, {"count", 3, 3, Count},
-    {"tap", 1, 1, Tap},       {"drag", 4, 4, Drag},   {"scribble", 2, 2, Scribble},
-    {"back", 0, 0, Back},     {"say", 1, 1, Say},     {"host", 1, 2, SendHostMessage},
-    {"monkey", 1, 1, Monkey}, {"shot", 1, 1, Shot},   {"microphone", 1, 1, SwitchMicrophone},
+const Verb kVerbs[] = {
+    {"wait", Wait, {Argument::Seconds}},
+    {"await", Await, {Argument::Kind, Argument::Word, Argument::Seconds}, 1},
+    {"count", Count, {Argument::Kind, Argument::Word, Argument::Number}},
+    {"tap", Tap, {Argument::Target}},
+    {"drag", Drag, {Argument::Target, Argument::Number, Argument::Number, Argument::Seconds}},
+    {"scribble", Scribble, {Argument::Target, Argument::Seconds}},
+    {"back", Back, {}},
+    {"say", Say, {Argument::Word}},
+    {"host", SendHostMessage, {Argument::Word, Argument::Word}, 1},
+    {"monkey", Monkey, {Argument::Seconds}},
+    {"shot", Shot, {Argument::Word}},
+    {"microphone", SwitchMicrophone, {Argument::OnOrOff}},
 };
 
-void Run(Player& player, const Command& command) {
+/// Throws at what is wrong with the line itself, whatever the game does.
+const Verb& Check(const Command& command) {
     const Verb* verb = std::ranges::find(kVerbs, command.words[0], &Verb::name);
     if (verb == std::end(kVerbs)) throw Error("there is no such command");
-    const std::size_t arguments = command.words.size() - 1;
-    if (arguments < verb->minArguments || arguments > verb->maxArguments) {
+    const std::size_t given = command.words.size() - 1;
+    if (given > verb->arguments.size() ||
+        given + verb->optionalArguments < verb->arguments.size()) {
         throw Error("wrong number of arguments");
     }
-    verb->run(player, command.words);
+    for (std::size_t i = 0; i < given; ++i) Check(verb->arguments[i], command.words[i + 1]);
+    return *verb;
+}
+
+void Run(Player& player, const Command& command) {
+    Check(command).run(player, command.words);
     player.session.ThrowOnFault();
+}
+
+std::string Failure(const Command& command, const std::exception& error) {
+    return fmt::format("line {}: {}: {}", command.line, command.text, error.what());
 }
 
 } // namespace
@@ -109,7 +144,18 @@ std::string RunScript(Player& player, const std::vector<Command>& script) {
         try {
             Run(player, command);
         } catch (const std::exception& error) {
-            return fmt::format("line {}: {}: {}", command.line, command.text, error.what());
+            return Failure(command, error);
+        }
+    }
+    return {};
+}
+
+std::string CheckScript(const std::vector<Command>& script) {
+    for (const Command& command : script) {
+        try {
+            Check(command);
+        } catch (const std::exception& error) {
+            return Failure(command, error);
         }
     }
     return {};

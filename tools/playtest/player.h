@@ -15,6 +15,11 @@ struct Player {
     Engine::RandomStream random;
 };
 
+/// Answers, before the game starts, what is wrong with the first line that could not be played as
+/// written (no such command, a number or a time that cannot be counted, a point off the screen), or
+/// nothing. What depends on the game, such as a target's name, is only known when its line is run.
+std::string CheckScript(const std::vector<Command>& script);
+
 /// Answers what went wrong, or nothing.
 std::string RunScript(Player& player, const std::vector<Command>& script);
 

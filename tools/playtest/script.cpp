@@ -11,6 +11,19 @@ namespace Playtest {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+/// What a target "X,Y" may start with: a comma too, so that ",0.5" is a malformed point, not a
+/// name.
+constexpr std::string_view kNumberStarts = "0123456789.+-,";
+
+/// The whole word as a finite number, or nothing.
+template <typename Number>
+std::optional<Number> ReadNumber(std::string_view word) {
+    Number number = 0;
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, number);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) return {};
+    return number;
+}
 
 std::vector<std::string> SplitWords(std::string_view line, int number) {
     std::vector<std::string> words;
@@ -42,13 +55,33 @@ std::vector<Command> ParseScript(std::string_view script) {
 }
 
 float ParseNumber(std::string_view word) {
-    float number = 0;
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) {
-        throw Engine::Error(fmt::format("\"{}\" is not a number", word));
+    const auto number = ReadNumber<float>(word);
+    if (!number) throw Engine::Error(fmt::format("\"{}\" is not a number", word));
+    return *number;
+}
+
+float ParseSeconds(std::string_view word) {
+    const auto seconds = ReadNumber<double>(word); // Too long for a float is still only too long.
+    if (!seconds) throw Engine::Error(fmt::format("\"{}\" is not a number of seconds", word));
+    if (*seconds < 0) throw Engine::Error(fmt::format("{} s is negative", word));
+    if (*seconds > kLongestSeconds) {
+        throw Engine::Error(
+            fmt::format("{} s is longer than a playtest can play ({} s)", word, kLongestSeconds));
     }
-    return number;
+    return static_cast<float>(*seconds);
+}
+
+std::optional<Engine::Vec2> ParseScreenFractions(std::string_view target) {
+    const std::size_t comma = target.find(',');
+    if (comma == target.npos || kNumberStarts.find(target[0]) == target.npos) return {};
+    const auto x = ReadNumber<float>(target.substr(0, comma));
+    const auto y = ReadNumber<float>(target.substr(comma + 1));
+    if (!x || !y) throw Engine::Error(fmt::format("\"{}\" is not X,Y", target));
+    if (*x < 0 || *x > 1 || *y < 0 || *y > 1) {
+        throw Engine::Error(
+            fmt::format("{} is off the screen, which runs from 0 to 1 each way", target));
+    }
+    return Engine::Vec2(*x, *y);
 }
 
 } // namespace Playtest

@@ -18,14 +18,14 @@ constexpr double kLongestJobSeconds = 10;
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Session::kStep)); }
 
+} // namespace
+
 TraceKind ParseKind(std::string_view name) {
     for (int kind = 0; kind <= static_cast<int>(TraceKind::Missing); ++kind) {
         if (NameOf(TraceKind(kind)) == name) return TraceKind(kind);
     }
     throw Error(fmt::format("\"{}\" is no kind of event", name));
 }
-
-} // namespace
 
 std::string Session::Event::Line() const {
     std::string flat = text;

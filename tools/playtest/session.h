@@ -12,6 +12,9 @@
 
 namespace Playtest {
 
+/// Throws unless the name is that of a kind of event.
+Engine::TraceKind ParseKind(std::string_view name);
+
 class Session {
 public:
     static constexpr float kStep = 1.0f / 60;

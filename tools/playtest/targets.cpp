@@ -18,10 +18,8 @@ using Objects = std::vector<Ref<SceneObject>>;
 using Rows = std::vector<std::vector<Vec2>>;
 
 std::optional<Vec2> AsCoordinates(std::string_view target) {
-    const std::size_t comma = target.find(',');
-    if (comma == target.npos || target.find_first_not_of("0123456789.,") != target.npos) return {};
-    return Vec2(ParseNumber(target.substr(0, comma)), ParseNumber(target.substr(comma + 1))) *
-           Screen::Size();
+    if (const auto fractions = ParseScreenFractions(target)) return *fractions * Screen::Size();
+    return {};
 }
 
 void AddHeldObjects(const Value& value, Objects& objects) {
