@@ -53,13 +53,15 @@ class Tool(Playtest):
             "tap 0.5,0.5,0.5": "is not X,Y",
             "drag 0.5,nan 0 0 1": "is not X,Y",
         }
+        trace = self.folder / "trace.tsv"
         for command, complaint in refusals.items():
             with self.subTest(command):
+                trace.unlink(missing_ok=True)
                 result = self.run_tool(f"wait 0.1  # first\n\n{command}\n")
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(f"line 3: {command}: ", result.stderr)
                 self.assertIn(complaint, result.stderr)
-                self.assertFalse((self.folder / "trace.tsv").exists(), "the game has started")
+                self.assertFalse(trace.exists(), "the game has started")
         # The edges of the screen are on it, and a time may be nothing or a whole day.
         self.play("wait 0\nmonkey 0\ntap 0,0\ntap 1,1\ntap 0,1\ndrag 1,0 -1 1 0\nscribble 0.5,0.5 0\n"
                   "await scene start 86400\n")
