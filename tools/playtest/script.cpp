@@ -11,8 +11,7 @@ namespace Playtest {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
-/// What a target "X,Y" may start with: a comma too, so that ",0.5" is a malformed point, not a
-/// name.
+/// How a target X,Y starts: a comma too, so that ",0.5" is a malformed point rather than a name.
 constexpr std::string_view kNumberStarts = "0123456789.+-,";
 
 /// The whole word as a finite number, or nothing.
@@ -61,7 +60,7 @@ float ParseNumber(std::string_view word) {
 }
 
 float ParseSeconds(std::string_view word) {
-    const auto seconds = ReadNumber<double>(word); // Too long for a float is still only too long.
+    const auto seconds = ReadNumber<double>(word); // Then 1e39 s is only too long.
     if (!seconds) throw Engine::Error(fmt::format("\"{}\" is not a number of seconds", word));
     if (*seconds < 0) throw Engine::Error(fmt::format("{} s is negative", word));
     if (*seconds > kLongestSeconds) {
