@@ -92,12 +92,15 @@ void AssetBundleDownloader::StartDownloads() {
     const auto isWaiting = [this](const std::string& name) {
         return std::ranges::count(running, name, &Running::name) == 0;
     };
+    // A download that fails inside its start frees its slot for this loop, not for another one.
+    if (std::exchange(isStarting, true)) return;
     while (std::ssize(running) < connect_count) {
         const auto next = std::ranges::find_if(pending, isWaiting);
         if (next == pending.end()) break;
         const std::string name = *next;
         if (!Engine::Guard([&] { StartDownload(name); })) End(name, false);
     }
+    isStarting = false;
     UpdateState();
 }
 

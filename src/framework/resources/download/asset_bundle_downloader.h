@@ -75,6 +75,7 @@ private:
     Names pending, complete, failed;
     std::vector<Running> running;
     NotifyCallback notifyCallback;
+    bool isStarting = false; ///< Inside `StartDownloads`.
 
     std::atomic<bool> isDone = false;
     std::atomic<emErrorCode> errorCode = emErrorCode::None;

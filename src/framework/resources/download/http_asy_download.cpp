@@ -117,13 +117,17 @@ void HttpAsyDownload::Start(const std::string& newRoot, const std::string& local
     Abort();
     root = newRoot;
     localName = local_file_name;
-    content = std::make_unique<DownloadContent>(*FullName(), !SpecialEscape);
     notifyCallback = std::move(notify);
     errorCallback = std::move(error_cb);
     errorCode = emErrorCode::None;
-    length = completedLength = 0;
-    resumeOffset = content->LastTimeCompletedLength();
+    length = completedLength = resumeOffset = 0;
     isDone = false;
+    try {
+        content = std::make_unique<DownloadContent>(*FullName(), !SpecialEscape);
+    } catch (const std::exception& error) {
+        return Fail(emErrorCode::DownloadError, error.what()); // Its folder cannot be made.
+    }
+    resumeOffset = content->LastTimeCompletedLength();
 
     const std::string since = Engine::FormatHttpDate(content->LastModified().ToUnixSeconds());
     if (begin_cb) begin_cb(resumeOffset);
@@ -263,7 +267,11 @@ void HttpAsyDownload::Notify(std::int64_t count) {
 }
 
 void HttpAsyDownload::Finish() {
-    if (!content->Complete()) return Fail(emErrorCode::DownloadError);
+    try {
+        if (!content->Complete()) return Fail(emErrorCode::DownloadError);
+    } catch (const std::exception& error) {
+        return Fail(emErrorCode::DownloadError, error.what()); // Something is in the target's way.
+    }
     Log::Info(localName + " 下载完成");
     if (const emErrorCode verdict = CheckMd5 ? VerifyMd5() : emErrorCode::None;
         verdict != emErrorCode::None) {
@@ -297,7 +305,7 @@ void HttpAsyDownload::Fail(emErrorCode code, const std::string& message) {
 }
 
 void HttpAsyDownload::Fail(emErrorCode code) {
-    std::exchange(content, nullptr)->Fail();
+    if (const auto ended = std::exchange(content, nullptr)) ended->Fail();
     DropRequest();
     errorCode = code;
     isDone = true;

@@ -39,7 +39,8 @@ public:
     /// How long the server may stay silent, before its answer or inside the body.
     std::chrono::milliseconds timeout = TIMEOUT_TIME;
 
-    /// Throws `ArgumentError` for an empty `root`, or a name that does not stay inside it.
+    /// Throws `ArgumentError` for an empty `root`, or a name that does not stay inside it. A
+    /// folder that cannot be made fails the download at once, through the error callback.
     void Start(const std::string& root, const std::string& local_file_name,
                NotifyCallback notify = {}, ErrorCallback error_cb = {},
                const BeginCallback& begin_cb = {});

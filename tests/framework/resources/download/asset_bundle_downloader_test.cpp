@@ -46,6 +46,23 @@ TEST_F(BundleDownload, OneBadFileFailsTheRunButNotTheOthers) {
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("../outside")));
 }
 
+// Each file fails in its start and says why in the log; the run goes on to the next, however
+// many there are.
+TEST_F(BundleDownload, AFolderThatCannotBeMadeFailsEveryFile) {
+    constexpr int kFiles = 25000;
+    std::vector<AssetDownloadItem> items;
+    for (int i = 0; i < kFiles; ++i) items.push_back({std::to_string(i), 1});
+    ZanFileUtil::WriteAllText(root, "");
+    Run(items);
+    EXPECT_EQ(downloader.ErrorCode(), emErrorCode::DownloadFailed);
+    const Names failed = downloader.FailedDownloads();
+    ASSERT_THAT(failed, SizeIs(kFiles));
+    EXPECT_EQ(failed.front() + " " + failed.back(), fmt::format("0 {}", kFiles - 1));
+    EXPECT_THAT(Traced(Engine::TraceKind::Warning),
+                AllOf(SizeIs(kFiles), Each(HasSubstr("cannot create directories"))));
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
 TEST_F(BundleDownload, RunsThreeAtOnceAndAbortDropsTheRest) {
     for (const char* path : {"/a", "/b", "/c", "/d"})
         server.On(path, CutAfter(10, Noise(20), true));

@@ -5,6 +5,7 @@
 #include "framework/resources/resources_manifest.h"
 
 #include <filesystem>
+#include <sys/mount.h>
 
 namespace Zandrel::Orvo {
 namespace {
@@ -13,6 +14,22 @@ using namespace std::chrono_literals;
 using namespace testing;
 using namespace Testing;
 using enum HttpAsyDownload::emErrorCode;
+
+/// A disk of `size` bytes at `folder`, where this process may mount one.
+struct SmallDisk {
+    SmallDisk(std::string where, std::size_t size) : folder(std::move(where)) {
+        std::filesystem::create_directories(folder);
+        const std::string options = fmt::format("size={}", size);
+        isMounted =
+            mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (isMounted) umount2(folder.c_str(), MNT_DETACH);
+    }
+
+    std::string folder;
+    bool isMounted = false;
+};
 
 class Download : public DownloadFixture {
 protected:
@@ -175,6 +192,51 @@ TEST_F(Download, FailsWhenThePartialFileIsDeletedBeforeItsEnd) {
     EXPECT_THAT(calls, Contains("error"));
     EXPECT_THAT(LocalNames(), IsEmpty());
     EXPECT_THAT(Traced(Engine::TraceKind::Log), Not(Contains("a 下载完成")));
+}
+
+// The disk's own reasons, each said in the log; none of them leaves `Start` as an exception.
+TEST_F(Download, AFileThatCannotBeKeptFails) {
+    const std::string plain = TempFolder() + "/plain";
+    ZanFileUtil::WriteAllText(plain, "");
+    server.On("/a", File(content));
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"its folder cannot be made", plain + "/downloads", "Not a directory"},
+        {"a folder holds the target's place", root, "Is a directory"},
+    };
+    ZanFileUtil::WriteAllText(root + "/a/in the way", "");
+    for (const auto& [what, folder, reason] : cases) {
+        root = folder;
+        EXPECT_NO_THROW(Start()) << what;
+        EXPECT_EQ(Finish(), DownloadError) << what;
+        EXPECT_THAT(calls, Contains("error")) << what;
+        EXPECT_THAT(Traced(Engine::TraceKind::Warning),
+                    Contains(AllOf(StartsWith("HttpAsyDownload - \"a\" download failed!\nMessage:"),
+                                   HasSubstr(reason))))
+            << what;
+    }
+    EXPECT_THAT(calls, ElementsAre("begin 0", "1000", "error", "0")) << "at the end of the body";
+    EXPECT_THAT(Traced(Engine::TraceKind::Log),
+                AllOf(Each(Ne("a 下载完成")), Contains("a 下载失败,失败Code:DownloadError")));
+    EXPECT_EQ(ZanFileUtil::ReadAllText(root + "/a/in the way"), "");
+
+    FileDownloader downloader(server.Url(), plain + "/downloads", "a");
+    EXPECT_NO_THROW(downloader.Start());
+    ASSERT_TRUE(Eventually([&] { return downloader.IsDone(); }));
+    EXPECT_EQ(downloader.ErrorCode(), DownloadError);
+    EXPECT_THAT(server.Requests(), SizeIs(1)) << "nothing is asked for a file that has no place";
+}
+
+TEST_F(Download, AFullDiskFailsIt) {
+    const SmallDisk disk(root, 16384);
+    if (!disk.isMounted) GTEST_SKIP() << "this process may not mount a disk";
+    server.On("/a", File(Noise(100000)));
+    EXPECT_EQ(Run(), DownloadError);
+    EXPECT_THAT(calls, Contains("error"));
+    EXPECT_THAT(Traced(Engine::TraceKind::Warning),
+                Contains(AllOf(StartsWith("HttpAsyDownload - \"a\" download failed!"),
+                               HasSubstr("No space left on device"))));
+    EXPECT_THAT(LocalNames(), Not(Contains("a")));
+    EXPECT_THAT(TakeExceptions(), Each(HasSubstr("No space left on device")));
 }
 
 TEST_F(Download, ABodyThatEndsShortOfTheAnnouncedLengthFailsAndIsKeptToResume) {

@@ -157,6 +157,19 @@ TEST_F(PackageDownload, EachFailureHasItsCode) {
     EXPECT_EQ(downloader->CurrentState(), State::Failed);
 }
 
+TEST_F(PackageDownload, ABundleFolderThatCannotBeMadeFailsTheBundlesAndTheIcon) {
+    Launch();
+    ZanFileUtil::DeleteDirectory(root, true);
+    ZanFileUtil::WriteAllText(root, "");
+    EXPECT_EQ(Run(Names{"toys"}), emErrorCode::DownloadAssetBundleFailed);
+    EXPECT_NO_THROW(downloader->DownLoadIcon("toys"));
+    EXPECT_THAT(Traced(TraceKind::Log),
+                AllOf(Contains("toy3_7.7z 下载失败,失败Code:DownloadError"),
+                      Contains("Icon.png 下载失败,失败Code:DownloadError")));
+    EXPECT_THAT(Traced(TraceKind::Warning),
+                AllOf(SizeIs(6), Each(HasSubstr("cannot create directories"))));
+}
+
 TEST_F(PackageDownload, ASilentSignerFailsItAfterThreeSecondsAndAHandlerMayRetry) {
     Launch();
     server.Hang(kSignPath);
