@@ -199,9 +199,16 @@ void HttpAsyDownload::OnRangeAnswer(const HttpResponse& response) {
     case kOk: return AcceptWholeFile(response);
     case kPartialContent: return AcceptRest(response);
     case kNotModified: return Fail(emErrorCode::Abort);
-    case kRangeNotSatisfiable: content->Discard(); [[fallthrough]];
+    // The bytes on disk reach beyond the end of what the server has now: another version.
+    case kRangeNotSatisfiable: return StartAfresh();
     default: Fail(emErrorCode::NoResponse);
     }
+}
+
+void HttpAsyDownload::StartAfresh() {
+    content->StartOver();
+    resumeOffset = 0;
+    Send({}, &HttpAsyDownload::OnFreshAnswer);
 }
 
 void HttpAsyDownload::OnFreshAnswer(const HttpResponse& response) {
@@ -231,9 +238,7 @@ void HttpAsyDownload::AcceptRest(const HttpResponse& response) {
     RemoteVersion sent = VersionOf(response, total);
     if (!IsSameVersion(began, content->HasVersionRecord(), sent)) {
         // A server that ignores If-Range sends the rest of whatever it has now.
-        content->StartOver();
-        resumeOffset = 0;
-        return Send({}, &HttpAsyDownload::OnFreshAnswer);
+        return StartAfresh();
     }
     if (sent.lastModified == DateTime::MinValue()) sent.lastModified = began.lastModified;
     if (sent.entityTag.empty()) sent.entityTag = began.entityTag;

@@ -69,6 +69,8 @@ private:
     void RunStep(int ofRequest, const std::function<void()>& step);
     void OnFirstAnswer(const Engine::HttpResponse& response);
     void OnRangeAnswer(const Engine::HttpResponse& response);
+    /// Drops the bytes on disk, which belong to another version, and asks for the whole file.
+    void StartAfresh();
     /// After a range of another version: only the whole file will do.
     void OnFreshAnswer(const Engine::HttpResponse& response);
     void AcceptWholeFile(const Engine::HttpResponse& response);

@@ -100,6 +100,8 @@ TEST_F(Download, ResumesOnlyTheVersionItBegan) {
         {"names versions", R"("v1")", R"("v2")", 1500, R"("v1")"},
         {"names versions", R"("v1")", R"("v1")", 1000, R"("v1")"},
         {"dates only", "", "", 1500, kMonday},
+        {"dates only", "", "", 700, kMonday},
+        {"dates only", "", "", 300, kMonday},
         {"names versions weakly", R"(W/"v1")", R"(W/"v2")", 1500, kMonday},
         {"ignores If-Range", R"("v1")", R"("v2")", 1000, R"("v1")"},
     };
