@@ -1,21 +1,53 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_card.h"
 #include "engine/core/files.h"
 #include "support/file_sound_card.h"
 #include "support/sound.h"
+#include "support/sound_server.h"
 #include "support/world.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <thread>
 
 namespace {
 
 using namespace Engine;
 using namespace Testing;
+using namespace std::chrono_literals;
+
+/// What it has heard over that long, taking it now and then as the game does each frame.
+std::size_t HeardOver(SoundCapture& capture, std::chrono::milliseconds time) {
+    std::size_t heard = 0;
+    for (const auto end = std::chrono::steady_clock::now() + time;
+         std::chrono::steady_clock::now() < end;) {
+        heard += capture.Take().size();
+        std::this_thread::sleep_for(10ms);
+    }
+    return heard;
+}
+
+/// Closes the capture on a thread of its own; false when that has not ended in time. The server
+/// is then stopped, which ends whatever waits on it, so that the test fails rather than hangs.
+bool ClosesInTime(std::unique_ptr<SoundCapture> capture, SoundServer& server) {
+    // Closing takes a few milliseconds; this is for a machine that is very busy.
+    constexpr auto kDeadline = 3s;
+    std::promise<void> closed;
+    std::future<void> isClosed = closed.get_future();
+    std::thread closing([&] {
+        capture.reset();
+        closed.set_value();
+    });
+    const bool isInTime = isClosed.wait_for(kDeadline) == std::future_status::ready;
+    if (!isInTime) server.Stop();
+    closing.join();
+    return isInTime;
+}
 
 TEST_F(FileSoundCard, PlaysOnItsOwnClockThroughAHeldUpFrameAndHoldsStillWhileSuspended) {
     Mixer::SetMode(Mixer::Mode::Device);
@@ -104,6 +136,29 @@ TEST(SoundCard, WithoutOneTheGamePlaysSilently) {
     source->Play();
     RunSeconds(0.2f);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+// A microphone that sends nothing, as a suspended or muted one, holds its capture's thread in a
+// wait on the server without end; closing waits for that thread, and the game with it.
+TEST(SoundCard, ACaptureOfAMicrophoneThatSendsNothingClosesAtOnce) {
+    SoundServer server;
+    if (!server.IsInstalled()) GTEST_SKIP() << server.Trouble();
+    ASSERT_EQ(server.Trouble(), "");
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    ASSERT_THAT(SoundCapture::Devices(), testing::ElementsAre(SoundServer::kMicrophoneTitle))
+        << server.Log();
+
+    auto capture = SoundCapture::Open(SoundServer::kMicrophoneTitle, 44100);
+    ASSERT_NE(capture, nullptr);
+    EXPECT_GT(HeardOver(*capture, 300ms), 0) << "the server's microphone should hear silence";
+    EXPECT_TRUE(ClosesInTime(std::move(capture), server)) << "closing a microphone froze";
+
+    ASSERT_TRUE(server.Tell({"suspend-source", SoundServer::kMicrophone, "1"})) << server.Trouble();
+    capture = SoundCapture::Open(SoundServer::kMicrophoneTitle, 44100);
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(HeardOver(*capture, 300ms), 0) << "a suspended microphone should send nothing";
+    EXPECT_TRUE(ClosesInTime(std::move(capture), server))
+        << "closing a microphone that sends nothing froze";
 }
 
 } // namespace
