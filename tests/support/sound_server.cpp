@@ -19,6 +19,10 @@
 #include <fmt/ranges.h>
 #include <thread>
 
+/// SDL's driver for the server leaves a few of its client library's allocations behind when audio
+/// is let go of, some of them on a thread of its own; SDL's frames have no names to tell them by.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so\n"; }
+
 namespace Testing {
 namespace {
 
