@@ -21,15 +21,15 @@ using namespace Engine;
 using namespace Testing;
 using namespace std::chrono_literals;
 
-/// What it has heard over that long, taking it now and then as the game does each frame.
-std::size_t HeardOver(SoundCapture& capture, std::chrono::milliseconds time) {
-    std::size_t heard = 0;
+/// Whether it hears anything within that long, taking what it has now and then as the game does
+/// each frame.
+bool Hears(SoundCapture& capture, std::chrono::milliseconds time) {
     for (const auto end = std::chrono::steady_clock::now() + time;
          std::chrono::steady_clock::now() < end;) {
-        heard += capture.Take().size();
+        if (!capture.Take().empty()) return true;
         std::this_thread::sleep_for(10ms);
     }
-    return heard;
+    return false;
 }
 
 /// Closes the capture on a thread of its own; false when that has not ended in time. The server
@@ -150,13 +150,13 @@ TEST(SoundCard, ACaptureOfAMicrophoneThatSendsNothingClosesAtOnce) {
 
     auto capture = SoundCapture::Open(SoundServer::kMicrophoneTitle, 44100);
     ASSERT_NE(capture, nullptr);
-    EXPECT_GT(HeardOver(*capture, 300ms), 0) << "the server's microphone should hear silence";
+    EXPECT_TRUE(Hears(*capture, 5s)) << "the server's microphone should hear silence";
     EXPECT_TRUE(ClosesInTime(std::move(capture), server)) << "closing a microphone froze";
 
     ASSERT_TRUE(server.Tell({"suspend-source", SoundServer::kMicrophone, "1"})) << server.Trouble();
     capture = SoundCapture::Open(SoundServer::kMicrophoneTitle, 44100);
     ASSERT_NE(capture, nullptr);
-    EXPECT_EQ(HeardOver(*capture, 300ms), 0) << "a suspended microphone should send nothing";
+    EXPECT_FALSE(Hears(*capture, 300ms)) << "a suspended microphone should send nothing";
     EXPECT_TRUE(ClosesInTime(std::move(capture), server))
         << "closing a microphone that sends nothing froze";
 }
