@@ -1,5 +1,6 @@
 #include "support/virtual_display.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -10,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Testing {
 namespace {
@@ -119,12 +121,14 @@ VirtualDisplay::VirtualDisplay(int process, std::string name, int width, int hei
 VirtualDisplay::VirtualDisplay(VirtualDisplay&& other) noexcept
     : process(std::exchange(other.process, 0)), manager(std::exchange(other.manager, 0)),
       name(std::move(other.name)), width(other.width), height(other.height),
-      oldDisplay(std::move(other.oldDisplay)), oldDriver(std::move(other.oldDriver)) {}
+      panel(std::exchange(other.panel, nullptr)), oldDisplay(std::move(other.oldDisplay)),
+      oldDriver(std::move(other.oldDriver)) {}
 
 VirtualDisplay::~VirtualDisplay() {
     if (process == 0) return;
     RestoreVariable("DISPLAY", oldDisplay);
     RestoreVariable("SDL_VIDEODRIVER", oldDriver);
+    if (panel) XCloseDisplay(static_cast<Display*>(panel));
     if (manager != 0) End(manager);
     End(process);
 }
@@ -181,6 +185,66 @@ bool VirtualDisplay::StartWindowManager() {
     return isManaged;
 }
 
+bool VirtualDisplay::AddPanel(int panelHeight) {
+    if (!this->panel) this->panel = XOpenDisplay(name.c_str());
+    auto* panel = static_cast<Display*>(this->panel);
+    if (!panel) return false;
+    const Window bar = XCreateSimpleWindow(panel, DefaultRootWindow(panel), 0, height - panelHeight,
+                                           width, panelHeight, 0, 0, 0x405060);
+    const auto set = [&](const char* property, Atom type, const std::vector<long>& values) {
+        XChangeProperty(panel, bar, XInternAtom(panel, property, False), type, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(values.data()),
+                        static_cast<int>(values.size()));
+    };
+    set("_NET_WM_WINDOW_TYPE", XA_ATOM,
+        {static_cast<long>(XInternAtom(panel, "_NET_WM_WINDOW_TYPE_DOCK", False))});
+    // Where it is put, rather than where the window manager would place a window.
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition;
+    hints.x = 0;
+    hints.y = height - panelHeight;
+    XSetWMNormalHints(panel, bar, &hints);
+    // Left, right, top and bottom, then where along each edge the bottom's part lies.
+    set("_NET_WM_STRUT", XA_CARDINAL, {0, 0, 0, panelHeight});
+    set("_NET_WM_STRUT_PARTIAL", XA_CARDINAL,
+        {0, 0, 0, panelHeight, 0, 0, 0, 0, 0, 0, 0, width - 1});
+    // A window manager that has only just started may not yet take windows up, though it has
+    // taken the screen: it then leaves the panel alone until it is shown again.
+    for (int showing = 0; showing < 10; ++showing) {
+        XMapWindow(panel, bar);
+        XSync(panel, False);
+        for (int look = 0; look < 50; ++look) {
+            if (const auto area = WorkArea(); area && area->height == height - panelHeight)
+                return true;
+            usleep(10'000);
+        }
+        XUnmapWindow(panel, bar);
+    }
+    return false;
+}
+
+std::optional<Engine::PixelRect> VirtualDisplay::WorkArea() const {
+    Display* display = XOpenDisplay(name.c_str());
+    if (!display) return {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* value = nullptr;
+    std::optional<Engine::PixelRect> area;
+    // One for each of the window manager's desktops; the first is the one shown.
+    if (XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_WORKAREA", False), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &left, &value) == Success &&
+        value && count == 4) {
+        const auto* item = reinterpret_cast<const long*>(value);
+        area = Engine::PixelRect{static_cast<int>(item[0]), static_cast<int>(item[1]),
+                                 static_cast<int>(item[2]), static_cast<int>(item[3])};
+    }
+    if (value) XFree(value);
+    XCloseDisplay(display);
+    return area;
+}
+
 std::optional<Engine::PixelRect> VirtualDisplay::Place(const std::string& title) const {
     std::optional<Engine::PixelRect> place;
     WithWindow(name, title, [&](Display* display, Window window) {
@@ -191,6 +255,27 @@ std::optional<Engine::PixelRect> VirtualDisplay::Place(const std::string& title)
             XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y,
                                   &child))
             place = Engine::PixelRect{x, y, attributes.width, attributes.height};
+    });
+    return place;
+}
+
+std::optional<Engine::PixelRect> VirtualDisplay::FramePlace(const std::string& title) const {
+    std::optional<Engine::PixelRect> place;
+    WithWindow(name, title, [&](Display* display, Window window) {
+        // The frame is the window's forebear that is a child of the root.
+        for (;;) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+            if (children) XFree(children);
+            if (parent == root || parent == 0) break;
+            window = parent;
+        }
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes))
+            place = Engine::PixelRect{attributes.x, attributes.y,
+                                      attributes.width + 2 * attributes.border_width,
+                                      attributes.height + 2 * attributes.border_width};
     });
     return place;
 }

@@ -24,9 +24,18 @@ public:
     /// none starts here. It ends with the display.
     bool StartWindowManager();
 
+    /// Puts a panel of this height along the foot of the screen, as a desktop's task bar, which the
+    /// window manager keeps windows off; false when its usable area does not shrink so. It lasts
+    /// as long as the display.
+    bool AddPanel(int panelHeight);
+    /// The part of the screen that the window manager gives windows, frames and all.
+    std::optional<Engine::PixelRect> WorkArea() const;
+
     /// Where a top-level window of that title shows its own pixels on the screen, counted from the
     /// screen's upper left, as the server holds it now.
     std::optional<Engine::PixelRect> Place(const std::string& title) const;
+    /// Where it lies with the frame that the window manager gave it, which may be none.
+    std::optional<Engine::PixelRect> FramePlace(const std::string& title) const;
     /// Asks for the window of that title to take this size, as a user's drag of its edge would:
     /// the window manager, if there is one, may see to it a little later.
     void Resize(const std::string& title, int width, int height) const;
@@ -48,6 +57,8 @@ private:
     int manager = 0;
     std::string name;
     int width, height;
+    /// The connection that holds the panel, or none.
+    void* panel = nullptr;
     /// What SDL would have used before; this display is its own while it lives.
     std::optional<std::string> oldDisplay, oldDriver;
 };

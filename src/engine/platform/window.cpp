@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/window_manager.h"
 #include "engine/platform/window_part_copy.h"
 #include "engine/render/gl/context.h"
 
@@ -18,6 +19,7 @@ constexpr float kNarrowest = 9.0f / 20;
 constexpr float kUsualShape = 9.0f / 16;
 constexpr Color kBars{0.07f, 0.20f, 0.27f, 1};
 constexpr int kMinimisedWaitMs = 250;
+constexpr int kLargestHeight = 1280;
 
 [[noreturn]] void Fail(const char* what) {
     const std::string reason = SDL_GetError();
@@ -35,6 +37,16 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     default: return code > 0 && code <= SDLK_9 ? std::optional(Key(code)) : std::nullopt;
     }
+}
+
+/// A window's size that is not full screen: that of the options, or a portrait one that fits the
+/// desktop's usable area with room to spare.
+PixelSize WindowedSize(const Window::Options& options, int displayIndex) {
+    if (options.width > 0) return {options.width, options.height};
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(displayIndex, &usable);
+    const int height = std::min(kLargestHeight, usable.h * 9 / 10);
+    return {static_cast<int>(static_cast<float>(height) * kUsualShape), height};
 }
 
 } // namespace
@@ -64,18 +76,12 @@ Window::Window(const Options& options) : options(options) {
         // The edge filter passes over flat pixels with it, where it is to be had.
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-        int width = options.width;
-        int height = options.height;
+        auto [width, height] = WindowedSize(options, 0);
         SDL_Rect screen{0, 0, 0, 0};
         if (options.isFullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
             // As large as the screen from the start, where no window manager would make it so.
             width = screen.w;
             height = screen.h;
-        } else if (width == 0) {
-            SDL_Rect usable{0, 0, 1280, 800};
-            SDL_GetDisplayUsableBounds(0, &usable);
-            height = std::min(1280, usable.h * 9 / 10);
-            width = static_cast<int>(static_cast<float>(height) * kUsualShape);
         }
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              SDL_WINDOW_HIDDEN |
@@ -122,6 +128,8 @@ Window::Window(const Options& options) : options(options) {
     if (options.road == Road::PartsCopied && !partCopy) Fail("parts cannot be copied here");
     SDL_ShowWindow(window);
     SDL_SetWindowMinimumSize(window, 180, 320);
+    isFullscreen = options.isFullscreen;
+    hasBeenWindowed = !options.isFullscreen;
     SDL_GL_SetSwapInterval(1);
     // Without swaps the back buffer is only ever drawn into.
     keepsPicture = partCopy || (options.road != Road::PictureKept && Gl::KeepWindowPicture());
@@ -184,6 +192,32 @@ void Window::SetMinimised(bool minimised) {
     if (std::exchange(isMinimised, minimised) != minimised) onMinimised(minimised);
 }
 
+void Window::FollowFullscreen() {
+    const bool isHeld = IsHeldFullscreen(window);
+    if (std::exchange(isFullscreen, isHeld) == isHeld || isHeld) return;
+    // SDL may not have heard that the window left full screen, and neither sizes nor places a
+    // window that it holds full screen.
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0)
+        SDL_SetWindowFullscreen(window, 0);
+    // A window that was shown at another size is given that back by the window manager, or SDL.
+    if (std::exchange(hasBeenWindowed, true)) return;
+    // One that started full screen was made as large as the screen, and would be given back that
+    // size, its frame reaching beyond the screen; so it takes what a windowed start would have,
+    // frame and all within the usable area.
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const int roomX = usable.w - left - right, roomY = usable.h - top - bottom;
+    const PixelSize wanted = WindowedSize(options, display);
+    const int width = std::clamp(wanted.width, 1, std::max(roomX, 1));
+    const int height = std::clamp(wanted.height, 1, std::max(roomY, 1));
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, usable.x + left + (roomX - width) / 2,
+                          usable.y + top + (roomY - height) / 2);
+}
+
 void Window::PollEvents() {
     if (isMinimised) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
     const auto mouse = [this](int x, int y) { return ToScreen((Vec2(x, y) + 0.5f) / windowSize); };
@@ -192,6 +226,7 @@ void Window::PollEvents() {
         case SDL_QUIT: onClosed(); break;
         case SDL_WINDOWEVENT:
             SetMinimised((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0);
+            FollowFullscreen();
             FitViewport();
             isStale = true;
             break;

@@ -50,6 +50,9 @@ public:
 
 private:
     void FitViewport();
+    /// Sees whether the window left full screen, or went there, and gives a window that leaves
+    /// it a size that fits the desktop.
+    void FollowFullscreen();
     void SetMinimised(bool minimised);
     /// From fractions of the window, counted from its upper left, to pixels of the screen.
     Vec2 ToScreen(Vec2 inWindow) const;
@@ -63,6 +66,10 @@ private:
     /// In the units of the mouse's positions.
     Vec2 windowSize{1};
     bool isMinimised = false;
+    /// As the window manager holds it, where one runs.
+    bool isFullscreen = false;
+    /// Whether it has been shown other than full screen, at a size that it is given back.
+    bool hasBeenWindowed = false;
     /// Until the next frame, which then draws all of the window: it may have lost its picture.
     bool isStale = true;
     /// Whether the back buffer holds the last frame when the next is drawn.

@@ -16,6 +16,11 @@
 #include <thread>
 
 namespace Engine {
+
+void PrintTo(const PixelSize& size, std::ostream* out) {
+    *out << size.width << " x " << size.height;
+}
+
 namespace {
 
 using namespace Testing;
@@ -62,6 +67,14 @@ constexpr Pixel kBars{18, 51, 69, 255};
 PixelSize SizeOf(const PixelRect& place) { return {place.width, place.height}; }
 
 PixelSize ScreenSize() { return {Screen::Width(), Screen::Height()}; }
+
+/// The game's screen between the bars of a window of that size.
+PixelSize ScreenIn(PixelSize window) {
+    return {std::min(window.width,
+                     static_cast<int>(std::round(static_cast<float>(window.height) * 0.75f))),
+            std::min(window.height,
+                     static_cast<int>(std::round(static_cast<float>(window.width) / 0.45f)))};
+}
 
 /// How many of the window's pixels on the screen differ from what a whole frame of its size shows
 /// between the bars, counting each pixel of the bars that is not theirs.
@@ -169,6 +182,8 @@ void ShowEveryChangeOfSize(VirtualDisplay& display, bool isManaged, Window::Road
         // Until the server holds the window at its new size, and the window has heard of it.
         PixelRect place = before;
         for (const double end = SteadySeconds() + 5; SteadySeconds() < end;) {
+            // A window that leaves full screen sizes itself once it hears of it.
+            window.PollEvents();
             place = placed();
             if (change.size ? SizeOf(place) == *change.size : SizeOf(place) != SizeOf(before))
                 break;
@@ -176,11 +191,7 @@ void ShowEveryChangeOfSize(VirtualDisplay& display, bool isManaged, Window::Road
         }
         const PixelSize size = SizeOf(place);
         ASSERT_EQ(size, change.size.value_or(size)) << change.name;
-        const PixelSize screen{
-            std::min(size.width,
-                     static_cast<int>(std::round(static_cast<float>(size.height) * 0.75f))),
-            std::min(size.height,
-                     static_cast<int>(std::round(static_cast<float>(size.width) / 0.45f)))};
+        const PixelSize screen = ScreenIn(size);
         for (const double end = SteadySeconds() + 5;
              ScreenSize() != screen && SteadySeconds() < end;) {
             window.PollEvents();
@@ -226,6 +237,122 @@ TEST_P(XWindow, ShowsAWholeFrameOfItsSizeAfterEveryChangeOfItUnderAWindowManager
     ASSERT_TRUE(display) << "no X server could be started";
     ASSERT_TRUE(display->StartWindowManager()) << "no window manager could be started";
     ShowEveryChangeOfSize(*display, true, GetParam());
+}
+
+/// Takes windows out of full screen, by the window manager's word and by the game's, where a
+/// window manager runs on a desktop with a panel along the foot of the screen, or where none runs;
+/// and checks that each leaves it at the size that it would have windowed, frame and all in the
+/// usable area, and shows a whole frame of that size.
+void LeaveFullScreen(bool isManaged, Window::Road road) {
+    auto display = VirtualDisplay::Start(kDesktop.width, kDesktop.height);
+    ASSERT_TRUE(display) << "no X server could be started";
+    if (isManaged) {
+        ASSERT_TRUE(display->StartWindowManager()) << "no window manager could be started";
+        ASSERT_TRUE(display->AddPanel(60)) << "the window manager keeps no room for a panel";
+    }
+    const PixelRect usable =
+        display->WorkArea().value_or(PixelRect{0, 0, kDesktop.width, kDesktop.height});
+    const std::string title = Application::Facts().productName;
+    const auto placed = [&] { return display->Place(title).value_or(PixelRect{}); };
+
+    enum class By { WindowManager, Game };
+    const auto setFullscreen = [&](By by, bool isFullscreen) {
+        if (by == By::WindowManager) {
+            display->SetFullscreen(title, isFullscreen);
+        } else {
+            SDL_SetWindowFullscreen(SDL_GL_GetCurrentWindow(),
+                                    isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+    };
+    struct Case {
+        const char* name;
+        bool startsFullscreen;
+        /// Into full screen, for a window that starts windowed, and out of it.
+        By into, outOf;
+    };
+    // Where no window manager runs, only the game can take a window out of full screen, and a
+    // windowed one stays as it is.
+    std::vector<Case> cases = {
+        {"started full screen, left at the game's", true, By::Game, By::Game}};
+    if (isManaged) {
+        cases.insert(cases.end(),
+                     {
+                         {"started full screen, left at the window manager's word", true, By::Game,
+                          By::WindowManager},
+                         {"made full screen by the window manager, and left so", false,
+                          By::WindowManager, By::WindowManager},
+                         {"made full screen by the game, left at the window manager's word", false,
+                          By::Game, By::WindowManager},
+                         {"made full screen by the game, and left so", false, By::Game, By::Game},
+                     });
+    }
+    // The size before full screen, for a window that was shown at another before.
+    constexpr PixelSize kDragged{300, 500};
+    const PixelSize windowed = [&] {
+        const DriversOwnAllocations driversOwnAllocations;
+        const Window window({.road = road});
+        for (const double end = SteadySeconds() + 5; placed().width == 0 && SteadySeconds() < end;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return SizeOf(placed());
+    }();
+    ASSERT_GT(windowed.height, 0) << "a windowed start shows no window";
+    for (const Case& leaving : cases) {
+        const DriversOwnAllocations driversOwnAllocations;
+        Window window({.isFullscreen = leaving.startsFullscreen, .road = road});
+        const auto stage = Build(R"({"name": "Stage", "children": [
+            {"name": "Eye", "rotation": [0, 180, 0],
+             "components": [{"type": "Camera", "background": "#803060"}]},
+            {"name": "Canvas", "components": [{"type": "Canvas", "scaling": "Constant"}],
+             "children": [{"name": "Card", "components": [
+                {"type": "RectTransform", "sizeDelta": [60, 40]},
+                {"type": "SpriteImage", "color": "#2040c0"}]}]}]})");
+        // Until the server holds the window at that size, and the window has drawn a frame of it.
+        const auto await = [&](PixelSize size) {
+            for (const double end = SteadySeconds() + 5; SteadySeconds() < end;) {
+                window.PollEvents();
+                if (SizeOf(placed()) == size && ScreenSize() == ScreenIn(size)) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            RunFrames(1);
+            return window.Present();
+        };
+        if (!leaving.startsFullscreen) {
+            await(windowed);
+            display->Resize(title, kDragged.width, kDragged.height);
+            await(kDragged);
+            ASSERT_EQ(SizeOf(placed()), kDragged) << leaving.name << ": dragged";
+            setFullscreen(leaving.into, true);
+        }
+        await(kDesktop);
+        ASSERT_EQ(SizeOf(placed()), kDesktop) << leaving.name << ": full screen";
+
+        setFullscreen(leaving.outOf, false);
+        const PixelSize size = leaving.startsFullscreen ? windowed : kDragged;
+        const FrameStatistics drawn = await(size);
+        const PixelRect place = placed();
+        EXPECT_EQ(SizeOf(place), size) << leaving.name;
+        EXPECT_EQ(ScreenSize(), ScreenIn(size)) << leaving.name;
+        const PixelRect frame = display->FramePlace(title).value_or(PixelRect{});
+        EXPECT_TRUE(frame.x >= usable.x && frame.y >= usable.y &&
+                    frame.x + frame.width <= usable.x + usable.width &&
+                    frame.y + frame.height <= usable.y + usable.height)
+            << leaving.name << ": the frame lies at " << frame.x << ", " << frame.y << ", "
+            << frame.width << " x " << frame.height << ", beyond the usable area's " << usable.width
+            << " x " << usable.height;
+        EXPECT_EQ(AreaOf(drawn.redrawn), AreaOf({0, 0, Screen::Width(), Screen::Height()}))
+            << leaving.name;
+        EXPECT_EQ(UnlikePixels(*display, place), 0) << leaving.name << ", its first frame";
+        Destroy(stage);
+        RunFrames(1);
+    }
+}
+
+TEST_P(XWindow, LeavesFullScreenAtTheSizeThatItHasWindowedWithinTheDesktop) {
+    LeaveFullScreen(false, GetParam());
+}
+
+TEST_P(XWindow, LeavesFullScreenAtTheSizeThatItHasWindowedWithinTheDesktopOfAWindowManager) {
+    LeaveFullScreen(true, GetParam());
 }
 
 std::string NameOf(const testing::TestParamInfo<Window::Road>& road) {
