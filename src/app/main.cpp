@@ -1,4 +1,5 @@
 /// The game in a desktop window.
+#include "app/fatal.h"
 #include "app/launch.h"
 #include "app/log_file.h"
 #include "engine/assets/assets.h"
@@ -12,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -38,7 +40,9 @@ void RunFrames(Window& window) {
     }
 }
 
-void Play(const App::LaunchOptions& launch, const Window::Options& windowOptions, bool isVerbose) {
+/// Nothing, or what kept the game from going on.
+std::optional<std::string> Play(const App::LaunchOptions& launch,
+                                const Window::Options& windowOptions, bool isVerbose) try {
     Application::UseUserFolder(launch.userFolder);
     App::LogFile logFile(Application::Facts().cacheFolder + "/pello.log");
     const Trace::Listener logger([&](TraceKind kind, std::string_view text) {
@@ -54,6 +58,12 @@ void Play(const App::LaunchOptions& launch, const Window::Options& windowOptions
     Microphone::SetInput(Microphone::Input::Device);
     RunFrames(window);
     World::Shutdown();
+    const auto& failure = Application::Failure();
+    if (!failure) return std::nullopt;
+    Log::Error(App::Describe(*failure));
+    return App::Describe(*failure);
+} catch (const std::exception& error) {
+    return App::Describe(error);
 }
 
 } // namespace
@@ -82,7 +92,11 @@ int main(int argc, char** argv) try {
         window.width = parsed.width;
         window.height = parsed.height;
     }
-    Play(launch, window, isVerbose);
+    // The window is gone before the box shows: nothing is left that could stay black.
+    if (const auto failure = Play(launch, window, isVerbose)) {
+        App::SayFatal("pello", *failure, true);
+        return 1;
+    }
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "pello: {}\n", error.what());

@@ -73,11 +73,16 @@ class Tool(Playtest):
 
         self.assertEqual(run(5, "a"), run(5, "b"))
 
-    def test_a_damaged_file_of_the_package_is_named_and_nothing_crashes(self):
+    def install(self):
+        """A copy of the built game whose files are links, which a test may replace."""
         install = self.folder / "install"
         (install / "bin").mkdir(parents=True)
         shutil.copy(BIN / "pello-playtest", install / "bin")
         subprocess.run(["cp", "-rs", (BIN.parent / "share").resolve(), install / "share"], check=True)
+        return install
+
+    def test_a_damaged_file_of_the_package_is_named_and_nothing_crashes(self):
+        install = self.install()
 
         def flip(bytes):
             middle = len(bytes) // 2
@@ -107,3 +112,18 @@ class Tool(Playtest):
                 self.assertRegex(trace, f"\t{kind}\t[^\n]*{path}")
                 file.unlink()
                 file.symlink_to((BIN.parent / "share/games/pello/content" / path).resolve())
+
+    def test_a_file_that_the_game_cannot_go_on_without_ends_the_run_naming_it(self):
+        install = self.install()
+        lost = install / "share/games/pello/content/character/pello.glb"
+        lost.unlink()
+        said = f"pello-playtest: cannot read {lost} (missing); install the game again\n"
+        for turn, script in enumerate((roads.FIRST_HUB, roads.PERMISSION + "wait 1000\n")):
+            with self.subTest(script=script.strip().splitlines()[-1]):
+                result = subprocess.run(
+                    [install / "bin/pello-playtest", f"--data={self.data / str(turn)}", "-"],
+                    input=script,
+                    cwd=self.folder, capture_output=True, encoding="utf-8", errors="replace",
+                    timeout=120)
+                self.assertEqual(result.returncode, 1)
+                self.assertTrue(result.stderr.endswith(said), result.stderr)

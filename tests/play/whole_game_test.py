@@ -255,6 +255,47 @@ class WholeGame(Playtest):
                 repeat_until("Application is Quiting!!!", lambda width, height: ("key", "Escape"))
                 self.assertEqual(game.wait(60), 0)
 
+    def test_an_install_short_of_a_model_says_so_and_ends_in_a_real_window(self):
+        prefix = self.folder / "install"
+        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        lost = prefix / "share/games/pello/content/character/pello.glb"
+        lost.unlink()
+        env = self.start_x_display()
+        errors = self.folder / "stderr.txt"
+        with errors.open("w") as stderr:
+            game = self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
+                               f"--data={self.data}"], env=env, stdout=subprocess.DEVNULL,
+                              stderr=stderr)
+        deadline = time.monotonic() + 120
+        while not (box := self.message_box(env)):
+            self.assertIsNone(game.poll(), "the game ended without a box:\n" + errors.read_text())
+            self.assertLess(time.monotonic(), deadline, "the game runs on, and says nothing")
+            # As a newcomer taps OK on the permission panel, then PLAY on the title.
+            for y in (440, 480):
+                subprocess.run(["xdotool", "mousemove", "180", str(y), "click", "1", "sleep", "0.3"],
+                               env=env, check=True)
+        self.assertIsNone(game.poll(), "the box waits to be closed")
+        self.assertIn(f"pello: cannot read {lost} (missing); install the game again\n",
+                      errors.read_text())
+        # OK was taken: it is the loading that follows it that needs the model.
+        self.assertIn("Load Next Scene", (self.data / "cache/pello.log").read_text("utf-8", "replace"))
+        subprocess.run(["xdotool", "key", "--window", box, "Return"], env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.assertEqual(game.wait(30), 1)
+
+    @staticmethod
+    def message_box(env):
+        """The id of the dialog window on the display that is titled Pello, or None."""
+        tree = subprocess.run(["xwininfo", "-root", "-children"], env=env, capture_output=True,
+                              text=True, check=True).stdout
+        for window in re.findall(r'^\s*(0x[0-9a-f]+) "Pello"', tree, re.MULTILINE):
+            kind = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"], env=env,
+                                  capture_output=True, text=True, check=False).stdout
+            if "_NET_WM_WINDOW_TYPE_DIALOG" in kind:
+                return window
+        return None
+
     def test_an_install_in_the_home_folder_starts_anywhere_and_again_after_a_fresh_start(self):
         home = self.folder / "home"
         prefix = home / ".local"  # Where ./run install puts it when given no folder.

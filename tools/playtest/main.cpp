@@ -1,5 +1,6 @@
 /// Plays the real game from a script, with no display and no sound card. docs/playtests.md has the
 /// commands and the trace.
+#include "app/fatal.h"
 #include "app/launch.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
@@ -55,9 +56,13 @@ int main(int argc, char** argv) try {
     const bool isSoundSaved = audioPath.empty() || Mixer::SaveOutput(audioPath);
     World::Shutdown();
     if (!isSoundSaved) throw Error("cannot write " + audioPath);
+    if (const auto& unreadable = Application::Failure()) {
+        App::SayFatal("pello-playtest", App::Describe(*unreadable), false);
+        return 1;
+    }
     if (failure.empty()) player.session.ThrowOnFault();
     return failure.empty() ? 0 : 1;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "pello-playtest: {}\n", error.what());
+    App::SayFatal("pello-playtest", App::Describe(error), false);
     return 1;
 }

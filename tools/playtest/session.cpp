@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "app/fatal.h"
 #include "engine/core/error.h"
 #include "engine/core/thread_pool.h"
 #include "engine/core/time.h"
@@ -64,7 +65,12 @@ void Session::ThrowOnFault() {
     if (!fault.empty()) throw Error(fault);
 }
 
+void Session::ThrowOnFailure() {
+    if (const auto& failure = Application::Failure()) throw Error(App::Describe(*failure));
+}
+
 void Session::Step() {
+    ThrowOnFailure();
     if (Application::IsQuitting()) return;
     // A job then ends in the same frame on every machine.
     ThreadPool::WaitUntilIdle(kLongestJobSeconds);
@@ -73,6 +79,7 @@ void Session::Step() {
         time = Time::Unscaled() + kStep;
     }
     runFrame(kStep);
+    ThrowOnFailure();
     ThrowOnFault();
 }
 

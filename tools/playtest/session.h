@@ -23,7 +23,8 @@ public:
     explicit Session(const std::string& tracePath);
     ~Session();
 
-    // Whatever lets time pass throws at the first `exception` or `missing` event.
+    // Whatever lets time pass throws at the first `exception` or `missing` event, and once the
+    // game cannot go on (`Application::Fail`).
     void Step();
     void Wait(float seconds);
     void Await(std::string_view kind, std::string_view text, float seconds);
@@ -35,6 +36,7 @@ public:
     void PressBack();
 
     void ThrowOnFault();
+    void ThrowOnFailure();
     void PrintLastEvents(std::size_t count);
 
     /// Moves the world on by that many seconds. A tool may do more with each frame.

@@ -80,14 +80,32 @@ std::string AssetFile::Read() const {
     if (source) return source();
     const auto location = Assets::Locate(path);
     auto bytes = location ? Package::Read(*location) : std::nullopt;
-    if (!bytes) Fail("cannot be read");
+    if (!bytes) {
+        throw ContentError(path + ": cannot be read", Unreadable(location ? "damaged" : "missing"));
+    }
     return std::move(*bytes);
 }
 
-Data AssetFile::ReadData() const { return Data::Parse(Read(), path); }
+Data AssetFile::ReadData() const {
+    const std::string bytes = Read();
+    try {
+        return Data::Parse(bytes, path);
+    } catch (ContentError& error) {
+        if (!source) error.unreadable = Unreadable("damaged");
+        throw;
+    }
+}
 
 void AssetFile::Fail(const std::string& problem) const {
     throw ContentError(path + ": " + problem);
+}
+
+std::optional<UnreadableFile> AssetFile::Unreadable(const std::string& problem) const {
+    if (source) return std::nullopt;
+    if (const auto location = Assets::Locate(path)) return UnreadableFile{*location, problem};
+    if (roots.empty()) return std::nullopt;
+    return UnreadableFile{(fs::path(roots.front()) / fs::path(path).lexically_normal()).string(),
+                          problem};
 }
 
 std::string AssetFile::Stem() const { return WithoutExtension(fs::path(path).filename()); }
@@ -143,7 +161,9 @@ std::shared_ptr<Asset> Assets::Detail::Load(const std::type_info& kind, const st
     const std::size_t hash = path.rfind('#');
     const AssetFile file{path.substr(0, hash),
                          hash == std::string::npos ? "" : path.substr(hash + 1), nullptr};
-    if (!Locate(file.path)) file.Fail("no such file");
+    if (!Locate(file.path)) {
+        throw ContentError(file.path + ": no such file", file.Unreadable("missing"));
+    }
     std::shared_ptr<Asset> asset;
     try {
         asset = loader(file);
@@ -154,7 +174,8 @@ std::shared_ptr<Asset> Assets::Detail::Load(const std::type_info& kind, const st
     } catch (const ContentError&) {
         throw;
     } catch (const std::exception& error) {
-        file.Fail(error.what());
+        // Its loader could make nothing of its bytes.
+        throw ContentError(file.path + ": " + error.what(), file.Unreadable("damaged"));
     }
     if (!asset) file.Fail("cannot be loaded");
     if (asset->name.empty()) asset->name = file.part.empty() ? file.Stem() : file.part;

@@ -1,6 +1,8 @@
 /// Content files, loaded by path ("hub/pool.glb") and shared until nobody holds them.
 #pragma once
 
+#include "engine/core/error.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +29,10 @@ struct AssetFile {
     std::string Read() const;
     Data ReadData() const;
     [[noreturn]] void Fail(const std::string& problem) const;
+
+    /// This file of the content folder, as one that cannot be read for `problem`; nothing for one
+    /// that does not come from there.
+    std::optional<UnreadableFile> Unreadable(const std::string& problem) const;
 
     /// The file's name without its folder and last extension.
     std::string Stem() const;

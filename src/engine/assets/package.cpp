@@ -93,11 +93,13 @@ std::optional<std::vector<ListedFile>> Parse(std::string_view text) {
 }
 
 /// What is wrong with a listed file, given what it holds now: nothing when it is as packed.
+constexpr auto kMissing = "it is missing";
+
 std::string ProblemOf(const ListedFile& listed, const std::optional<std::string>& bytes,
                       const std::string& path) {
     std::error_code error;
     if (!bytes && fs::is_directory(path, error)) return "a folder stands where the file was";
-    if (!bytes) return fs::exists(path, error) ? "it cannot be read" : "it is missing";
+    if (!bytes) return fs::exists(path, error) ? "it cannot be read" : kMissing;
     if (bytes->size() != listed.size) {
         return fmt::format("it has {} bytes where {} were packed", bytes->size(), listed.size);
     }
@@ -107,6 +109,12 @@ std::string ProblemOf(const ListedFile& listed, const std::optional<std::string>
 
 std::string Describe(const std::string& path, const std::string& problem) {
     return fmt::format("{}: damaged: {}", path, problem);
+}
+
+DamagedFileError Damaged(const ListedFile& file, const std::string& problem,
+                         const std::string& path) {
+    return {Describe(file.path, problem),
+            UnreadableFile{Normal(path), problem == kMissing ? "missing" : "damaged"}};
 }
 
 /// The listed file that `path` is, with what is known to be wrong with it, if it has been checked.
@@ -168,6 +176,11 @@ void Open(const std::string& folder) {
             Log::Error(Describe(std::string(kListing),
                                 "so nothing that the package holds can be checked"));
         }
+    } else if (fs::is_directory(normal, error)) {
+        // Every package is made with one, so a folder without it has lost it.
+        Log::Error(Describe(
+            std::string(kListing),
+            fmt::format("{}, so nothing that the package holds can be checked", kMissing)));
     }
     State& state = TheState();
     const std::lock_guard lock(state.mutex);
@@ -202,13 +215,11 @@ std::optional<std::vector<std::string>> ListedBelow(const std::string& folder) {
 std::optional<std::string> Read(const std::string& path) {
     const Lookup found = Find(path);
     if (!found.file) return ReadFile(path);
-    if (found.problem && !found.problem->empty()) {
-        throw DamagedFileError(Describe(found.file->path, *found.problem));
-    }
+    if (found.problem && !found.problem->empty()) throw Damaged(*found.file, *found.problem, path);
     auto bytes = ReadFile(path);
     if (found.problem) return bytes;
     const std::string problem = Judge(*found.file, bytes, path);
-    if (!problem.empty()) throw DamagedFileError(Describe(found.file->path, problem));
+    if (!problem.empty()) throw Damaged(*found.file, problem, path);
     return bytes;
 }
 

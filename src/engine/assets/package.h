@@ -16,7 +16,8 @@ namespace Engine::Package {
 /// The listing's name, in the package's folder.
 inline constexpr std::string_view kListing = "package.sums";
 
-/// A file of the package is not as it was packed. The text names it.
+/// A file of the package is not as it was packed. The text names it by its path in the package,
+/// and `unreadable` by its path on disk.
 struct DamagedFileError : ContentError {
     using ContentError::ContentError;
 };
@@ -33,8 +34,8 @@ std::uint32_t ChecksumOf(std::string_view bytes);
 /// the lines before it, so that damage to the listing itself is known as such.
 std::string Listing(const std::vector<ListedFile>& files);
 
-/// From now on checks the files below `folder`, when it holds a listing. A damaged listing is
-/// logged, and then nothing is checked.
+/// From now on checks the files below `folder`, when it holds a listing. A damaged or missing
+/// listing is logged, and then nothing is checked.
 void Open(const std::string& folder);
 
 /// Whether the listing holds this path, whatever now lies there.

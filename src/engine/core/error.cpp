@@ -38,6 +38,18 @@ void ThrowNullReference(const std::type_info& pointerType) {
     throw NullReferenceError("null or destroyed reference to " + name);
 }
 
+std::optional<UnreadableFile> UnreadableCause() {
+    const std::exception_ptr current = std::current_exception();
+    if (!current) return std::nullopt;
+    try {
+        std::rethrow_exception(current);
+    } catch (const ContentError& error) {
+        return error.unreadable;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 void ReportCurrentException(std::string_view where) {
     std::string text;
     try {

@@ -2,6 +2,7 @@
 /// game.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,10 +40,30 @@ struct NotSupportedError : Error {
 struct IoError : Error {
     using Error::Error;
 };
+/// A file of the game's own that cannot be read, as the player is told of it.
+struct UnreadableFile {
+    /// Where it lies on disk.
+    std::string path;
+    /// "missing" or "damaged".
+    std::string problem;
+
+    bool operator==(const UnreadableFile&) const = default;
+};
+
 /// A content file is missing or damaged. The text names the file and, where known, the key.
 struct ContentError : Error {
     using Error::Error;
+    ContentError(const std::string& text, std::optional<UnreadableFile> unreadable)
+        : Error(text), unreadable(std::move(unreadable)) {}
+
+    /// Set when what went wrong is a file of the game's own that cannot be read, rather than
+    /// what a file says. An error that gives this one a larger place keeps it.
+    std::optional<UnreadableFile> unreadable;
 };
+
+/// The unreadable file behind the exception being handled, if it is a `ContentError` that names
+/// one. Outside a catch block, nothing.
+std::optional<UnreadableFile> UnreadableCause();
 
 /// A C++ type's name with dots between its namespaces: "Zandrel.Orvo.Notifier".
 std::string DottedName(const std::type_info& type);

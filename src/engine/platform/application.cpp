@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 bool isQuitting = false;
 bool mayQuit = true;
+std::optional<UnreadableFile> failure;
 int screenWidth = 720;
 int screenHeight = 1280;
 
@@ -35,7 +36,8 @@ void Application::UsePackage(const std::string& folder) {
     const fs::path content = fs::path(folder) / "content";
     std::error_code error;
     if (!fs::is_directory(content, error)) {
-        throw ContentError("the game's files are missing from " + folder);
+        throw ContentError("the game's files are missing from " + folder,
+                           UnreadableFile{content.lexically_normal(), "missing"});
     }
     Facts().packageFolder = folder;
     Package::Open(folder);
@@ -66,7 +68,13 @@ void Application::OpenAddress(const std::string& address) { Log::Info("not opene
 
 void Application::Quit() { isQuitting = isQuitting || mayQuit; }
 void Application::AllowQuitting(bool isAllowed) { mayQuit = isAllowed; }
-bool Application::IsQuitting() { return isQuitting; }
+bool Application::IsQuitting() { return isQuitting || failure; }
+
+void Application::Fail(const UnreadableFile& file) {
+    if (!failure) failure = file;
+}
+
+const std::optional<UnreadableFile>& Application::Failure() { return failure; }
 
 int Screen::Width() { return screenWidth; }
 int Screen::Height() { return screenHeight; }

@@ -2,8 +2,10 @@
 /// frame; tests may change them.
 #pragma once
 
+#include "engine/core/error.h"
 #include "engine/core/math.h"
 
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -36,7 +38,8 @@ namespace Application {
 
 ApplicationFacts& Facts();
 
-/// Points the facts and the asset roots at a package; throws when the folder holds none.
+/// Points the facts and the asset roots at a package; throws `ContentError` when the folder holds
+/// none.
 void UsePackage(const std::string& folder);
 /// The package that lies beside the running program, whether built or installed.
 std::string DefaultPackageFolder();
@@ -48,6 +51,12 @@ void OpenAddress(const std::string& address);
 
 /// Asks the program to end after this frame.
 void Quit();
+/// Ends the program after this frame, since it cannot go on without a file of its own that
+/// cannot be read; the program tells the player so. Unlike `Quit`, never ignored. The first such
+/// file is the one told of.
+void Fail(const UnreadableFile& file);
+/// The file that ended the program, if one did.
+const std::optional<UnreadableFile>& Failure();
 bool IsQuitting();
 /// While false, `Quit` is ignored: random play must not end its own run.
 void AllowQuitting(bool isAllowed);

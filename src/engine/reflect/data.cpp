@@ -110,7 +110,7 @@ void Data::AllowOnly(std::initializer_list<std::string_view> names) const {
 void Data::Fail(std::string_view problem) const {
     std::string where;
     for (const Place* at = place.get(); at; at = at->parent.get()) where.insert(0, at->step);
-    throw ContentError(fmt::format("{}: {}", where, problem));
+    throw ContentError(fmt::format("{}: {}", where, problem), UnreadableCause());
 }
 
 } // namespace Engine

@@ -41,7 +41,8 @@ public:
     /// Throws when the object has a member that is not listed.
     void AllowOnly(std::initializer_list<std::string_view> names) const;
 
-    /// Throws `ContentError`: "hub/hub.scene.json: objects[2].position: `problem`".
+    /// Throws `ContentError`: "hub/hub.scene.json: objects[2].position: `problem`". Called while
+    /// an error is handled, it keeps the unreadable file that the error names.
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

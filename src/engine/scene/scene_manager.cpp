@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
+#include "engine/platform/application.h"
 #include "engine/reflect/data.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/template.h"
@@ -44,6 +45,14 @@ std::vector<Entry>& Entries() {
     return entries;
 }
 
+/// Call it inside a catch block, for a scene that could not be read or built. One that is short
+/// of a file of the game's own leaves nothing to play, so the game ends; what the game can do
+/// without, a sound or a picture, stands in for it further down and never comes here.
+void ReportUnbuilt() {
+    ReportCurrentException();
+    if (const auto file = UnreadableCause()) Application::Fail(*file);
+}
+
 template <class Predicate>
 void DestroyRoots(Predicate belongs) {
     // A destruction hook may leave new objects behind.
@@ -71,7 +80,11 @@ void Activate(const Request& request) {
     }
     const std::string previous = std::exchange(activeScene, name);
     std::vector<Ref<SceneObject>> roots;
-    Guard([&] { roots = BuildScene(data); });
+    try {
+        roots = BuildScene(data);
+    } catch (...) {
+        ReportUnbuilt();
+    }
     if (!isSingle) activeScene = previous;
     loadedScenes.insert(name);
     Lifecycle::Finish(roots);
@@ -148,7 +161,11 @@ void RunPendingLoads() {
             load.progress = Time::Unscaled() < slowUntil ? kHalfway : SceneLoad::kReady;
             waiting.push_back(std::move(request));
         } else if (load.allowActivation) {
-            Guard([&] { Activate(request); });
+            try {
+                Activate(request);
+            } catch (...) {
+                ReportUnbuilt();
+            }
             load.progress = 1;
         } else if (request.load.use_count() > 1) { // Else nobody is left to release it.
             waiting.push_back(std::move(request));

@@ -1,9 +1,11 @@
 #include "engine/assets/package.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
+#include "engine/platform/application.h"
 #include "engine/reflect/data.h"
 #include "engine/render/particles/particle_effect.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_manager.h"
 #include "support/world.h"
 
 #include <filesystem>
@@ -12,6 +14,7 @@ namespace {
 
 using namespace Engine;
 using namespace Testing;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
@@ -87,8 +90,14 @@ TEST(Package, ADamagedListingIsNamedAndChecksNothing) {
         EXPECT_EQ(Package::Read(folder + "/content/a.txt"), "fist");
         fs::remove_all(folder);
     }
+    // Every package is made with a listing, so one without it has lost it.
+    const std::string folder = MakePackage(files, {{"content/a.txt", "fist"}});
+    fs::remove(folder + "/" + listing);
+    Package::Open(folder);
+    EXPECT_EQ(Package::Read(folder + "/content/a.txt"), "fist");
     EXPECT_THAT(Traced(TraceKind::Error), testing::Each(HasSubstr(listing + ": damaged")));
-    EXPECT_EQ(Traced(TraceKind::Error).size(), std::size(damaged));
+    EXPECT_EQ(Traced(TraceKind::Error).size(), std::size(damaged) + 1);
+    EXPECT_THAT(Traced(TraceKind::Error).back(), HasSubstr("it is missing"));
 }
 
 TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
@@ -128,5 +137,73 @@ TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
                             HasSubstr("content/a/scene.json: damaged"),
                             HasSubstr("content/a/resources/Text/pond.txt: damaged")));
 }
+
+/// A file that a scene is built from, lost from the package.
+struct Loss {
+    const char* file;
+    /// What lies in its place; nothing when it is gone.
+    std::optional<std::string> bytes;
+    /// Whether the package keeps its listing, which tells a damaged file by its checksum.
+    bool isListed;
+    /// How the player is told of it; empty for a loss that the scene plays on without.
+    const char* problem;
+
+    friend void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.file; }
+};
+
+struct LostFile : testing::TestWithParam<Loss> {};
+
+TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
+    const Loss& loss = GetParam();
+    const std::string folder = MakePackage(
+        {{"content/a/room.scene.json", R"({"objects": [
+            {"name": "Otter", "from": "a/otter.template.json"},
+            {"name": "Song", "components": [{"type": "AudioSource", "clip": "a/song.ogg"}]},
+            {"name": "Picture", "components": ["RectTransform",
+                {"type": "RawImage", "texture": "a/picture.png"}]}]})"},
+         {"content/a/otter.template.json", R"({"name": "Otter", "from": "a/puppet.glb"})"},
+         {"content/a/puppet.glb", AssetFile{"engine/puppet.glb"}.Read()},
+         {"content/a/song.ogg", AssetFile{"engine/short_tone.ogg"}.Read()},
+         {"content/a/picture.png", Image(4, 4, {1, 2, 3, 255}).EncodePng()}},
+        {});
+    const std::string lost = folder + "/content/" + loss.file;
+    fs::remove(lost);
+    if (loss.bytes) WriteFileAtomically(lost, *loss.bytes);
+    if (!loss.isListed) fs::remove(folder + "/" + std::string(Package::kListing));
+    Package::Open(folder);
+    Assets::AddRoot(folder + "/content");
+
+    SceneManager::Add("room", {"a/room.scene.json"});
+    SceneManager::Load("room");
+    RunFrames(2);
+    if (*loss.problem) {
+        EXPECT_EQ(Application::Failure(), (UnreadableFile{lost, loss.problem}));
+        EXPECT_TRUE(Application::IsQuitting());
+        EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr(loss.file)));
+    } else {
+        EXPECT_EQ(Application::Failure(), std::nullopt);
+        EXPECT_FALSE(Application::IsQuitting());
+        for (const char* name : {"Otter", "Song", "Picture"}) EXPECT_TRUE(SceneObject::Find(name));
+    }
+    if (loss.isListed) EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr(loss.file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Package, LostFile,
+    testing::Values(Loss{"a/room.scene.json", std::nullopt, true, "missing"},
+                    Loss{"a/room.scene.json", std::nullopt, false, "missing"},
+                    Loss{"a/otter.template.json", std::nullopt, true, "missing"},
+                    Loss{"a/otter.template.json", R"({"name": "Other"})", true, "damaged"},
+                    Loss{"a/otter.template.json", "{]", false, "damaged"},
+                    Loss{"a/puppet.glb", std::nullopt, true, "missing"},
+                    Loss{"a/puppet.glb", std::nullopt, false, "missing"},
+                    Loss{"a/puppet.glb", "glTF", false, "damaged"},
+                    Loss{"a/song.ogg", std::nullopt, true, ""},
+                    Loss{"a/picture.png", std::nullopt, true, ""}),
+    [](const testing::TestParamInfo<Loss>& info) {
+        const Loss& loss = info.param;
+        std::string name = fs::path(loss.file).stem().stem().string();
+        return name + (loss.bytes ? "Changed" : "Gone") + (loss.isListed ? "" : "Unlisted");
+    });
 
 } // namespace

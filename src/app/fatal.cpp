@@ -1,0 +1,74 @@
+#include "app/fatal.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace App {
+namespace {
+
+/// SDL opens a display that nobody can see where it finds none, and one of these stands in.
+bool IsSeen(std::string_view videoDriver) {
+    return videoDriver != "offscreen" && videoDriver != "dummy";
+}
+
+/// SDL's box does not wrap its text, which would run off a small screen. A path may break after
+/// any of its slashes.
+std::string Wrapped(std::string_view text) {
+    constexpr std::size_t kColumns = 36;
+    std::string wrapped, line;
+    const auto add = [&](std::string_view piece, bool isNewWord) {
+        const std::size_t gap = isNewWord && !line.empty() ? 1 : 0;
+        if (!line.empty() && line.size() + gap + piece.size() > kColumns) {
+            wrapped += line + '\n';
+            line.clear();
+        } else if (gap > 0) {
+            line += ' ';
+        }
+        line += piece;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        bool isNewWord = true;
+        for (std::size_t slash; word.size() > kColumns &&
+                                (slash = word.rfind('/', kColumns - 1)) != std::string_view::npos &&
+                                slash > 0;) {
+            add(word.substr(0, slash + 1), std::exchange(isNewWord, false));
+            word.remove_prefix(slash + 1);
+        }
+        add(word, isNewWord);
+    }
+    return wrapped + line;
+}
+
+void ShowMessageBox(const std::string& text) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsSeen(driver)) {
+        const std::string message = Wrapped("Pello " + text);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pello", message.c_str(), nullptr);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace
+
+std::string Describe(const Engine::UnreadableFile& file) {
+    return fmt::format("cannot read {} ({}); install the game again", file.path, file.problem);
+}
+
+std::string Describe(const std::exception& error) {
+    const auto* content = dynamic_cast<const Engine::ContentError*>(&error);
+    return content && content->unreadable ? Describe(*content->unreadable) : error.what();
+}
+
+void SayFatal(std::string_view program, const std::string& text, bool withBox) {
+    fmt::print(stderr, "{}: {}\n", program, text);
+    std::fflush(stderr);
+    if (withBox) ShowMessageBox(text);
+}
+
+} // namespace App

@@ -1,0 +1,22 @@
+/// How the game's programs end when they cannot go on: one line on standard error and, where
+/// there is a display, the same words in a message box, for whoever started the game from a menu.
+#pragma once
+
+#include "engine/core/error.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace App {
+
+/// In words for a parent: "cannot read FILE (missing); install the game again".
+std::string Describe(const Engine::UnreadableFile& file);
+/// As above for an error that names a file of the game's own that cannot be read; else its text.
+std::string Describe(const std::exception& error);
+
+/// "PROGRAM: TEXT" on standard error. With `withBox`, and where a display is there, TEXT is also
+/// shown in a message box, and this returns once the box is closed.
+void SayFatal(std::string_view program, const std::string& text, bool withBox);
+
+} // namespace App
