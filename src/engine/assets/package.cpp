@@ -92,9 +92,9 @@ std::optional<std::vector<ListedFile>> Parse(std::string_view text) {
     return files;
 }
 
-/// What is wrong with a listed file, given what it holds now: nothing when it is as packed.
 constexpr auto kMissing = "it is missing";
 
+/// What is wrong with a listed file, given what it holds now: nothing when it is as packed.
 std::string ProblemOf(const ListedFile& listed, const std::optional<std::string>& bytes,
                       const std::string& path) {
     std::error_code error;
