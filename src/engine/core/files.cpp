@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,48 @@ bool IsFirstReport(const std::string& report) {
     return reported.insert(report).second;
 }
 
+std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+
+/// What stopped the write; nothing when the file was replaced.
+std::error_code WriteAtomically(const std::string& path, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    const std::string draft = path + ".new";
+    std::FILE* file = std::fopen(draft.c_str(), "wb");
+    if (!file) return LastError();
+    errno = 0;
+    const bool isWritten =
+        (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) &&
+        std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
+    std::error_code cause = isWritten ? std::error_code() : LastError();
+    if (std::fclose(file) != 0 && !cause) cause = LastError();
+    if (!cause && std::rename(draft.c_str(), path.c_str()) != 0) cause = LastError();
+    if (cause) fs::remove(draft, error);
+    return cause;
+}
+
+/// Tells the player once that a kept file or its copy cannot be written, and once that it is
+/// written again, rather than at every change: the log may lie on the very disk that is full.
+void NoteKeptWrite(const std::string& path, const std::error_code& cause, const std::string& loss) {
+    static std::mutex lock;
+    static std::set<std::string> failing;
+    bool isNews = false;
+    {
+        const std::lock_guard guard(lock);
+        isNews = cause ? failing.insert(path).second : failing.erase(path) > 0;
+    }
+    if (!isNews) return;
+    Log::Tell(cause ? fmt::format("cannot write {}: {}; the game plays on, but {}", path,
+                                  cause.message(), loss)
+                    : path + " is written again");
+}
+
+bool WriteKept(const std::string& path, std::string_view bytes) {
+    const std::error_code cause = WriteAtomically(path, bytes);
+    NoteKeptWrite(path, cause, "keeps no change there until it can");
+    return !cause;
+}
+
 } // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -37,28 +80,23 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    const std::string draft = path + ".new";
-    std::FILE* file = std::fopen(draft.c_str(), "wb");
-    if (!file) return false;
-    const bool isWritten =
-        (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) &&
-        std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
-    if (std::fclose(file) == 0 && isWritten && std::rename(draft.c_str(), path.c_str()) == 0) {
-        return true;
-    }
-    fs::remove(draft, error);
-    return false;
+    return !WriteAtomically(path, bytes);
 }
 
 bool WriteKeptFile(const std::string& path, std::string_view bytes, bool backUpFirst) {
-    // Each write replaces its file whole or not at all, so a kill at any moment leaves the file
-    // and the copy each as it was or as it was to become.
-    if (const auto previous = backUpFirst ? ReadFile(path) : std::nullopt) {
-        WriteFileAtomically(path + kKeptCopySuffix, *previous);
+    // Each write replaces its file whole or not at all, so a kill or a failure at any moment
+    // leaves the file and the copy each as it was or as it was to become.
+    const std::string copy = path + kKeptCopySuffix;
+    const auto previous = backUpFirst ? ReadFile(path) : std::nullopt;
+    const std::error_code copyCause =
+        previous ? WriteAtomically(copy, *previous) : std::error_code();
+    const bool isWritten = WriteKept(path, bytes);
+    // Of a file that is not written, the copy is no news.
+    if (previous && isWritten) {
+        NoteKeptWrite(copy, copyCause,
+                      "keeps no fresh copy of " + fs::path(path).filename().string());
     }
-    return WriteFileAtomically(path, bytes);
+    return isWritten;
 }
 
 KeptContent ReadKeptFile(const std::string& path,
@@ -78,7 +116,7 @@ KeptContent ReadKeptFile(const std::string& path,
     ReportKeptFile(path, isThere ? KeptFileFault::Damaged : KeptFileFault::Missing,
                    copy.has_value());
     // Written again, the file may become the copy once more; until then the copy stays.
-    const bool isRestored = !isThere && copy && WriteFileAtomically(path, *copy);
+    const bool isRestored = !isThere && copy && WriteKept(path, *copy);
     return {.bytes = std::move(copy), .isFileGood = isRestored};
 }
 

@@ -20,7 +20,8 @@ inline constexpr const char* kKeptCopySuffix = ".bak";
 
 /// Replaces a kept file as `WriteFileAtomically` does; with `backUpFirst`, its present content
 /// becomes the copy first. Pass false when that content is not known to be good: copying it could
-/// destroy the only good one. A copy that fails stops nothing.
+/// destroy the only good one. A copy that fails stops nothing. When the file or its copy cannot be
+/// written, the player is told once, with the cause (`Log::Tell`), and once when it is again.
 bool WriteKeptFile(const std::string& path, std::string_view bytes, bool backUpFirst);
 
 struct KeptContent {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -56,5 +57,11 @@ void Log::Error(std::string_view text) { Trace::Emit(TraceKind::Error, text); }
 void Log::Exception(std::string_view text) { Trace::Emit(TraceKind::Exception, text); }
 void Log::Exception(const std::exception& error) { Exception(error.what()); }
 void Log::Missing(std::string_view text) { Trace::Emit(TraceKind::Missing, text); }
+
+void Log::Tell(std::string_view text) {
+    std::fputs(fmt::format("pello: {}\n", text).c_str(),
+               stderr); // One write, whole among threads'.
+    Warning(text);
+}
 
 } // namespace Engine

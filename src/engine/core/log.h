@@ -48,6 +48,10 @@ void Exception(std::string_view text);
 void Exception(const std::exception& error);
 /// An asset, sound key, animator state or parameter was asked for by name and is not there.
 void Missing(std::string_view text);
+/// News that the player must hear: on standard error, which shows it even when the log is not
+/// printed and when the log's own disk takes nothing more, and in the log as a warning. The caller
+/// tells each piece of news once, not at every try.
+void Tell(std::string_view text);
 
 } // namespace Log
 
