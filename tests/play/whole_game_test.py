@@ -21,6 +21,7 @@ from playtest import BIN, Playtest
 
 SOAK = int(os.environ.get("PELLO_SOAK", 1))
 NOTHING_KEPT = "the game plays on, but keeps nothing there"
+USER_FOLDERS = {"config": "progress", "data": "settings", "cache": "log"}  # As --data lays them out.
 ACTIVITIES = (roads.FEED, roads.PLANT, roads.LAB, roads.DRESS)  # In the order of the first tour.
 VISITS = {roads.FEED: feed_test.INTRO + feed_test.FIFTEEN_FOODS, roads.PLANT: plant_test.SIX_TURNS,
           roads.LAB: lab_test.TEN_TURNS}
@@ -47,6 +48,10 @@ def stop(process):
         except subprocess.TimeoutExpired:
             pass
     process.kill()
+
+
+def lines_with(text, said):
+    return [line for line in said.splitlines() if text in line]
 
 
 class WholeGame(Playtest):
@@ -145,13 +150,22 @@ class WholeGame(Playtest):
         visit = roads.to(roads.DRESS) + "monkey 40\n"
         full = ["bash", "-c", 'trap "" XFSZ; ulimit -f 0; exec "$@"', "-"]
         bound_by_permissions = ["setpriv", "--bounding-set=-dac_override"] if os.geteuid() == 0 else []
-        for wrapper, mode in ((full, "u+w"), (bound_by_permissions, "a-w")):
-            subprocess.run(["chmod", "-R", mode, self.data], check=True)
-            result = self.run_tool(visit + 'count error "cannot write" 0', wrapper, trace=os.devnull)
-            self.assertRegex(result.stderr, r"cannot write.*there were [1-9]")
-            self.assertEqual(result.stderr.count(NOTHING_KEPT), 1)
-            self.assertEqual(self.play_the_game(wrapper).count(NOTHING_KEPT), 1)
-            self.assertEqual(self.progress(), before)
+        # The wrapper, what it makes read-only, and the folders that cannot be written then.
+        cases = ((full, [], list(USER_FOLDERS)),
+                 (bound_by_permissions, [self.data], list(USER_FOLDERS)),
+                 (bound_by_permissions, [self.data / "config"], ["config"]))
+        for wrapper, read_only, unwritable in cases:
+            with self.subTest(unwritable=unwritable, read_only=bool(read_only)):
+                subprocess.run(["chmod", "-R", "u+w", self.data], check=True)
+                if read_only:
+                    subprocess.run(["chmod", "-R", "a-w", *read_only], check=True)
+                named = ", ".join(f"{self.data / name} ({USER_FOLDERS[name]})" for name in unwritable)
+                said = [f"pello: cannot write in {named}; {NOTHING_KEPT}"]
+                result = self.run_tool(visit + 'count error "cannot write" 0', wrapper, trace=os.devnull)
+                self.assertRegex(result.stderr, r"cannot write.*there were [1-9]")
+                self.assertEqual(lines_with(NOTHING_KEPT, result.stderr), said)
+                self.assertEqual(lines_with(NOTHING_KEPT, self.play_the_game(wrapper)), said)
+                self.assertEqual(self.progress(), before)
         subprocess.run(["chmod", "-R", "u+w", self.data], check=True)
         self.play(visit)
 
