@@ -3,13 +3,17 @@ game as it is installed.
 
 PELLO_SOAK=N makes the toddler and the kills go on N times as long.
 """
+import errno
 import json
 import os
+import pathlib
 import random
 import re
+import resource
 import shlex
 import shutil
 import subprocess
+import threading
 import time
 
 import dress_test
@@ -52,6 +56,28 @@ def stop(process):
 
 def lines_with(text, said):
     return [line for line in said.splitlines() if text in line]
+
+
+class Heard:
+    """What a game says on standard error, line by line as it says it."""
+
+    def __init__(self, stream):
+        self.lines, self.lock = [], threading.Lock()
+        threading.Thread(target=self.listen, args=(stream,), daemon=True).start()
+
+    def listen(self, stream):
+        for line in stream:
+            with self.lock:
+                self.lines.append(line.rstrip("\n"))
+
+    def told(self):
+        """The lines meant for the player, whatever else is printed."""
+        with self.lock:
+            return [line for line in self.lines if line.startswith("pello: ")]
+
+    def count(self, text):
+        with self.lock:
+            return sum(text in line for line in self.lines)
 
 
 class WholeGame(Playtest):
@@ -168,6 +194,83 @@ class WholeGame(Playtest):
                 self.assertEqual(self.progress(), before)
         subprocess.run(["chmod", "-R", "u+w", self.data], check=True)
         self.play(visit)
+
+    def test_a_disk_that_fills_during_play_is_said_and_the_next_change_is_kept(self):
+        self.play(roads.FIRST_RUN)
+        env = self.start_x_display()
+        game, view, fill, free, cause = self.start_on_a_small_disk(
+            ["--verbose", "--size=360x640", "--language=en"], env=env)
+        heard = Heard(game.stderr)
+        progress = lambda: json.loads((view / "config/preferences.json").read_text("utf-8"))
+
+        def repeat_until(text, times, *keys, pause=0.3):
+            deadline = time.monotonic() + 120
+            while heard.count(text) < times:
+                self.assertIsNone(game.poll(), f"the game ended before {text!r}")
+                self.assertLess(time.monotonic(), deadline, "\n".join([text, *heard.lines[-25:]]))
+                command = ["xdotool", *keys, "sleep", str(pause)] if keys else ["sleep", str(pause)]
+                subprocess.run(command, env=env, check=True)
+
+        file = f"{game.data}/config/preferences.json"
+        repeat_until("PLAY页面", 1, "mousemove", "180", "480")
+        time.sleep(3)  # The title keeps what it changes.
+        started = progress()
+        kept = lambda: {name: (view / "config" / name).read_bytes()
+                        for name in ("preferences.json", "preferences.json.bak")}
+        before = kept()
+        fill()
+        repeat_until("play btn4", 1, "click", "1")
+        repeat_until(f"pello: cannot write {file}: {cause}; the game plays on", 1)
+        self.assertEqual(kept(), before)
+        self.assertEqual(list((view / "config").glob("*.new")), [])
+
+        free()
+        # The next change: in the pool, or else back on the title, which counts the visit.
+        repeat_until(f"pello: {file} is written again", 1, "key", "Escape", pause=5)
+        self.assertEqual(progress()["PLAYBUTTONCLICKTIMEKEY"], started["PLAYBUTTONCLICKTIMEKEY"] + 1)
+        repeat_until("Application is Quiting!!!", 1, "key", "Escape")
+        self.assertEqual(game.wait(60), 0)
+        self.assertEqual([line for line in heard.told() if file in line],
+                         [f"pello: cannot write {file}: {cause}; the game plays on, but keeps no "
+                          "change there until it can", f"pello: {file} is written again"])
+
+    def start_on_a_small_disk(self, flags, **options):
+        """Starts the game with the install on a small disk of its own. Answers the game, with
+        the folder that it is given as `data`; that folder as the test reaches it; a way to fill
+        the disk, one to free it, and what a write on the full disk fails with. Where the test may
+        not mount a disk, a limit on the size of the game's files fails its writes as a full one."""
+        disk = self.folder / "disk"
+        disk.mkdir()
+        mounted = ["unshare", "--mount", "--propagation=private", "sh", "-c",
+                   'mount -t tmpfs -o size=4m pello-disk "$0" && cp -a "$1/." "$0" && shift && exec "$@"',
+                   disk, self.data]
+        may_mount = subprocess.run([*mounted, "true"], stderr=subprocess.DEVNULL).returncode == 0
+        limited = ["bash", "-c", 'trap "" XFSZ; exec "$@"', "-"]
+        data = disk if may_mount else self.data
+        game = self.start([*(mounted if may_mount else limited), BIN / "pello", f"--data={data}",
+                           *flags], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                          errors="replace", **options)
+        game.data = data
+        if not may_mount:
+            largest = resource.prlimit(game.pid, resource.RLIMIT_FSIZE)
+            limit = lambda soft: resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (soft, largest[1]))
+            return game, data, lambda: limit(0), lambda: limit(largest[0]), os.strerror(errno.EFBIG)
+        # The game's own mount, seen through its root.
+        view = pathlib.Path(f"/proc/{game.pid}/root") / disk.relative_to("/")
+        deadline = time.monotonic() + 60
+        while not (view / "config/preferences.json").exists():
+            self.assertLess(time.monotonic(), deadline, "the small disk is not there")
+            time.sleep(0.1)
+
+        def fill():
+            with (view / "filler").open("wb", buffering=0) as filler:
+                try:
+                    while filler.write(bytes(65536)):
+                        pass
+                except OSError as error:
+                    self.assertEqual(error.errno, errno.ENOSPC)
+
+        return game, view, fill, lambda: (view / "filler").unlink(), os.strerror(errno.ENOSPC)
 
     def play_the_game(self, wrapper=()):
         """Runs the game itself in no window until it has loaded a scene, and answers what it said

@@ -59,8 +59,9 @@ void Log::Exception(const std::exception& error) { Exception(error.what()); }
 void Log::Missing(std::string_view text) { Trace::Emit(TraceKind::Missing, text); }
 
 void Log::Tell(std::string_view text) {
-    std::fputs(fmt::format("pello: {}\n", text).c_str(),
-               stderr); // One write, whole among threads'.
+    // Made whole first, so that other threads' lines cannot cut into it.
+    const std::string line = fmt::format("pello: {}\n", text);
+    std::fputs(line.c_str(), stderr);
     Warning(text);
 }
 
