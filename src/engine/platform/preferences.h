@@ -18,8 +18,8 @@ void SetString(const std::string& key, const std::string& value);
 void Delete(const std::string& key);
 void DeleteAll();
 
-/// Writes any changes now. A failure is logged and told (`WriteKeptFile`), the old file stays
-/// whole, and the changes stay in memory for the next save.
+/// Writes any changes now. A failure is logged and told (`WriteKeptFile`); the old file stays
+/// whole, and what changed stays in memory, to be written with the next change.
 void Save();
 /// Forgets what is in memory, as a restart would.
 void Reload();
