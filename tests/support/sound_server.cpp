@@ -53,7 +53,10 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 } // namespace
 
-SoundServer::SoundServer() : folder(TempFolder() + "/sound-server"), socket(folder + "/native") {
+SoundServer::SoundServer() : SoundServer(Devices{}) {}
+
+SoundServer::SoundServer(Devices devices)
+    : folder(TempFolder() + "/sound-server"), socket(folder + "/native") {
     const std::string program = FindProgram("pulseaudio");
     if (program.empty() || FindProgram("pactl").empty()) {
         trouble = "PulseAudio is not installed: no pulseaudio and pactl on the PATH";
@@ -74,20 +77,22 @@ SoundServer::SoundServer() : folder(TempFolder() + "/sound-server"), socket(fold
         "--use-pid-file=no",
         "--realtime=no",
         "--high-priority=no",
-        "--disallow-module-loading",
         fmt::format("--exit-idle-time={}", kIdleSeconds),
         "--log-target=stderr",
         "-n",
         "-L",
         fmt::format("module-native-protocol-unix socket={} auth-anonymous=1 auth-cookie-enabled=0",
                     socket),
-        // SDL's driver cannot do without a default speaker: it reads the name of one.
-        "-L",
-        fmt::format("module-null-sink sink_name={}", kSpeaker),
-        "-L",
-        fmt::format("module-null-source source_name={} description='{}'", kMicrophone,
-                    kMicrophoneTitle),
     };
+    if (devices.hasSpeaker) {
+        arguments.insert(arguments.end(),
+                         {"-L", fmt::format("module-null-sink sink_name={}", kSpeaker)});
+    }
+    if (devices.hasMicrophone) {
+        arguments.insert(arguments.end(),
+                         {"-L", fmt::format("module-null-source source_name={} description='{}'",
+                                            kMicrophone, kMicrophoneTitle)});
+    }
     std::vector<std::string> environment = {
         "PATH=/usr/bin:/bin",
         "HOME=" + folder,
@@ -175,6 +180,8 @@ bool SoundServer::Tell(const std::vector<std::string>& arguments) {
     trouble = fmt::format("pactl {} failed", fmt::join(arguments, " "));
     return false;
 }
+
+bool SoundServer::UnplugSpeaker() { return Tell({"unload-module", "module-null-sink"}); }
 
 void SoundServer::Stop() {
     if (daemon == 0) return;

@@ -1,6 +1,6 @@
 /// A real PulseAudio server of the test's own: a daemon in a folder of its own, with one microphone
-/// that hears silence and a speaker that plays to nowhere, reached only by its own socket. It ends
-/// with the test, and with the test's process if that dies first.
+/// that hears silence and a speaker that plays to nowhere, or without either of them, reached only
+/// by its own socket. It ends with the test, and with the test's process if that dies first.
 #pragma once
 
 #include <chrono>
@@ -18,8 +18,15 @@ public:
     static constexpr const char* kMicrophoneTitle = "Pello test microphone";
     static constexpr const char* kSpeaker = "pello-speaker";
 
+    /// What it has, as a machine's sound card and microphone.
+    struct Devices {
+        bool hasSpeaker = true;
+        bool hasMicrophone = true;
+    };
+
     /// Starts it, and points the sound server's client library at it.
     SoundServer();
+    explicit SoundServer(Devices devices);
     ~SoundServer();
     SoundServer(const SoundServer&) = delete;
     SoundServer& operator=(const SoundServer&) = delete;
@@ -35,6 +42,8 @@ public:
     /// Runs the server's own command line client with these arguments; false, with the trouble
     /// said, when it fails.
     bool Tell(const std::vector<std::string>& arguments);
+    /// Takes its speaker away, as when a machine's only output is unplugged.
+    bool UnplugSpeaker();
 
     /// Ends it at once, and with it the connections of its clients.
     void Stop();

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <csignal>
 #include <fcntl.h>
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include <glm/trigonometric.hpp>
 #include <mutex>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -124,9 +128,61 @@ private:
     int terminal;
 };
 
+/// Whether SDL would start its driver for a PulseAudio server and be brought down by it. That
+/// driver starts by copying the names of the server's default speaker and microphone, and there
+/// are none on a server without any speaker: on a machine with no sound card whose server makes no
+/// stand-in for one, or whose only output has been unplugged. So the server is asked first. One
+/// that cannot be reached or does not answer in time is left to SDL, which passes over it.
+bool IsSoundServerWithoutDefaults() {
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (driver && *driver && SDL_strcasecmp(driver, "pulseaudio") != 0) return false;
+
+    constexpr auto kPatience = std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const std::unique_ptr<pa_mainloop, void (*)(pa_mainloop*)> loop(pa_mainloop_new(),
+                                                                    pa_mainloop_free);
+    if (!loop) return false;
+    const std::unique_ptr<pa_context, void (*)(pa_context*)> server(
+        pa_context_new(pa_mainloop_get_api(loop.get()), "Pello"), [](pa_context* context) {
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+        });
+    if (!server || pa_context_connect(server.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return false;
+    const auto turn = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+            deadline - std::chrono::steady_clock::now());
+        return left.count() > 0 &&
+               pa_mainloop_prepare(loop.get(), static_cast<int>(left.count())) >= 0 &&
+               pa_mainloop_poll(loop.get()) >= 0 && pa_mainloop_dispatch(loop.get()) >= 0;
+    };
+    for (pa_context_state_t state;
+         (state = pa_context_get_state(server.get())) != PA_CONTEXT_READY;) {
+        if (!PA_CONTEXT_IS_GOOD(state) || !turn()) return false;
+    }
+
+    std::optional<bool> isWithout;
+    pa_operation* asking = pa_context_get_server_info(
+        server.get(),
+        [](pa_context*, const pa_server_info* info, void* answer) {
+            if (info) {
+                *static_cast<std::optional<bool>*>(answer) =
+                    !info->default_sink_name || !info->default_source_name;
+            }
+        },
+        &isWithout);
+    if (!asking) return false;
+    while (!isWithout && pa_operation_get_state(asking) == PA_OPERATION_RUNNING && turn()) {
+    }
+    pa_operation_unref(asking);
+    return isWithout.value_or(false);
+}
+
 /// Takes up SDL's audio, which counts its users; answers whether there is any.
 bool TakeUpAudio() {
     const QuietProbe quiet;
+    // Only the first user starts SDL's driver.
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && IsSoundServerWithoutDefaults()) return false;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 

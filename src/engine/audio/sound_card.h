@@ -22,7 +22,7 @@ namespace Engine {
 /// ahead, and frees what has been played.
 class SoundOutput {
 public:
-    /// Null when the machine has no sound card.
+    /// Null when the machine has no sound card, or its sound server has no speaker.
     static std::unique_ptr<SoundOutput> OpenDevice();
     /// An output that mixes only when asked to.
     static std::unique_ptr<SoundOutput> OpenLoopback(int rate);

@@ -138,6 +138,69 @@ TEST(SoundCard, WithoutOneTheGamePlaysSilently) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+// A sound server with no speaker, as on a machine without a sound card whose server makes no
+// stand-in for one, is no sound card to the game: it plays on without sound and says so, and a
+// press of the microphone finds none. SDL's driver for the server cannot start without a speaker.
+TEST(SoundCard, AServerWithoutASpeakerIsNoSoundCardAndTheGamePlaysOnSilently) {
+    struct Case {
+        const char* name;
+        SoundServer::Devices devices;
+        const char* driver; ///< Null where SDL chooses, as for the game.
+    };
+    for (const auto& [name, devices, driver] : {
+             Case{"a microphone but no speaker", {.hasSpeaker = false}, "pulseaudio"},
+             Case{"no speaker, the driver left to SDL", {.hasSpeaker = false}, nullptr},
+             Case{"neither", {.hasSpeaker = false, .hasMicrophone = false}, "pulseaudio"},
+             Case{"a speaker but no microphone", {.hasMicrophone = false}, "pulseaudio"},
+         }) {
+        SCOPED_TRACE(name);
+        SoundServer server(devices);
+        if (!server.IsInstalled()) GTEST_SKIP() << server.Trouble();
+        ASSERT_EQ(server.Trouble(), "");
+        if (driver) setenv("SDL_AUDIODRIVER", driver, 1);
+        if (!driver) unsetenv("SDL_AUDIODRIVER");
+        const std::size_t warned = Traced(TraceKind::Warning).size();
+
+        Mixer::SetMode(Mixer::Mode::Device);
+        EXPECT_EQ(Mixer::GetMode(), devices.hasSpeaker ? Mixer::Mode::Device : Mixer::Mode::Silent)
+            << server.Log();
+        EXPECT_EQ(Traced(TraceKind::Warning).size() - warned, devices.hasSpeaker ? 0 : 1);
+        Microphone::SetInput(Microphone::Input::Device);
+        EXPECT_THAT(Microphone::Devices(), testing::IsEmpty());
+        EXPECT_EQ(Microphone::Start(false, 1, 44100), nullptr);
+        EXPECT_EQ(SoundCapture::Open(SoundServer::kMicrophoneTitle, 44100), nullptr);
+        const auto source = Spawn<AudioSource>();
+        source->SetClip(Tone(300, 0.1f));
+        source->Play();
+        EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }, 5));
+        Microphone::SetInput(Microphone::Input::Absent);
+        Mixer::SetMode(Mixer::Mode::Silent);
+    }
+}
+
+// With its only speaker unplugged, the sound card that the game plays to is gone, and the server
+// has no other: the game looks for one again, finds none, and plays on without sound.
+TEST(SoundCard, WhenTheOnlySpeakerIsUnpluggedTheGamePlaysOnSilently) {
+    SoundServer server;
+    if (!server.IsInstalled()) GTEST_SKIP() << server.Trouble();
+    ASSERT_EQ(server.Trouble(), "");
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+    Mixer::SetMode(Mixer::Mode::Device);
+    ASSERT_EQ(Mixer::GetMode(), Mixer::Mode::Device) << server.Log();
+    const auto source = Spawn<AudioSource>();
+    source->SetClip(Tone(300, 10));
+    source->Play();
+    RunFrames(1);
+
+    ASSERT_TRUE(server.UnplugSpeaker()) << server.Trouble();
+    EXPECT_TRUE(RunUntil([] { return Mixer::GetMode() == Mixer::Mode::Silent; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }, 15));
+    Microphone::SetInput(Microphone::Input::Device);
+    EXPECT_THAT(Microphone::Devices(), testing::IsEmpty());
+    EXPECT_EQ(Microphone::Start(false, 1, 44100), nullptr);
+    Microphone::SetInput(Microphone::Input::Absent);
+}
+
 // A microphone that sends nothing, as a suspended or muted one, holds its capture's thread in a
 // wait on the server without end; closing waits for that thread, and the game with it.
 TEST(SoundCard, ACaptureOfAMicrophoneThatSendsNothingClosesAtOnce) {
