@@ -112,11 +112,9 @@ namespace Detail {
 void ReportMissing(const std::string& resource);
 /// Call it inside a catch block.
 void ReportDamaged();
-} // namespace Detail
 
-/// For a resource that may well be absent: null when it is. A damaged one is logged.
 template <class T>
-std::shared_ptr<T> Find(const std::string& resource) {
+std::shared_ptr<T> Find(const std::string& resource, bool isNeeded) {
     for (const std::string& path : Locate(resource)) {
         if constexpr (requires { T::kExtensions; }) {
             bool fits = false;
@@ -126,16 +124,26 @@ std::shared_ptr<T> Find(const std::string& resource) {
         try {
             return Assets::Load<T>(path);
         } catch (...) {
+            if (isNeeded && UnreadableCause()) throw;
             Detail::ReportDamaged();
         }
     }
     return nullptr;
 }
+} // namespace Detail
 
-/// As `Find`, but an absent resource is also reported as missing.
+/// For a resource that may well be absent: null when it is. A damaged one is logged.
+template <class T>
+std::shared_ptr<T> Find(const std::string& resource) {
+    return Detail::Find<T>(resource, false);
+}
+
+/// As `Find`, but an absent resource is also reported as missing, and one that the package holds
+/// but that cannot be read throws `ContentError` as `Assets::Load` does: its caller cannot do
+/// without it.
 template <class T>
 std::shared_ptr<T> Load(const std::string& resource) {
-    auto asset = Find<T>(resource);
+    auto asset = Detail::Find<T>(resource, true);
     if (!asset) Detail::ReportMissing(resource);
     return asset;
 }

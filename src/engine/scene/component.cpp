@@ -55,7 +55,7 @@ void GuardRoutine(RunningRoutine& run, Work work) {
         work();
     } catch (...) {
         run.isStopped = true;
-        ReportCurrentException("a routine of " + type.name);
+        Lifecycle::ReportUnbuilt("a routine of " + type.name);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
 
@@ -94,8 +95,13 @@ void Lifecycle::Call(Component& component, void (Component::*hook)(), const char
     try {
         (component.*hook)();
     } catch (...) {
-        ReportCurrentException(fmt::format("{}.{}", component.GetType().name, hookName));
+        ReportUnbuilt(fmt::format("{}.{}", component.GetType().name, hookName));
     }
+}
+
+void Lifecycle::ReportUnbuilt(std::string_view where) {
+    ReportCurrentException(where);
+    if (const auto file = UnreadableCause()) Application::Fail(*file);
 }
 
 void Lifecycle::UpdateActive(SceneObject& object, std::vector<Ref<Component>>& changed) {

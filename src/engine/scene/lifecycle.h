@@ -38,6 +38,13 @@ public:
     static void RunPause(bool isPaused);
     static void RunQuit();
 
+    /// Call it inside a catch block, for a scene that could not be read or built, or for a hook
+    /// or routine of one of its components that could not make its part of it (`where` says
+    /// which). One that is short of a file of the game's own leaves nothing to play, so the game
+    /// ends; what the game can do without, a sound or a picture, stands in for it further down
+    /// and never comes here.
+    static void ReportUnbuilt(std::string_view where = {});
+
 private:
     static void Call(Component& component, void (Component::*hook)(), const char* hookName);
     static void CallAll(void (Component::*hook)(), const char* hookName);

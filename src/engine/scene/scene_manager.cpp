@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
-#include "engine/platform/application.h"
 #include "engine/reflect/data.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/template.h"
@@ -45,14 +44,6 @@ std::vector<Entry>& Entries() {
     return entries;
 }
 
-/// Call it inside a catch block, for a scene that could not be read or built. One that is short
-/// of a file of the game's own leaves nothing to play, so the game ends; what the game can do
-/// without, a sound or a picture, stands in for it further down and never comes here.
-void ReportUnbuilt() {
-    ReportCurrentException();
-    if (const auto file = UnreadableCause()) Application::Fail(*file);
-}
-
 template <class Predicate>
 void DestroyRoots(Predicate belongs) {
     // A destruction hook may leave new objects behind.
@@ -83,7 +74,7 @@ void Activate(const Request& request) {
     try {
         roots = BuildScene(data);
     } catch (...) {
-        ReportUnbuilt();
+        Lifecycle::ReportUnbuilt();
     }
     if (!isSingle) activeScene = previous;
     loadedScenes.insert(name);
@@ -164,7 +155,7 @@ void RunPendingLoads() {
             try {
                 Activate(request);
             } catch (...) {
-                ReportUnbuilt();
+                Lifecycle::ReportUnbuilt();
             }
             load.progress = 1;
         } else if (request.load.use_count() > 1) { // Else nobody is left to release it.

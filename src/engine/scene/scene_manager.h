@@ -1,7 +1,8 @@
 /// Loads scenes by name. The content's "scenes.json" lists them in build order. A load takes
 /// effect at the start of a later frame: the old scene is destroyed, then the new one is created.
 /// A scene that cannot be built because a file of the game's own is missing or damaged ends the
-/// game (`Application::Fail`): this is where the game learns that it cannot go on.
+/// game (`Lifecycle::ReportUnbuilt`), as does a component of it whose hook or routine cannot make
+/// its part of the scene for that reason.
 #pragma once
 
 #include "engine/assets/assets.h"

@@ -3,9 +3,11 @@
 #include "engine/core/files.h"
 #include "engine/platform/application.h"
 #include "engine/reflect/data.h"
+#include "engine/reflect/registry.h"
 #include "engine/render/particles/particle_effect.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/template.h"
 #include "support/world.h"
 
 #include <filesystem>
@@ -151,7 +153,33 @@ struct Loss {
     friend void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.file; }
 };
 
-struct LostFile : testing::TestWithParam<Loss> {};
+/// Makes parts of the scene as game code does: from a file as it is created, and from a file and
+/// two resources in a routine a frame later.
+struct Maker : Component {
+    static void Describe(TypeBuilder<Maker>& type) {
+        type.Field("atOnce", &Maker::atOnce).Field("later", &Maker::later);
+        type.Field("needed", &Maker::needed).Field("spare", &Maker::spare);
+    }
+
+    void OnCreate() override {
+        Instantiate(Assets::Load<Template>(atOnce));
+        StartRoutine(Later());
+    }
+
+    Routine Later() {
+        co_await NextFrame();
+        Instantiate(Assets::Load<Template>(later));
+        Instantiate(Resources::Load<Template>(needed));
+        // One that the game can do without.
+        if (const auto found = Resources::Find<Template>(spare)) Instantiate(found);
+    }
+
+    std::string atOnce, later, needed, spare;
+};
+
+struct LostFile : testing::TestWithParam<Loss> {
+    LostFile() { Registry::OpenModule("lost files").Add<Maker>(); }
+};
 
 TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
     const Loss& loss = GetParam();
@@ -160,7 +188,13 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
             {"name": "Otter", "from": "a/otter.template.json"},
             {"name": "Song", "components": [{"type": "AudioSource", "clip": "a/song.ogg"}]},
             {"name": "Picture", "components": ["RectTransform",
-                {"type": "RawImage", "texture": "a/picture.png"}]}]})"},
+                {"type": "RawImage", "texture": "a/picture.png"}]},
+            {"name": "Maker", "components": [{"type": "Maker", "atOnce": "a/toy.template.json",
+                "later": "a/kite.template.json", "needed": "Toys/Ball", "spare": "Toys/Spare"}]}]})"},
+         {"content/a/toy.template.json", R"({"name": "Toy"})"},
+         {"content/a/kite.template.json", R"({"name": "Kite"})"},
+         {"content/a/resources/Toys/Ball.template.json", R"({"name": "Ball"})"},
+         {"content/a/resources/Toys/Spare.template.json", R"({"name": "Spare"})"},
          {"content/a/otter.template.json", R"({"name": "Otter", "from": "a/puppet.glb"})"},
          {"content/a/puppet.glb", AssetFile{"engine/puppet.glb"}.Read()},
          {"content/a/song.ogg", AssetFile{"engine/short_tone.ogg"}.Read()},
@@ -183,7 +217,9 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
     } else {
         EXPECT_EQ(Application::Failure(), std::nullopt);
         EXPECT_FALSE(Application::IsQuitting());
-        for (const char* name : {"Otter", "Song", "Picture"}) EXPECT_TRUE(SceneObject::Find(name));
+        for (const char* name : {"Otter", "Song", "Picture", "Toy", "Kite", "Ball"}) {
+            EXPECT_TRUE(SceneObject::Find(name)) << name;
+        }
     }
     if (loss.isListed) EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr(loss.file)));
 }
@@ -198,6 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Loss{"a/puppet.glb", std::nullopt, true, "missing"},
                     Loss{"a/puppet.glb", std::nullopt, false, "missing"},
                     Loss{"a/puppet.glb", "glTF", false, "damaged"},
+                    // Parts that a component makes of the scene, as it is created or later.
+                    Loss{"a/toy.template.json", std::nullopt, true, "missing"},
+                    Loss{"a/kite.template.json", std::nullopt, true, "missing"},
+                    Loss{"a/kite.template.json", "{]", false, "damaged"},
+                    Loss{"a/resources/Toys/Ball.template.json", std::nullopt, true, "missing"},
+                    Loss{"a/resources/Toys/Ball.template.json", "{]", true, "damaged"},
+                    Loss{"a/resources/Toys/Spare.template.json", std::nullopt, true, ""},
                     Loss{"a/song.ogg", std::nullopt, true, ""},
                     Loss{"a/picture.png", std::nullopt, true, ""}),
     [](const testing::TestParamInfo<Loss>& info) {
