@@ -317,9 +317,10 @@ TEST(CrashReports, KeepTheNewestElevenAndSendOneASecond) {
 
     // Workers may fail while the main thread sends what came before.
     host.requests.clear();
-    std::atomic<int> running = 4;
+    constexpr int kWorkers = 4;
+    std::atomic<int> running = kWorkers;
     std::vector<std::thread> workers;
-    for (int i = 0; i < running; ++i) {
+    for (int i = 0; i < kWorkers; ++i) {
         workers.emplace_back([&running] {
             for (int j = 0; j < 300; ++j) Guard([] { throw Error("worker"); });
             --running;
