@@ -61,6 +61,24 @@ void WithWindow(const std::string& display, const std::string& title,
     XCloseDisplay(connection);
 }
 
+/// The first `most` items of a property of 32-bit items on `window`, as the server holds it now;
+/// none where it has no such property.
+std::vector<long> Items(Display* display, Window window, const char* name, long most) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* value = nullptr;
+    std::vector<long> items;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False,
+                           AnyPropertyType, &type, &format, &count, &left, &value) == Success &&
+        value && format == 32) {
+        const auto* first = reinterpret_cast<const long*>(value); // Xlib's, not 32 bits.
+        items.assign(first, first + count);
+    }
+    if (value) XFree(value);
+    return items;
+}
+
 void End(int process) {
     // A request to end that comes just before a server starts to wait is heard only when it
     // next wakes, which may be minutes later; so it is asked again until it ends, and at last
@@ -167,18 +185,10 @@ bool VirtualDisplay::StartWindowManager() {
     // It has taken the screen once it names itself on the root window.
     Display* display = XOpenDisplay(name.c_str());
     if (!display) return false;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
     bool isManaged = false;
     for (int look = 0; look < 500 && !isManaged; ++look) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, left = 0;
-        unsigned char* value = nullptr;
         isManaged =
-            XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                               AnyPropertyType, &type, &format, &count, &left, &value) == Success &&
-            count == 1;
-        if (value) XFree(value);
+            Items(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", 1).size() == 1;
         if (!isManaged) usleep(20'000);
     }
     XCloseDisplay(display);
@@ -226,21 +236,13 @@ bool VirtualDisplay::AddPanel(int panelHeight) {
 std::optional<Engine::PixelRect> VirtualDisplay::WorkArea() const {
     Display* display = XOpenDisplay(name.c_str());
     if (!display) return {};
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* value = nullptr;
     std::optional<Engine::PixelRect> area;
     // One for each of the window manager's desktops; the first is the one shown.
-    if (XGetWindowProperty(display, DefaultRootWindow(display),
-                           XInternAtom(display, "_NET_WORKAREA", False), 0, 4, False, XA_CARDINAL,
-                           &type, &format, &count, &left, &value) == Success &&
-        value && count == 4) {
-        const auto* item = reinterpret_cast<const long*>(value);
+    if (const std::vector<long> item =
+            Items(display, DefaultRootWindow(display), "_NET_WORKAREA", 4);
+        item.size() == 4)
         area = Engine::PixelRect{static_cast<int>(item[0]), static_cast<int>(item[1]),
                                  static_cast<int>(item[2]), static_cast<int>(item[3])};
-    }
-    if (value) XFree(value);
     XCloseDisplay(display);
     return area;
 }
