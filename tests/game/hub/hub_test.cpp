@@ -271,6 +271,30 @@ TEST(Hub, ATallScreenSeesMoreAndHasItsOwnButtonHeights) {
     EXPECT_EQ(Named("LabButton")->GetComponent<RectTransform>()->AnchoredPosition().y, -10);
 }
 
+// A window made narrower or wider while the first run asks for the microphone: the valley behind
+// the panel covers the screen at its new size, as at a start at that size, and shows no more.
+TEST(Hub, TheValleyBehindTheMicrophoneRequestCoversAWindowThatChangesSize) {
+    Screen::SetSize(750, 1000);
+    Application::UsePackage(Application::DefaultPackageFolder());
+    Host::Install();
+    World::Start();
+    ASSERT_TRUE(RunUntil([] { return Named("Request/Valley") != nullptr; }, 100));
+    RunFrames(2);
+    const auto screen = Named("Request")->GetComponent<RectTransform>();
+    const auto valley = Named("Request/Valley");
+    const struct {
+        int width, height;
+    } sizes[] = {{540, 1200}, {750, 1000}, {720, 1280}, {900, 1340}, {180, 400}};
+    for (const auto [width, height] : sizes) {
+        Screen::SetSize(width, height);
+        RunFrames(2); // The canvas takes the new size after the frame's own work.
+        const Vec2 shown = valley->GetComponent<RectTransform>()->Size() * valley->LocalScale().x;
+        const Vec2 cover = shown / screen->Size();
+        EXPECT_NEAR(std::min(cover.x, cover.y), 1, 1e-3f) << width << "x" << height;
+        EXPECT_GE(std::max(cover.x, cover.y), 1 - 1e-3f) << width << "x" << height;
+    }
+}
+
 /// A way out of microphone mode, taken while the "cannot hear" panel shows, unless it leaves the
 /// hub: the panel covers the boat.
 struct WayOut {

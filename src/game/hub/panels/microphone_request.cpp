@@ -138,9 +138,16 @@ void MicrophoneAuthControl::OnEnable() {
     Log::Info(std::exchange(isWaitingForUserSettings, false) ? "True" : "False");
 }
 
-void MicrophoneAuthControl::OnFirstRun() {
-    const Vec2 cover = GetComponent<RectTransform>()->Size() / background->Size();
+void MicrophoneAuthControl::CoverScreen() {
+    // Again whenever the window's size changes, lest a strip of the screen show no backdrop.
+    const Vec2 size = GetComponent<RectTransform>()->Size();
+    if (std::exchange(coveredSize, size) == size) return;
+    const Vec2 cover = size / background->Size();
     background->Owner()->SetLocalScale(Vec3(std::max(cover.x, cover.y)));
+}
+
+void MicrophoneAuthControl::OnFirstRun() {
+    CoverScreen();
     if (GlobalGameState::GetMicrophoneRequestEnterTime() > 0) return LoadNextScene();
 
     background2->Owner()->SetActive(false);

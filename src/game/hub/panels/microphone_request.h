@@ -77,12 +77,15 @@ public:
 private:
     void OnEnable() override;
     void OnFirstRun() override;
+    void OnFrame() override { CoverScreen(); }
+    void CoverScreen();
 
     Engine::Ref<Common::MicrophoneRequestPanelController> micRequestPanelController;
     /// The second lies over the first when there is nothing to ask.
     Engine::Ref<Engine::RectTransform> background, background2;
     Engine::Ref<Common::SceneLoader> sceneLoader;
     bool isWaitingForUserSettings = false;
+    Engine::Vec2 coveredSize{0};
 };
 
 } // namespace Vodevez3::MicrophoneRequestScene
