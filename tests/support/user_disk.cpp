@@ -9,8 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/capability.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -21,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDiskSize = "size=1m";
+constexpr std::size_t kDiskBytes = 1 << 20;
 constexpr std::size_t kHeardBytes = 1 << 20;
 
 /// Root writes in any folder; without this, in this thread only, it writes as its owner would.
@@ -37,12 +35,8 @@ void SetOverridesPermissions(bool isOverriding) {
 
 } // namespace
 
-UserDisk::UserDisk() : root(TempFolder() + "/disk") {
-    fs::create_directories(root);
-    // A mount of this thread's own, which the stores write from, and which goes with the process.
-    isMounted = unshare(CLONE_NEWNS) == 0 &&
-                mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                mount("pello-disk", root.c_str(), "tmpfs", 0, kDiskSize) == 0;
+// The disk is seen from this thread, which the stores write from.
+UserDisk::UserDisk() : root(TempFolder() + "/disk"), disk(root, kDiskBytes) {
     Engine::Application::UseUserFolder(root);
 
     int ends[2];
@@ -65,7 +59,6 @@ UserDisk::~UserDisk() {
         close(heard);
         std::fputs(told.c_str(), stderr);
     }
-    if (isMounted) umount2(root.c_str(), MNT_DETACH);
 }
 
 std::string UserDisk::Break(WriteFault kind, const std::string& file) {
@@ -74,7 +67,7 @@ std::string UserDisk::Break(WriteFault kind, const std::string& file) {
     int cause = EISDIR;
     switch (fault) {
     case WriteFault::DiskFull:
-        if (isMounted) {
+        if (disk.IsMounted()) {
             broken = root + "/filler";
             const int filler = open(broken.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
             const std::string page(4096, '\0');
@@ -112,7 +105,7 @@ void UserDisk::Mend() {
     if (broken.empty()) return;
     switch (fault) {
     case WriteFault::DiskFull:
-        if (isMounted) {
+        if (disk.IsMounted()) {
             fs::remove(broken);
         } else {
             rlimit limit{};

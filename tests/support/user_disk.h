@@ -2,6 +2,8 @@
 /// and people do, and mends again; and what the game says on standard error meanwhile.
 #pragma once
 
+#include "support/small_disk.h"
+
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ public:
 
 private:
     std::string root;
-    bool isMounted = false;
+    SmallDisk disk;
     WriteFault fault = WriteFault::DiskFull;
     std::string broken;
     int savedError = -1;

@@ -3,9 +3,9 @@
 #include "framework/resources/common.h"
 #include "framework/resources/download/file_downloader.h"
 #include "framework/resources/resources_manifest.h"
+#include "support/small_disk.h"
 
 #include <filesystem>
-#include <sys/mount.h>
 
 namespace Zandrel::Orvo {
 namespace {
@@ -14,22 +14,6 @@ using namespace std::chrono_literals;
 using namespace testing;
 using namespace Testing;
 using enum HttpAsyDownload::emErrorCode;
-
-/// A disk of `size` bytes at `folder`, where this process may mount one.
-struct SmallDisk {
-    SmallDisk(std::string where, std::size_t size) : folder(std::move(where)) {
-        std::filesystem::create_directories(folder);
-        const std::string options = fmt::format("size={}", size);
-        isMounted =
-            mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
-    }
-    ~SmallDisk() {
-        if (isMounted) umount2(folder.c_str(), MNT_DETACH);
-    }
-
-    std::string folder;
-    bool isMounted = false;
-};
 
 class Download : public DownloadFixture {
 protected:
@@ -230,7 +214,7 @@ TEST_F(Download, AFileThatCannotBeKeptFails) {
 
 TEST_F(Download, AFullDiskFailsIt) {
     const SmallDisk disk(root, 16384);
-    if (!disk.isMounted) GTEST_SKIP() << "this process may not mount a disk";
+    if (!disk.IsMounted()) GTEST_SKIP() << "this process may not mount a disk";
     server.On("/a", File(Noise(100000)));
     EXPECT_EQ(Run(), DownloadError);
     EXPECT_THAT(calls, Contains("error"));
