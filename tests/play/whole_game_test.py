@@ -75,9 +75,9 @@ class Heard:
         with self.lock:
             return [line for line in self.lines if line.startswith("pello: ")]
 
-    def count(self, text):
+    def has(self, text):
         with self.lock:
-            return sum(text in line for line in self.lines)
+            return any(text in line for line in self.lines)
 
 
 class WholeGame(Playtest):
@@ -203,32 +203,32 @@ class WholeGame(Playtest):
         heard = Heard(game.stderr)
         progress = lambda: json.loads((view / "config/preferences.json").read_text("utf-8"))
 
-        def repeat_until(text, times, *keys, pause=0.3):
+        def repeat_until(text, *keys, pause=0.3):
             deadline = time.monotonic() + 120
-            while heard.count(text) < times:
+            while not heard.has(text):
                 self.assertIsNone(game.poll(), f"the game ended before {text!r}")
                 self.assertLess(time.monotonic(), deadline, "\n".join([text, *heard.lines[-25:]]))
                 command = ["xdotool", *keys, "sleep", str(pause)] if keys else ["sleep", str(pause)]
                 subprocess.run(command, env=env, check=True)
 
         file = f"{game.data}/config/preferences.json"
-        repeat_until("PLAY页面", 1, "mousemove", "180", "480")
+        repeat_until("PLAY页面", "mousemove", "180", "480")
         time.sleep(3)  # The title keeps what it changes.
         started = progress()
         kept = lambda: {name: (view / "config" / name).read_bytes()
                         for name in ("preferences.json", "preferences.json.bak")}
         before = kept()
         fill()
-        repeat_until("play btn4", 1, "click", "1")
-        repeat_until(f"pello: cannot write {file}: {cause}; the game plays on", 1)
+        repeat_until("play btn4", "click", "1")
+        repeat_until(f"pello: cannot write {file}: {cause}; the game plays on")
         self.assertEqual(kept(), before)
         self.assertEqual(list((view / "config").glob("*.new")), [])
 
         free()
         # The next change: in the pool, or else back on the title, which counts the visit.
-        repeat_until(f"pello: {file} is written again", 1, "key", "Escape", pause=5)
+        repeat_until(f"pello: {file} is written again", "key", "Escape", pause=5)
         self.assertEqual(progress()["PLAYBUTTONCLICKTIMEKEY"], started["PLAYBUTTONCLICKTIMEKEY"] + 1)
-        repeat_until("Application is Quiting!!!", 1, "key", "Escape")
+        repeat_until("Application is Quiting!!!", "key", "Escape")
         self.assertEqual(game.wait(60), 0)
         self.assertEqual([line for line in heard.told() if file in line],
                          [f"pello: cannot write {file}: {cause}; the game plays on, but keeps no "
