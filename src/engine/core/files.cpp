@@ -16,12 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A damaged file is read again on every use; saying so once is enough.
-bool IsFirstReport(const std::string& report) {
+/// Records in `told` that `news` holds (`isSo`) or no longer holds, and answers whether that is a
+/// change: what would be told at every read or write of a file is told only when it changes.
+bool Changes(std::set<std::string>& told, const std::string& news, bool isSo) {
     static std::mutex lock;
-    static std::set<std::string> reported;
     const std::lock_guard guard(lock);
-    return reported.insert(report).second;
+    return isSo ? told.insert(news).second : told.erase(news) > 0;
 }
 
 std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
@@ -47,14 +47,8 @@ std::error_code WriteAtomically(const std::string& path, std::string_view bytes)
 /// Tells the player once that a kept file or its copy cannot be written, and once that it is
 /// written again, rather than at every change: the log may lie on the very disk that is full.
 void NoteKeptWrite(const std::string& path, const std::error_code& cause, const std::string& loss) {
-    static std::mutex lock;
     static std::set<std::string> failing;
-    bool isNews = false;
-    {
-        const std::lock_guard guard(lock);
-        isNews = cause ? failing.insert(path).second : failing.erase(path) > 0;
-    }
-    if (!isNews) return;
+    if (!Changes(failing, path, static_cast<bool>(cause))) return;
     Log::Tell(cause ? fmt::format("cannot write {}: {}; the game plays on, but {}", path,
                                   cause.message(), loss)
                     : path + " is written again");
@@ -126,7 +120,9 @@ void ReportKeptFile(const std::string& path, KeptFileFault fault, bool isCopyRea
         path + (isMissing ? " is missing" : " is damaged or unreadable") +
         (isCopyRead ? "; reading its last good copy"
                     : (isMissing ? ", and its copy is damaged" : ", and has no good copy"));
-    if (IsFirstReport(report)) Log::Error(report);
+    // A damaged file is read again on every use; saying so once a run is enough.
+    static std::set<std::string> reported;
+    if (Changes(reported, report, true)) Log::Error(report);
 }
 
 bool CanWriteIn(const std::string& folder) {
