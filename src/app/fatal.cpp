@@ -19,12 +19,12 @@ bool IsSeen(std::string_view videoDriver) {
 std::string Wrapped(std::string_view text) {
     constexpr std::size_t kColumns = 36;
     std::string wrapped, line;
-    const auto add = [&](std::string_view piece, bool isNewWord) {
-        const std::size_t gap = isNewWord && !line.empty() ? 1 : 0;
-        if (!line.empty() && line.size() + gap + piece.size() > kColumns) {
+    // A piece of a path never fits beside the piece before it, so it starts a line of its own.
+    const auto add = [&](std::string_view piece) {
+        if (!line.empty() && line.size() + 1 + piece.size() > kColumns) {
             wrapped += line + '\n';
             line.clear();
-        } else if (gap > 0) {
+        } else if (!line.empty()) {
             line += ' ';
         }
         line += piece;
@@ -33,14 +33,13 @@ std::string Wrapped(std::string_view text) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         std::string_view word = text.substr(at, end - at);
         at = end + 1;
-        bool isNewWord = true;
         for (std::size_t slash; word.size() > kColumns &&
                                 (slash = word.rfind('/', kColumns - 1)) != std::string_view::npos &&
                                 slash > 0;) {
-            add(word.substr(0, slash + 1), std::exchange(isNewWord, false));
+            add(word.substr(0, slash + 1));
             word.remove_prefix(slash + 1);
         }
-        add(word, isNewWord);
+        add(word);
     }
     return wrapped + line;
 }
