@@ -60,8 +60,9 @@ std::optional<std::string> Play(const App::LaunchOptions& launch,
     World::Shutdown();
     const auto& failure = Application::Failure();
     if (!failure) return std::nullopt;
-    Log::Error(App::Describe(*failure));
-    return App::Describe(*failure);
+    std::string text = App::Describe(*failure);
+    Log::Error(text);
+    return text;
 } catch (const std::exception& error) {
     return App::Describe(error);
 }
@@ -99,6 +100,6 @@ int main(int argc, char** argv) try {
     }
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "pello: {}\n", error.what());
+    App::SayFatal("pello", error.what(), false);
     return 1;
 }
