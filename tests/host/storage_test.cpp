@@ -52,14 +52,6 @@ const std::pair<WriteFault, const char*> kFaults[] = {
     {WriteFault::ReadOnlyFolder, "ReadOnlyFolder"},
 };
 
-std::vector<std::string> Drafts(const std::string& folder) {
-    std::vector<std::string> drafts;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == ".new") drafts.push_back(entry.path());
-    }
-    return drafts;
-}
-
 class AStoreThatCannotBeWritten
     : public TestWithParam<std::tuple<KeptStore, std::pair<WriteFault, const char*>>> {};
 

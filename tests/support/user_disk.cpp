@@ -35,6 +35,14 @@ void SetOverridesPermissions(bool isOverriding) {
 
 } // namespace
 
+std::vector<std::string> Drafts(const std::string& folder) {
+    std::vector<std::string> drafts;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".new") drafts.push_back(entry.path());
+    }
+    return drafts;
+}
+
 // The disk is seen from this thread, which the stores write from.
 UserDisk::UserDisk() : root(TempFolder() + "/disk"), disk(root, kDiskBytes) {
     Engine::Application::UseUserFolder(root);

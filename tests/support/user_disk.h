@@ -19,6 +19,9 @@ enum class WriteFault {
     ReadOnlyFolder,
 };
 
+/// The drafts that replacing writes left in `folder`: each writes its file as "FILE.new" first.
+std::vector<std::string> Drafts(const std::string& folder);
+
 class UserDisk {
 public:
     /// Puts the user's folders on the disk, and listens to standard error.

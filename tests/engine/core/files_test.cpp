@@ -1,22 +1,14 @@
 #include "engine/core/files.h"
+#include "support/user_disk.h"
 #include "support/world.h"
 
 #include <csignal>
-#include <filesystem>
 #include <sys/resource.h>
 
 namespace {
 
 using namespace Engine;
 using namespace testing;
-
-std::vector<std::string> Drafts() {
-    std::vector<std::string> drafts;
-    for (const auto& entry : std::filesystem::directory_iterator(Testing::TempFolder())) {
-        if (entry.path().extension() == ".new") drafts.push_back(entry.path());
-    }
-    return drafts;
-}
 
 TEST(KeptFiles, AWriteCutOffAnywhereLeavesTheFileAndItsCopyEachAsTheyWereOrWereToBe) {
     const std::string file = Testing::TempFolder() + "/kept.json";
@@ -40,7 +32,7 @@ TEST(KeptFiles, AWriteCutOffAnywhereLeavesTheFileAndItsCopyEachAsTheyWereOrWereT
             EXPECT_EQ(isWritten, next.size() <= room);
             EXPECT_EQ(ReadFile(file), isWritten ? next : present);
             EXPECT_EQ(ReadFile(copy), present.size() <= room ? present : older);
-            EXPECT_THAT(Drafts(), IsEmpty());
+            EXPECT_THAT(Testing::Drafts(Testing::TempFolder()), IsEmpty());
         }
     }
 }
