@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -48,6 +49,26 @@ bool ClosesInTime(std::unique_ptr<SoundCapture> capture, SoundServer& server) {
     closing.join();
     return isInTime;
 }
+
+/// Tests against a PulseAudio daemon of their own, with a speaker and a microphone unless a test
+/// starts it afresh with others. They are skipped where PulseAudio is not installed.
+class PulseAudio : public testing::Test {
+protected:
+    void SetUp() override { Start({}, "pulseaudio"); }
+
+    /// Starts the server with these devices, and leaves the choice of SDL's driver to SDL where
+    /// `driver` is null.
+    void Start(SoundServer::Devices devices, const char* driver) {
+        server.reset();
+        server.emplace(devices);
+        if (!server->IsInstalled()) GTEST_SKIP() << server->Trouble();
+        ASSERT_EQ(server->Trouble(), "");
+        if (driver) setenv("SDL_AUDIODRIVER", driver, 1);
+        if (!driver) unsetenv("SDL_AUDIODRIVER");
+    }
+
+    std::optional<SoundServer> server;
+};
 
 TEST_F(FileSoundCard, PlaysOnItsOwnClockThroughAHeldUpFrameAndHoldsStillWhileSuspended) {
     Mixer::SetMode(Mixer::Mode::Device);
@@ -141,7 +162,7 @@ TEST(SoundCard, WithoutOneTheGamePlaysSilently) {
 // A sound server with no speaker, as on a machine without a sound card whose server makes no
 // stand-in for one, is no sound card to the game: it plays on without sound and says so, and a
 // press of the microphone finds none. SDL's driver for the server cannot start without a speaker.
-TEST(SoundCard, AServerWithoutASpeakerIsNoSoundCardAndTheGamePlaysOnSilently) {
+TEST_F(PulseAudio, AServerWithoutASpeakerIsNoSoundCardAndTheGamePlaysOnSilently) {
     struct Case {
         const char* name;
         SoundServer::Devices devices;
@@ -154,16 +175,12 @@ TEST(SoundCard, AServerWithoutASpeakerIsNoSoundCardAndTheGamePlaysOnSilently) {
              Case{"a speaker but no microphone", {.hasMicrophone = false}, "pulseaudio"},
          }) {
         SCOPED_TRACE(name);
-        SoundServer server(devices);
-        if (!server.IsInstalled()) GTEST_SKIP() << server.Trouble();
-        ASSERT_EQ(server.Trouble(), "");
-        if (driver) setenv("SDL_AUDIODRIVER", driver, 1);
-        if (!driver) unsetenv("SDL_AUDIODRIVER");
+        ASSERT_NO_FATAL_FAILURE(Start(devices, driver));
         const std::size_t warned = Traced(TraceKind::Warning).size();
 
         Mixer::SetMode(Mixer::Mode::Device);
         EXPECT_EQ(Mixer::GetMode(), devices.hasSpeaker ? Mixer::Mode::Device : Mixer::Mode::Silent)
-            << server.Log();
+            << server->Log();
         EXPECT_EQ(Traced(TraceKind::Warning).size() - warned, devices.hasSpeaker ? 0 : 1);
         Microphone::SetInput(Microphone::Input::Device);
         EXPECT_THAT(Microphone::Devices(), testing::IsEmpty());
@@ -180,19 +197,15 @@ TEST(SoundCard, AServerWithoutASpeakerIsNoSoundCardAndTheGamePlaysOnSilently) {
 
 // With its only speaker unplugged, the sound card that the game plays to is gone, and the server
 // has no other: the game looks for one again, finds none, and plays on without sound.
-TEST(SoundCard, WhenTheOnlySpeakerIsUnpluggedTheGamePlaysOnSilently) {
-    SoundServer server;
-    if (!server.IsInstalled()) GTEST_SKIP() << server.Trouble();
-    ASSERT_EQ(server.Trouble(), "");
-    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+TEST_F(PulseAudio, WhenTheOnlySpeakerIsUnpluggedTheGamePlaysOnSilently) {
     Mixer::SetMode(Mixer::Mode::Device);
-    ASSERT_EQ(Mixer::GetMode(), Mixer::Mode::Device) << server.Log();
+    ASSERT_EQ(Mixer::GetMode(), Mixer::Mode::Device) << server->Log();
     const auto source = Spawn<AudioSource>();
     source->SetClip(Tone(300, 10));
     source->Play();
     RunFrames(1);
 
-    ASSERT_TRUE(server.UnplugSpeaker()) << server.Trouble();
+    ASSERT_TRUE(server->UnplugSpeaker()) << server->Trouble();
     EXPECT_TRUE(RunUntil([] { return Mixer::GetMode() == Mixer::Mode::Silent; }, 5));
     EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }, 15));
     Microphone::SetInput(Microphone::Input::Device);
@@ -203,24 +216,21 @@ TEST(SoundCard, WhenTheOnlySpeakerIsUnpluggedTheGamePlaysOnSilently) {
 
 // A microphone that sends nothing, as a suspended or muted one, holds its capture's thread in a
 // wait on the server without end; closing waits for that thread, and the game with it.
-TEST(SoundCard, ACaptureOfAMicrophoneThatSendsNothingClosesAtOnce) {
-    SoundServer server;
-    if (!server.IsInstalled()) GTEST_SKIP() << server.Trouble();
-    ASSERT_EQ(server.Trouble(), "");
-    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+TEST_F(PulseAudio, ACaptureOfAMicrophoneThatSendsNothingClosesAtOnce) {
     ASSERT_THAT(SoundCapture::Devices(), testing::ElementsAre(SoundServer::kMicrophoneTitle))
-        << server.Log();
+        << server->Log();
 
     auto capture = SoundCapture::Open(SoundServer::kMicrophoneTitle, 44100);
     ASSERT_NE(capture, nullptr);
     EXPECT_TRUE(Hears(*capture, 5s)) << "the server's microphone should hear silence";
-    EXPECT_TRUE(ClosesInTime(std::move(capture), server)) << "closing a microphone froze";
+    EXPECT_TRUE(ClosesInTime(std::move(capture), *server)) << "closing a microphone froze";
 
-    ASSERT_TRUE(server.Tell({"suspend-source", SoundServer::kMicrophone, "1"})) << server.Trouble();
+    ASSERT_TRUE(server->Tell({"suspend-source", SoundServer::kMicrophone, "1"}))
+        << server->Trouble();
     capture = SoundCapture::Open(SoundServer::kMicrophoneTitle, 44100);
     ASSERT_NE(capture, nullptr);
     EXPECT_FALSE(Hears(*capture, 300ms)) << "a suspended microphone should send nothing";
-    EXPECT_TRUE(ClosesInTime(std::move(capture), server))
+    EXPECT_TRUE(ClosesInTime(std::move(capture), *server))
         << "closing a microphone that sends nothing froze";
 }
 
