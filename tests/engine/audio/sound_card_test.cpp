@@ -51,7 +51,8 @@ bool ClosesInTime(std::unique_ptr<SoundCapture> capture, SoundServer& server) {
 }
 
 /// Tests against a PulseAudio daemon of their own, with a speaker and a microphone unless a test
-/// starts it afresh with others. They are skipped where PulseAudio is not installed.
+/// starts it afresh with others. They are skipped where PulseAudio is not installed, and ctest
+/// gives them less time by this suite's name (tests/CMakeLists.txt).
 class PulseAudio : public testing::Test {
 protected:
     void SetUp() override { Start({}, "pulseaudio"); }
