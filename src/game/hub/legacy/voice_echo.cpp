@@ -33,9 +33,8 @@ void VoiceEcho::PlayRecording() {
     Log::Info("recording pos: " + std::to_string(audioSampleLength / rate));
     if (static_cast<float>(audioSampleLength) <= static_cast<float>(rate) * minAudioLength) return;
 
-    const std::vector<float>& all = sar->RecordedSamples();
-    const auto end = all.begin() + std::min<std::int64_t>(audioSampleLength, std::ssize(all));
-    audSrc->SetClip(AudioClip::FromSamples("echo", {all.begin(), end}, 1, rate));
+    const std::span<const float> take = sar->RecordedTake();
+    audSrc->SetClip(AudioClip::FromSamples("echo", {take.begin(), take.end()}, 1, rate));
     audSrc->Play();
     reactivateDelayTimer = 0;
     Log::Info("play echo");

@@ -27,8 +27,7 @@ void CharEchoActivity::OnFrame() {
     }
     const auto rate = static_cast<float>(sar->SampleFrequency());
     if (std::exchange(isRecording, false)) {
-        audioSampleLength = std::min<std::int64_t>(sar->CurrentRecordedSampleIndex(),
-                                                   std::ssize(sar->RecordedSamples()));
+        audioSampleLength = std::ssize(sar->RecordedTake());
         if (static_cast<float>(audioSampleLength) > rate * minAudioLength) StartEcho();
     }
 
@@ -47,9 +46,9 @@ void CharEchoActivity::OnFrame() {
 
 void CharEchoActivity::StartEcho() {
     // The recording has room for a whole minute, of which only the take is copied.
-    const std::vector<float>& all = sar->RecordedSamples();
-    audSrc->SetClip(AudioClip::FromSamples("echo", {all.begin(), all.begin() + audioSampleLength},
-                                           1, sar->SampleFrequency()));
+    const std::span<const float> take = sar->RecordedTake();
+    audSrc->SetClip(
+        AudioClip::FromSamples("echo", {take.begin(), take.end()}, 1, sar->SampleFrequency()));
     audSrc->SetVolume(1);
     audSrc->Play();
     IsEchoing = true;

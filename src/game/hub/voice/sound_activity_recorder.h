@@ -44,6 +44,11 @@ public:
     const std::vector<float>& RecordedSamples() const { return recordedSamples; }
     /// After a forced stop it may lie past the end of the samples.
     int CurrentRecordedSampleIndex() const { return writeIndex; }
+    /// What the last take recorded: the samples up to the index, within the recording's room.
+    std::span<const float> RecordedTake() const {
+        return std::span(recordedSamples)
+            .first(std::min(static_cast<std::size_t>(writeIndex), recordedSamples.size()));
+    }
     float CurrentDB() const { return maxDb; }
     float GetMaxDB() const { return maxDb; }
     /// The room's own level.
