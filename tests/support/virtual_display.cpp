@@ -304,6 +304,18 @@ void VirtualDisplay::SetFullscreen(const std::string& title, bool isFullscreen) 
     });
 }
 
+void VirtualDisplay::MarkState(const std::string& title, const char* state) const {
+    WithWindow(name, title, [&](Display* display, Window window) {
+        const char* property = "_NET_WM_STATE";
+        std::vector<long> states = Items(display, window, property, 64);
+        states.insert(states.begin(), static_cast<long>(XInternAtom(display, state, False)));
+        XChangeProperty(display, window, XInternAtom(display, property, False), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(states.data()),
+                        static_cast<int>(states.size()));
+        XClearArea(display, window, 0, 0, 0, 0, True);
+    });
+}
+
 bool VirtualDisplay::Minimise(const std::string& title) const {
     WithWindow(name, title, [](Display* display, Window window) {
         XIconifyWindow(display, window, DefaultScreen(display));

@@ -41,6 +41,11 @@ public:
     void Resize(const std::string& title, int width, int height) const;
     /// Asks the window manager to make that window fill the screen, or to give it back its size.
     void SetFullscreen(const std::string& title, bool isFullscreen) const;
+    /// Puts that state first in the list of the window's states, before those that the window
+    /// manager holds, as a desktop that marks the window with the focus does; the window manager
+    /// drops it when it next changes the window's state. Then the window is exposed, so that its
+    /// client hears of an event, as when something passes over it.
+    void MarkState(const std::string& title, const char* state) const;
     /// Asks the window manager to minimise that window, and waits until the screen no longer
     /// shows it; or asks for it back, and waits until it shows again. False when it did not.
     bool Minimise(const std::string& title) const;

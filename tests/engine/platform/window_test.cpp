@@ -355,6 +355,67 @@ TEST_P(XWindow, LeavesFullScreenAtTheSizeThatItHasWindowedWithinTheDesktopOfAWin
     LeaveFullScreen(true, GetParam());
 }
 
+// A desktop that marks the window with the focus lists that state before full screen, and the
+// window reads its state right all the same: it stays full screen while the window manager holds
+// it so, and once taken out it fits within the desktop.
+TEST(Window, FollowsTheWindowManagersStateWhenTheDesktopListsAnotherBeforeFullScreen) {
+    auto display = VirtualDisplay::Start(kDesktop.width, kDesktop.height);
+    ASSERT_TRUE(display) << "no X server could be started";
+    ASSERT_TRUE(display->StartWindowManager()) << "no window manager could be started";
+    ASSERT_TRUE(display->AddPanel(60)) << "the window manager keeps no room for a panel";
+    const PixelRect usable = display->WorkArea().value_or(PixelRect{});
+    const std::string title = Application::Facts().productName;
+    const auto placed = [&] { return display->Place(title).value_or(PixelRect{}); };
+    const DriversOwnAllocations driversOwnAllocations;
+    Window window({.isFullscreen = true});
+    // Polls the window's events until the server holds it at that size, or at another, or that
+    // long has passed; answers the size.
+    const auto await = [&](PixelSize size, bool isThat, double seconds) {
+        for (const double end = SteadySeconds() + seconds; SteadySeconds() < end;) {
+            window.PollEvents();
+            if ((SizeOf(placed()) == size) == isThat) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return SizeOf(placed());
+    };
+    // The exposures that the window has heard of, while the window lives.
+    struct Exposures {
+        Exposures() { SDL_AddEventWatch(Count, this); }
+        ~Exposures() { SDL_DelEventWatch(Count, this); }
+        Exposures(const Exposures&) = delete;
+        Exposures& operator=(const Exposures&) = delete;
+        static int Count(void* self, SDL_Event* event) {
+            if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED)
+                ++static_cast<Exposures*>(self)->count;
+            return 0;
+        }
+        int count = 0;
+    } exposures;
+    // Marks the window focused, and polls until it has heard of the exposure that follows.
+    const auto markFocused = [&] {
+        const int before = exposures.count;
+        display->MarkState(title, "_NET_WM_STATE_FOCUSED");
+        for (const double end = SteadySeconds() + 5;
+             exposures.count == before && SteadySeconds() < end;)
+            window.PollEvents();
+        return exposures.count > before;
+    };
+
+    ASSERT_EQ(await(kDesktop, true, 5), kDesktop) << "the window fills the screen";
+    ASSERT_TRUE(markFocused()) << "the window heard of no exposure";
+    EXPECT_EQ(await(kDesktop, false, 1), kDesktop) << "the window left full screen by itself";
+
+    // The window manager lists its own states afresh.
+    display->SetFullscreen(title, false);
+    await(kDesktop, false, 5);
+    const PixelRect frame = display->FramePlace(title).value_or(PixelRect{});
+    EXPECT_TRUE(frame.x >= usable.x && frame.y >= usable.y &&
+                frame.x + frame.width <= usable.x + usable.width &&
+                frame.y + frame.height <= usable.y + usable.height)
+        << "the frame lies at " << frame.x << ", " << frame.y << ", " << frame.width << " x "
+        << frame.height << ", beyond the usable area's " << usable.width << " x " << usable.height;
+}
+
 std::string NameOf(const testing::TestParamInfo<Window::Road>& road) {
     constexpr const char* kNames[] = {"Cheapest", "PartsCopied", "BufferKept", "PictureKept"};
     return kNames[static_cast<int>(road.param)];
