@@ -183,6 +183,10 @@ bool SoundServer::Tell(const std::vector<std::string>& arguments) {
 
 bool SoundServer::UnplugSpeaker() { return Tell({"unload-module", "module-null-sink"}); }
 
+bool SoundServer::Hold() { return daemon != 0 && kill(daemon, SIGSTOP) == 0; }
+
+bool SoundServer::LetGoOn() { return daemon != 0 && kill(daemon, SIGCONT) == 0; }
+
 void SoundServer::Stop() {
     if (daemon == 0) return;
     kill(daemon, SIGKILL);

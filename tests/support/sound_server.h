@@ -45,6 +45,12 @@ public:
     /// Takes its speaker away, as when a machine's only output is unplugged.
     bool UnplugSpeaker();
 
+    /// Holds it still, as a machine too busy to run it would: it takes connections and answers
+    /// nothing until it is let go on. These, and `Stop`, may be called on a thread of the test's
+    /// while the game waits for the server on another.
+    bool Hold();
+    bool LetGoOn();
+
     /// Ends it at once, and with it the connections of its clients.
     void Stop();
 

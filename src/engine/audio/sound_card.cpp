@@ -132,7 +132,8 @@ private:
 /// driver starts by copying the names of the server's default speaker and microphone, and there
 /// are none on a server without any speaker: on a machine with no sound card whose server makes no
 /// stand-in for one, or whose only output has been unplugged. So the server is asked first. One
-/// that cannot be reached or does not answer in time is left to SDL, which passes over it.
+/// that cannot be reached is left to SDL, which passes over it; one that does not answer in time,
+/// to SDL's driver, which waits for it longer.
 bool IsSoundServerWithoutDefaults() {
     const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
     if (driver && *driver && SDL_strcasecmp(driver, "pulseaudio") != 0) return false;

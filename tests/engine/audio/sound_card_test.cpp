@@ -196,6 +196,34 @@ TEST_F(PulseAudio, AServerWithoutASpeakerIsNoSoundCardAndTheGamePlaysOnSilently)
     }
 }
 
+// A server held up while the game asks it for its defaults, past the time that the game waits for
+// its answer, is left to SDL, whose driver waits on: once the server answers, the game plays.
+// Taken as a server without a speaker, it would leave the game silent for the whole run.
+TEST_F(PulseAudio, AServerSlowToAnswerIsWaitedForAndTheGamePlays) {
+    // Longer than the 2 s that the game waits for the answer.
+    constexpr auto kHeld = 3s;
+    // Should the game wait on all the same, the server is stopped, which ends whatever waits on
+    // it, so that the test fails rather than hangs.
+    constexpr auto kDeadline = 10s;
+    ASSERT_TRUE(server->Hold());
+    std::promise<void> opened;
+    std::future<void> isOpened = opened.get_future();
+    std::thread holding([&] {
+        std::this_thread::sleep_for(kHeld);
+        server->LetGoOn();
+        if (isOpened.wait_for(kDeadline) != std::future_status::ready) server->Stop();
+    });
+    Mixer::SetMode(Mixer::Mode::Device);
+    opened.set_value();
+    holding.join();
+    ASSERT_EQ(Mixer::GetMode(), Mixer::Mode::Device) << server->Log();
+    const auto source = Spawn<AudioSource>();
+    source->SetClip(Tone(300, 1));
+    source->Play();
+    EXPECT_TRUE(RunUntil([&] { return source->PlaySample() > 4410; }, 5));
+    Mixer::SetMode(Mixer::Mode::Silent);
+}
+
 // With its only speaker unplugged, the sound card that the game plays to is gone, and the server
 // has no other: the game looks for one again, finds none, and plays on without sound.
 TEST_F(PulseAudio, WhenTheOnlySpeakerIsUnpluggedTheGamePlaysOnSilently) {
