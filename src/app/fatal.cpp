@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +69,21 @@ void SayFatal(std::string_view program, const std::string& text, bool withBox) {
     fmt::print(stderr, "{}: {}\n", program, text);
     std::fflush(stderr);
     if (withBox) ShowMessageBox(text);
+}
+
+void ShowDamagedInstall(const std::vector<Engine::UnreadableFile>& files) {
+    // More would not fit on a small screen, the paths being long.
+    constexpr std::size_t kNamed = 3;
+    if (files.empty()) return;
+    std::vector<std::string> named;
+    for (std::size_t i = 0; i < std::min(files.size(), kNamed); ++i) {
+        named.push_back(fmt::format("{} ({})", files[i].path, files[i].problem));
+    }
+    const std::string more =
+        files.size() > kNamed ? fmt::format(" and {} more", files.size() - kNamed) : "";
+    const std::string count = files.size() == 1 ? "a file" : fmt::format("{} files", files.size());
+    ShowMessageBox(fmt::format("cannot read {} of its install: {}{}; install the game again", count,
+                               fmt::join(named, ", "), more));
 }
 
 } // namespace App

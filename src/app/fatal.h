@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace App {
 
@@ -18,5 +19,10 @@ std::string Describe(const std::exception& error);
 /// "PROGRAM: TEXT" on standard error. With `withBox`, and where a display is there, TEXT is also
 /// shown in a message box, and this returns once the box is closed.
 void SayFatal(std::string_view program, const std::string& text, bool withBox);
+
+/// Where a display is there and `files` is not empty, one message box that names the first few of
+/// these files of the game's own and asks for the game to be installed again; it returns once the
+/// box is closed, and the game goes on.
+void ShowDamagedInstall(const std::vector<Engine::UnreadableFile>& files);
 
 } // namespace App

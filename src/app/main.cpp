@@ -3,6 +3,7 @@
 #include "app/launch.h"
 #include "app/log_file.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/package.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
@@ -52,6 +53,8 @@ std::optional<std::string> Play(const App::LaunchOptions& launch,
     });
     Application::Facts().isDebugBuild = PELLO_IS_DEBUG_BUILD;
     App::Launch(launch);
+    // Before the child plays: what a look at the install found missing or cut.
+    App::ShowDamagedInstall(Package::FoundAtOpen());
     Window window(windowOptions);
     Guard([&] { window.SetIcon(Image::Decode(AssetFile{kIcon}.Read())); });
     Mixer::SetMode(Mixer::Mode::Device);

@@ -48,8 +48,10 @@ std::optional<std::string> Folder::Read(const std::string& name) const {
     const auto path = Confine(name);
     try {
         return path ? Engine::Package::Read(*path) : std::nullopt;
-    } catch (const Engine::Package::DamagedFileError&) {
-        return std::nullopt; // The package has said so.
+    } catch (const Engine::Package::DamagedFileError& error) {
+        // The package has logged it.
+        if (error.unreadable) Engine::Package::SayPlayingOnWithout(*error.unreadable);
+        return std::nullopt;
     }
 }
 

@@ -167,10 +167,11 @@ std::shared_ptr<Asset> Assets::Detail::Load(const std::type_info& kind, const st
     std::shared_ptr<Asset> asset;
     try {
         asset = loader(file);
-    } catch (const Package::DamagedFileError&) {
+    } catch (const Package::DamagedFileError& error) {
         // Already logged, once: what can be shown without it goes on.
         if (!standIn) throw;
         asset = standIn();
+        if (error.unreadable) Package::SayPlayingOnWithout(*error.unreadable);
     } catch (const ContentError&) {
         throw;
     } catch (const std::exception& error) {
@@ -197,10 +198,11 @@ void Resources::Detail::ReportDamaged() {
     try {
         throw;
     } catch (const Package::DamagedFileError&) {
-        // The package has said so already, once.
+        // The package has logged it already, once.
     } catch (...) {
         ReportCurrentException();
     }
+    if (const auto file = UnreadableCause()) Package::SayPlayingOnWithout(*file);
 }
 
 } // namespace Engine

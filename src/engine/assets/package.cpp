@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <zlib.h>
 
 namespace Engine::Package {
@@ -21,6 +22,10 @@ struct State {
     std::map<std::string, ListedFile, std::less<>> listed;
     /// What is wrong with each file checked so far: nothing, for most.
     std::map<std::string, std::string, std::less<>> verdicts;
+    /// What the last opening found, already said.
+    std::vector<UnreadableFile> foundAtOpen;
+    /// The files on disk that the player has been told of.
+    std::set<std::string, std::less<>> told;
 };
 
 State& TheState() {
@@ -107,6 +112,20 @@ std::string ProblemOf(const ListedFile& listed, const std::optional<std::string>
     return {};
 }
 
+/// What a look at its size, without reading it, finds wrong with a listed file.
+std::string ProblemOnDisk(const ListedFile& listed, const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return kMissing;
+    if (fs::is_directory(status)) return "a folder stands where the file was";
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return "it cannot be read";
+    if (size != listed.size) {
+        return fmt::format("it has {} bytes where {} were packed", size, listed.size);
+    }
+    return {};
+}
+
 std::string Describe(const std::string& path, const std::string& problem) {
     return fmt::format("{}: damaged: {}", path, problem);
 }
@@ -168,6 +187,7 @@ void Open(const std::string& folder) {
     const std::string normal = Normal(folder);
     const std::string path = normal + "/" + std::string(kListing);
     std::optional<std::vector<ListedFile>> files;
+    std::vector<UnreadableFile> found;
     std::error_code error;
     if (fs::exists(path, error)) {
         const auto text = ReadFile(path);
@@ -175,21 +195,48 @@ void Open(const std::string& folder) {
         if (!files) {
             Log::Error(Describe(std::string(kListing),
                                 "so nothing that the package holds can be checked"));
+            found.push_back({path, "damaged"});
         }
     } else if (fs::is_directory(normal, error)) {
         // Every package is made with one, so a folder without it has lost it.
         Log::Error(Describe(
             std::string(kListing),
             fmt::format("{}, so nothing that the package holds can be checked", kMissing)));
+        found.push_back({path, "missing"});
+    }
+    std::map<std::string, std::string, std::less<>> verdicts;
+    for (const ListedFile& file : files.value_or(std::vector<ListedFile>{})) {
+        const std::string onDisk = normal + "/" + file.path;
+        std::string problem = ProblemOnDisk(file, onDisk);
+        if (problem.empty()) continue;
+        Log::Error(Describe(file.path, problem));
+        found.push_back({onDisk, problem == kMissing ? "missing" : "damaged"});
+        verdicts.emplace(file.path, std::move(problem));
+    }
+    for (const UnreadableFile& file : found) {
+        Log::Tell(file.path == path
+                      ? fmt::format("{} is {}, so no file of the game can be "
+                                    "checked; install the game again",
+                                    file.path, file.problem)
+                      : fmt::format("{} is {}; install the game again", file.path, file.problem));
     }
     State& state = TheState();
     const std::lock_guard lock(state.mutex);
     state.folder = files ? normal : "";
     state.listed.clear();
-    state.verdicts.clear();
+    state.verdicts = std::move(verdicts);
+    state.told.clear();
+    for (const UnreadableFile& file : found) state.told.insert(file.path);
+    state.foundAtOpen = std::move(found);
     for (ListedFile& file : files.value_or(std::vector<ListedFile>{})) {
         state.listed.emplace(file.path, std::move(file));
     }
+}
+
+std::vector<UnreadableFile> FoundAtOpen() {
+    State& state = TheState();
+    const std::lock_guard lock(state.mutex);
+    return state.foundAtOpen;
 }
 
 bool Lists(const std::string& path) { return Find(path).file.has_value(); }
@@ -228,6 +275,25 @@ bool Check(const std::string& path) {
     if (!found.file) return true;
     if (found.problem) return found.problem->empty();
     return Judge(*found.file, ReadFile(path), path).empty();
+}
+
+void SayPlayingOnWithout(const UnreadableFile& file) {
+    const std::string path = Normal(file.path);
+    State& state = TheState();
+    {
+        const std::lock_guard lock(state.mutex);
+        if (!state.told.insert(path).second) return;
+    }
+    Log::Tell(fmt::format("cannot read {} ({}); the game plays on without it, but install the "
+                          "game again",
+                          path, file.problem));
+}
+
+void SayPlayingOnWithout(const std::string& path) {
+    const Lookup found = Find(path);
+    std::error_code error;
+    const bool isMissing = found.problem ? *found.problem == kMissing : !fs::exists(path, error);
+    SayPlayingOnWithout(UnreadableFile{path, isMissing ? "missing" : "damaged"});
 }
 
 } // namespace Engine::Package

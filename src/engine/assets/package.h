@@ -35,8 +35,12 @@ std::uint32_t ChecksumOf(std::string_view bytes);
 std::string Listing(const std::vector<ListedFile>& files);
 
 /// From now on checks the files below `folder`, when it holds a listing. A damaged or missing
-/// listing is logged, and then nothing is checked.
+/// listing is logged, and then nothing is checked. What a look at each listed file's size finds
+/// (nothing is read) is judged at once, and it and a lost listing are said on standard error.
 void Open(const std::string& folder);
+/// What the last `Open` found wrong, in the listing's order: the listing itself when it is
+/// damaged or missing, else the listed files that are missing or of another size.
+std::vector<UnreadableFile> FoundAtOpen();
 
 /// Whether the listing holds this path, whatever now lies there.
 bool Lists(const std::string& path);
@@ -49,5 +53,13 @@ std::optional<std::vector<std::string>> ListedBelow(const std::string& folder);
 std::optional<std::string> Read(const std::string& path);
 /// For a file that a library opens by itself: false when it is damaged.
 bool Check(const std::string& path);
+
+/// Says on standard error that the game plays on without this file of its own and should be
+/// installed again; once a run for each file, and not for one that `Open` has named already.
+/// Call it where a stand-in or nothing takes the file's place, never for a file that then ends
+/// the game.
+void SayPlayingOnWithout(const UnreadableFile& file);
+/// As above for a file that `Check` turned down or that a library could not open.
+void SayPlayingOnWithout(const std::string& path);
 
 } // namespace Engine::Package
