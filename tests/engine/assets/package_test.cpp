@@ -19,6 +19,7 @@ using namespace Testing;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 namespace fs = std::filesystem;
 
 /// A package of these files with its listing, in which the named ones are then damaged.
@@ -67,9 +68,9 @@ TEST(Package, NamesEachDamagedFileOnceAndReadsTheRest) {
         }
         EXPECT_TRUE(Package::Check(folder + "/orvo.cfg"));
     }
-    EXPECT_THAT(
-        Traced(TraceKind::Error),
-        ElementsAre("content/cut.txt: damaged: it has 7 bytes where 12 were packed",
+    EXPECT_THAT(Traced(TraceKind::Error),
+                UnorderedElementsAre(
+                    "content/cut.txt: damaged: it has 7 bytes where 12 were packed",
                     "content/flipped.txt: damaged: its bytes are not those that were packed",
                     "content/folder.txt: damaged: a folder stands where the file was"));
 }
@@ -100,6 +101,64 @@ TEST(Package, ADamagedListingIsNamedAndChecksNothing) {
     EXPECT_THAT(Traced(TraceKind::Error), testing::Each(HasSubstr(listing + ": damaged")));
     EXPECT_EQ(Traced(TraceKind::Error).size(), std::size(damaged) + 1);
     EXPECT_THAT(Traced(TraceKind::Error).back(), HasSubstr("it is missing"));
+}
+
+TEST(Package, OpeningSaysWhatALookAtTheSizesFindsAndReadingFindsTheRest) {
+    const std::string folder =
+        MakePackage({{"content/gone.txt", "a line"},
+                     {"content/cut.txt", "a whole line"},
+                     {"content/flipped.txt", "a whole line"},
+                     {"content/sound.txt", "sound"}},
+                    {{"content/cut.txt", "a whole"}, {"content/flipped.txt", "a whole lime"}});
+    fs::remove(folder + "/content/gone.txt");
+    const auto said = [&](const auto& work) {
+        testing::internal::CaptureStderr();
+        work();
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string gone = folder + "/content/gone.txt", cut = folder + "/content/cut.txt",
+                      flipped = folder + "/content/flipped.txt";
+
+    EXPECT_EQ(said([&] { Package::Open(folder); }),
+              fmt::format("pello: {} is damaged; install the game again\n"
+                          "pello: {} is missing; install the game again\n",
+                          cut, gone));
+    EXPECT_THAT(Package::FoundAtOpen(),
+                ElementsAre(UnreadableFile{cut, "damaged"}, UnreadableFile{gone, "missing"}));
+    // Judged as it was opened, before anything was read.
+    EXPECT_EQ(Traced(TraceKind::Error).size(), 2);
+    // What the look has named is not named again; what reading finds, once.
+    EXPECT_EQ(said([&] {
+                  for (int round = 0; round < 2; ++round) {
+                      for (const std::string& path : {gone, cut, flipped}) {
+                          EXPECT_THROW(Package::Read(path), Package::DamagedFileError);
+                          Package::SayPlayingOnWithout(path);
+                      }
+                      EXPECT_EQ(Package::Read(folder + "/content/sound.txt"), "sound");
+                  }
+              }),
+              fmt::format("pello: cannot read {} (damaged); the game plays on without it, but "
+                          "install the game again\n",
+                          flipped));
+
+    const std::string listing = folder + "/" + std::string(Package::kListing);
+    const std::string whole = *ReadFile(listing);
+    WriteFileAtomically(listing, whole.substr(0, whole.size() - 1));
+    EXPECT_EQ(said([&] { Package::Open(folder); }),
+              fmt::format("pello: {} is damaged, so no file of the game can be checked; install "
+                          "the game again\n",
+                          listing));
+    fs::remove(listing);
+    EXPECT_EQ(said([&] { Package::Open(folder); }),
+              fmt::format("pello: {} is missing, so no file of the game can be checked; install "
+                          "the game again\n",
+                          listing));
+    EXPECT_THAT(Package::FoundAtOpen(), ElementsAre(UnreadableFile{listing, "missing"}));
+
+    // A whole package says nothing.
+    const std::string intact = MakePackage({{"content/sound.txt", "sound"}}, {});
+    EXPECT_EQ(said([&] { Package::Open(intact); }), "");
+    EXPECT_THAT(Package::FoundAtOpen(), testing::IsEmpty());
 }
 
 TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
@@ -133,11 +192,11 @@ TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
     // A folder in a file's place is still known by the listing, and so named.
     EXPECT_EQ(Resources::Find<TextAsset>("Text/pond"), nullptr);
     EXPECT_THAT(Traced(TraceKind::Error),
-                ElementsAre(HasSubstr("content/a/picture.png: damaged"),
-                            HasSubstr("content/a/song.ogg: damaged"),
-                            HasSubstr("content/a/sparks.particles.json: damaged"),
-                            HasSubstr("content/a/scene.json: damaged"),
-                            HasSubstr("content/a/resources/Text/pond.txt: damaged")));
+                UnorderedElementsAre(HasSubstr("content/a/picture.png: damaged"),
+                                     HasSubstr("content/a/song.ogg: damaged"),
+                                     HasSubstr("content/a/sparks.particles.json: damaged"),
+                                     HasSubstr("content/a/scene.json: damaged"),
+                                     HasSubstr("content/a/resources/Text/pond.txt: damaged")));
 }
 
 /// A file that a scene is built from, lost from the package.
@@ -177,6 +236,12 @@ struct Maker : Component {
     std::string atOnce, later, needed, spare;
 };
 
+std::size_t TimesIn(std::string_view text, std::string_view part) {
+    std::size_t times = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++times;
+    return times;
+}
+
 struct LostFile : testing::TestWithParam<Loss> {
     LostFile() { Registry::OpenModule("lost files").Add<Maker>(); }
 };
@@ -201,15 +266,18 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
          {"content/a/picture.png", Image(4, 4, {1, 2, 3, 255}).EncodePng()}},
         {});
     const std::string lost = folder + "/content/" + loss.file;
+    const std::uintmax_t packedSize = fs::file_size(lost);
     fs::remove(lost);
     if (loss.bytes) WriteFileAtomically(lost, *loss.bytes);
     if (!loss.isListed) fs::remove(folder + "/" + std::string(Package::kListing));
+    testing::internal::CaptureStderr();
     Package::Open(folder);
     Assets::AddRoot(folder + "/content");
 
     SceneManager::Add("room", {"a/room.scene.json"});
     SceneManager::Load("room");
     RunFrames(2);
+    const std::string said = testing::internal::GetCapturedStderr();
     if (*loss.problem) {
         EXPECT_EQ(Application::Failure(), (UnreadableFile{lost, loss.problem}));
         EXPECT_TRUE(Application::IsQuitting());
@@ -220,7 +288,24 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
         for (const char* name : {"Otter", "Song", "Picture", "Toy", "Kite", "Ball"}) {
             EXPECT_TRUE(SceneObject::Find(name)) << name;
         }
+        // A file that the listing finds missing or of another size is said as the package is
+        // opened; one that only reading shows damaged, as the game goes on without it.
+        const bool isSeenAtOpen =
+            loss.isListed && (!loss.bytes || loss.bytes->size() != packedSize);
+        EXPECT_THAT(said, HasSubstr(isSeenAtOpen
+                                        ? fmt::format("pello: {} is missing; install the game "
+                                                      "again\n",
+                                                      lost)
+                                        : fmt::format("pello: cannot read {} (damaged); the game "
+                                                      "plays on without it, but install the game "
+                                                      "again\n",
+                                                      lost)));
+        EXPECT_EQ(TimesIn(said, loss.file), 1) << said;
+        // Without the listing, only what its reader made of it tells that it is damaged.
+        if (!loss.isListed) EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr(loss.file)));
     }
+    // Never for a file that ends the game.
+    if (*loss.problem) EXPECT_THAT(said, testing::Not(HasSubstr("plays on"))) << said;
     if (loss.isListed) EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr(loss.file)));
 }
 
@@ -241,8 +326,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Loss{"a/resources/Toys/Ball.template.json", std::nullopt, true, "missing"},
                     Loss{"a/resources/Toys/Ball.template.json", "{]", true, "damaged"},
                     Loss{"a/resources/Toys/Spare.template.json", std::nullopt, true, ""},
+                    Loss{"a/resources/Toys/Spare.template.json", R"({"name": "Sp?re"})", true, ""},
+                    Loss{"a/resources/Toys/Spare.template.json", "{]", false, ""},
                     Loss{"a/song.ogg", std::nullopt, true, ""},
-                    Loss{"a/picture.png", std::nullopt, true, ""}),
+                    Loss{"a/picture.png", std::nullopt, true, ""},
+                    Loss{"a/picture.png", "PNG?", false, "damaged"},
+                    Loss{"a/song.ogg", "OggS", false, "damaged"}),
     [](const testing::TestParamInfo<Loss>& info) {
         const Loss& loss = info.param;
         std::string name = fs::path(loss.file).stem().stem().string();
