@@ -384,6 +384,8 @@ class WholeGame(Playtest):
             game = self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
                                f"--data={self.data}"], env=env, stdout=subprocess.DEVNULL,
                               stderr=stderr)
+        # A look at the install finds the model gone before the game plays, and the game goes on.
+        self.close_box(self.wait_for_box(game, env, errors), env)
         deadline = time.monotonic() + 120
         while not (box := self.message_box(env)):
             self.assertIsNone(game.poll(), "the game ended without a box:\n" + errors.read_text())
@@ -400,6 +402,58 @@ class WholeGame(Playtest):
         subprocess.run(["xdotool", "key", "--window", box, "Return"], env=env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.assertEqual(game.wait(30), 1)
+
+    def test_an_install_short_of_a_picture_and_a_sound_says_so_and_plays_on_in_a_real_window(self):
+        self.play(roads.FIRST_RUN)  # The title is then the first screen.
+        prefix = self.folder / "install"
+        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        content = prefix / "share/games/pello/content"
+        cut, gone = content / "hub/backdrop.jpg", content / "audio/scene/music_lab.ogg"
+        cut.write_bytes(cut.read_bytes()[: cut.stat().st_size // 2])
+        gone.unlink()
+        env = self.start_x_display()
+        errors = self.folder / "stderr.txt"
+        with errors.open("w") as stderr:
+            game = self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
+                               f"--data={self.data}"], env=env, stdout=subprocess.DEVNULL,
+                              stderr=stderr)
+        box = self.wait_for_box(game, env, errors)
+        said = errors.read_text()
+        self.assertIn(f"pello: {cut} is damaged; install the game again\n", said)
+        self.assertIn(f"pello: {gone} is missing; install the game again\n", said)
+        log = self.data / "cache/pello.log"
+        self.assertNotIn("PLAY页面", log.read_text("utf-8", "replace"), "the child plays before OK")
+        self.close_box(box, env)
+        deadline = time.monotonic() + 120
+        while "PLAY页面" not in log.read_text("utf-8", "replace"):
+            self.assertIsNone(game.poll(), errors.read_text())
+            self.assertLess(time.monotonic(), deadline, "no title after OK")
+            time.sleep(0.3)
+        self.assertIsNone(self.message_box(env), "one box a launch")
+        while "Application is Quiting!!!" not in log.read_text("utf-8", "replace"):
+            self.assertLess(time.monotonic(), deadline, "the title does not answer")
+            subprocess.run(["xdotool", "key", "Escape", "sleep", "0.3"], env=env, check=True)
+        self.assertEqual(game.wait(60), 0)
+        # Each file once, though the title's backdrop was read after the look.
+        said = errors.read_text()
+        self.assertEqual((said.count(str(cut)), said.count(str(gone))), (1, 1), said)
+
+    def wait_for_box(self, game, env, errors):
+        deadline = time.monotonic() + 60
+        while not (box := self.message_box(env)):
+            self.assertIsNone(game.poll(), "the game ended without a box:\n" + errors.read_text())
+            self.assertLess(time.monotonic(), deadline, "no box:\n" + errors.read_text())
+            time.sleep(0.2)
+        return box
+
+    def close_box(self, box, env):
+        subprocess.run(["xdotool", "key", "--window", box, "Return"], env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while self.message_box(env) == box:
+            self.assertLess(time.monotonic(), deadline, "the box stays after OK")
+            time.sleep(0.1)
 
     @staticmethod
     def message_box(env):

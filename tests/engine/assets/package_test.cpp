@@ -176,6 +176,7 @@ TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
                      {"content/a/sparks.particles.json", R"({"rate": 6})"},
                      {"content/a/scene.json", "{]"},
                      {"content/a/resources/Text/pond.txt", std::nullopt}});
+    testing::internal::CaptureStderr();
     Package::Open(folder);
     Assets::AddRoot(folder + "/content");
 
@@ -191,6 +192,18 @@ TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
                 testing::ThrowsMessage<Package::DamagedFileError>(HasSubstr("a/scene.json")));
     // A folder in a file's place is still known by the listing, and so named.
     EXPECT_EQ(Resources::Find<TextAsset>("Text/pond"), nullptr);
+    // The sizes have told of the song and the text as the package was opened; what only reading
+    // finds is told where something else takes its place, and not of the scene, which has none.
+    const auto line = [&](const char* format, const char* file) {
+        return fmt::format(fmt::runtime(format), fmt::format("{}/content/a/{}", folder, file));
+    };
+    constexpr auto kOpened = "pello: {} is damaged; install the game again\n";
+    constexpr auto kStoodIn =
+        "pello: cannot read {} (damaged); the game plays on without it, but install the game "
+        "again\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              line(kOpened, "resources/Text/pond.txt") + line(kOpened, "song.ogg") +
+                  line(kStoodIn, "picture.png") + line(kStoodIn, "sparks.particles.json"));
     EXPECT_THAT(Traced(TraceKind::Error),
                 UnorderedElementsAre(HasSubstr("content/a/picture.png: damaged"),
                                      HasSubstr("content/a/song.ogg: damaged"),
