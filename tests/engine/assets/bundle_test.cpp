@@ -72,9 +72,16 @@ TEST(Bundle, DamageIsLoggedWithTheFileName) {
     WriteFileAtomically(path, bytes);
     EXPECT_EQ(Bundle::Open(path)->Load<AudioClip>("呱 1. 2"), nullptr);
     WriteFileAtomically(path, bytes.substr(0, 1000));
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Bundle::Open(path), nullptr);
     EXPECT_EQ(Bundle::Open(path + "_absent"), nullptr);
     EXPECT_THAT(Traced(TraceKind::Error), ElementsAre(HasSubstr(path), HasSubstr(path)));
+    // One that cannot be opened at all is not heard, and the player is told so; one that is not
+    // there was never made.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format("pello: cannot read {} (damaged); the game plays on without it, but "
+                          "install the game again\n",
+                          path));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "engine/assets/bundle.h"
 #include "engine/assets/package.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
+#include "engine/net/web_request.h"
 #include "engine/platform/application.h"
 #include "engine/reflect/data.h"
 #include "engine/reflect/registry.h"
@@ -8,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/template.h"
+#include "support/loopback_server.h"
 #include "support/world.h"
 
 #include <filesystem>
@@ -159,6 +162,33 @@ TEST(Package, OpeningSaysWhatALookAtTheSizesFindsAndReadingFindsTheRest) {
     const std::string intact = MakePackage({{"content/sound.txt", "sound"}}, {});
     EXPECT_EQ(said([&] { Package::Open(intact); }), "");
     EXPECT_THAT(Package::FoundAtOpen(), testing::IsEmpty());
+}
+
+TEST(Package, AFileThatALibraryOpensIsSaidOnceAsTheGamePlaysOnWithoutIt) {
+    const std::string written = TempFolder() + "/pond_1";
+    Bundle::Write(written, {{"pond/croak.txt", "croak"}});
+    const std::string bundle = *ReadFile(written);
+    std::string flipped = bundle;
+    flipped[bundle.size() / 2] ^= 1;
+    const std::string folder =
+        MakePackage({{"content/pond_1", bundle}, {"content/song.txt", "la"}},
+                    {{"content/pond_1", flipped}, {"content/song.txt", "li"}});
+    testing::internal::CaptureStderr();
+    Package::Open(folder);
+    for (int round = 0; round < 2; ++round) {
+        // Opened all the same: each entry has a checksum of its own.
+        Bundle::Open(folder + "/content/pond_1");
+        WebRequest request(
+            {.url = "file://" + folder + "/content/song.txt", .schemes = UrlSchemes::HttpAndFile});
+        EXPECT_TRUE(Eventually([&] { return request.IsDone(); }));
+        EXPECT_EQ(request.Failure(), HttpFailure::NoAnswer);
+    }
+    const auto line = [&](const char* file) {
+        return fmt::format("pello: cannot read {}/content/{} (damaged); the game plays on without "
+                           "it, but install the game again\n",
+                           folder, file);
+    };
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line("pond_1") + line("song.txt"));
 }
 
 TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
