@@ -366,6 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Loss{"a/toy.template.json", std::nullopt, true, "missing"},
                     Loss{"a/kite.template.json", std::nullopt, true, "missing"},
                     Loss{"a/kite.template.json", "{]", false, "damaged"},
+                    Loss{"a/kite.template.json", R"({"name": "Kitt"})", true, "damaged"},
                     Loss{"a/resources/Toys/Ball.template.json", std::nullopt, true, "missing"},
                     Loss{"a/resources/Toys/Ball.template.json", "{]", true, "damaged"},
                     Loss{"a/resources/Toys/Spare.template.json", std::nullopt, true, ""},
