@@ -15,8 +15,10 @@ using Engine::AudioClip;
 using Engine::LoadMode;
 using Engine::TextAsset;
 using Engine::TraceKind;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 using Api = AssetBundleManagerUniApi;
 
@@ -84,8 +86,10 @@ TEST_F(BundleManager, AsksOnlyTheFirstBundleThatLoadsWithItsDependencies) {
     Launch();
     EXPECT_EQ(TextOf("Frog.TXT"), "third");
     EXPECT_EQ(TextOf("promised.txt"), "nothing");
+    // The player is told of the damaged one, which the game plays on without.
     EXPECT_THAT(Traced(TraceKind::Warning),
-                ElementsAre("needy's Dependencie AssetBundle can't find. Name is damaged!"));
+                ElementsAre(AllOf(HasSubstr("damaged_0 (damaged)"), HasSubstr("plays on")),
+                            "needy's Dependencie AssetBundle can't find. Name is damaged!"));
 }
 
 TEST_F(BundleManager, TablesDecideWhenAFileIsReadAgain) {
