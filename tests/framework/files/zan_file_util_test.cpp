@@ -1,3 +1,5 @@
+#include "engine/assets/package.h"
+#include "engine/core/files.h"
 #include "engine/platform/application.h"
 #include "framework/files/path_util.h"
 #include "framework/files/zan_file_util.h"
@@ -108,6 +110,23 @@ TEST(ZanFileUtil, PackagedFilesComeFromAFolderOrThroughTheHost) {
     host.Answer("readFromAssets", {});
     EXPECT_EQ(ZanFileUtil::ReadFromStreamingAssets("x/y.cfg"), std::nullopt);
     EXPECT_THAT(Traced(TraceKind::Error), ElementsAre("加载assets资源的时候 LoadFile Error"));
+}
+
+TEST(ZanFileUtil, ADamagedPackagedFileIsNothingAndSaidOnce) {
+    Put({"package/x/y.cfg"});
+    Engine::WriteFileAtomically(
+        At("package/" + std::string(Engine::Package::kListing)),
+        Engine::Package::Listing(
+            {{"x/y.cfg", 15, Engine::Package::ChecksumOf("package/x/y.cfg")}}));
+    ZanFileUtil::WriteAllText(At("package/x/y.cfg"), "package/x/y.cfh");
+    Engine::Application::Facts().packageFolder = At("package");
+    testing::internal::CaptureStderr();
+    Engine::Package::Open(At("package"));
+    EXPECT_EQ(ZanFileUtil::ReadFromStreamingAssets("x/y.cfg"), std::nullopt);
+    EXPECT_EQ(ZanFileUtil::ReadFromStreamingAssets("x/y.cfg"), std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pello: cannot read " + At("package/x/y.cfg") +
+                  " (damaged); the game plays on without it, but install the game again\n");
 }
 
 } // namespace
