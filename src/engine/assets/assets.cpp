@@ -161,22 +161,35 @@ std::shared_ptr<Asset> Assets::Detail::Load(const std::type_info& kind, const st
     const std::size_t hash = path.rfind('#');
     const AssetFile file{path.substr(0, hash),
                          hash == std::string::npos ? "" : path.substr(hash + 1), nullptr};
-    if (!Locate(file.path)) {
-        throw ContentError(file.path + ": no such file", file.Unreadable("missing"));
-    }
     std::shared_ptr<Asset> asset;
-    try {
-        asset = loader(file);
-    } catch (const Package::DamagedFileError& error) {
-        // Already logged, once: what can be shown without it goes on.
-        if (!standIn) throw;
+    // What can be shown or heard without a file lost from the package goes on with its stand-in,
+    // whether the listing or the file's own reader found it lost. Elsewhere, as for the packer, a
+    // file that is not there is a mistake of whoever asks for it.
+    const auto standInFor = [&](const std::optional<UnreadableFile>& lost) {
+        if (!standIn || !lost || !Package::Holds(lost->path)) return false;
         asset = standIn();
-        if (error.unreadable) Package::SayPlayingOnWithout(*error.unreadable);
-    } catch (const ContentError&) {
-        throw;
-    } catch (const std::exception& error) {
-        // Its loader could make nothing of its bytes.
-        throw ContentError(file.path + ": " + error.what(), file.Unreadable("damaged"));
+        Package::SayPlayingOnWithout(*lost);
+        return true;
+    };
+    if (!Locate(file.path)) {
+        ContentError missing(file.path + ": no such file", file.Unreadable("missing"));
+        if (!standInFor(missing.unreadable)) throw missing;
+        Log::Error(missing.what());
+    } else {
+        try {
+            asset = loader(file);
+        } catch (const Package::DamagedFileError& error) {
+            // Already logged, once, by the listing's check.
+            if (!standInFor(error.unreadable)) throw;
+        } catch (const ContentError& error) {
+            if (!standInFor(error.unreadable)) throw;
+            Log::Error(error.what());
+        } catch (const std::exception& error) {
+            // Its loader could make nothing of its bytes.
+            ContentError damaged(file.path + ": " + error.what(), file.Unreadable("damaged"));
+            if (!standInFor(damaged.unreadable)) throw damaged;
+            Log::Error(damaged.what());
+        }
     }
     if (!asset) file.Fail("cannot be loaded");
     if (asset->name.empty()) asset->name = file.part.empty() ? file.Stem() : file.part;

@@ -19,6 +19,8 @@ struct State {
     std::mutex mutex;
     /// Empty while nothing is checked.
     std::string folder;
+    /// The package's folder, checked or not; empty before one is opened.
+    std::string opened;
     std::map<std::string, ListedFile, std::less<>> listed;
     /// What is wrong with each file checked so far: nothing, for most.
     std::map<std::string, std::string, std::less<>> verdicts;
@@ -40,13 +42,15 @@ std::string Normal(const std::string& path) {
     return normal;
 }
 
+bool IsBelow(const std::string& normal, const std::string& folder) {
+    return !folder.empty() && normal.size() > folder.size() && normal.starts_with(folder) &&
+           normal[folder.size()] == '/';
+}
+
 /// The path from the package's folder, when `path` lies below it.
 std::optional<std::string> InPackage(const State& state, const std::string& path) {
     const std::string normal = Normal(path);
-    if (state.folder.empty() || normal.size() <= state.folder.size() ||
-        !normal.starts_with(state.folder) || normal[state.folder.size()] != '/') {
-        return std::nullopt;
-    }
+    if (!IsBelow(normal, state.folder)) return std::nullopt;
     return normal.substr(state.folder.size() + 1);
 }
 
@@ -223,6 +227,7 @@ void Open(const std::string& folder) {
     State& state = TheState();
     const std::lock_guard lock(state.mutex);
     state.folder = files ? normal : "";
+    state.opened = normal;
     state.listed.clear();
     state.verdicts = std::move(verdicts);
     state.told.clear();
@@ -240,6 +245,12 @@ std::vector<UnreadableFile> FoundAtOpen() {
 }
 
 bool Lists(const std::string& path) { return Find(path).file.has_value(); }
+
+bool Holds(const std::string& path) {
+    State& state = TheState();
+    const std::lock_guard lock(state.mutex);
+    return IsBelow(Normal(path), state.opened);
+}
 
 std::optional<std::vector<std::string>> ListedBelow(const std::string& folder) {
     State& state = TheState();

@@ -44,6 +44,10 @@ std::vector<UnreadableFile> FoundAtOpen();
 
 /// Whether the listing holds this path, whatever now lies there.
 bool Lists(const std::string& path);
+/// Whether this path lies in the opened package, with or without its listing. The packer has
+/// read every file that the package's own files ask for, so one there that is gone or makes no
+/// sense has been lost from it since.
+bool Holds(const std::string& path);
 /// The paths below `folder` that the listing holds, relative to it and sorted; nothing when the
 /// listing does not cover that folder.
 std::optional<std::vector<std::string>> ListedBelow(const std::string& folder);

@@ -339,13 +339,17 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
                                         ? fmt::format("pello: {} is missing; install the game "
                                                       "again\n",
                                                       lost)
-                                        : fmt::format("pello: cannot read {} (damaged); the game "
+                                        : fmt::format("pello: cannot read {} ({}); the game "
                                                       "plays on without it, but install the game "
                                                       "again\n",
-                                                      lost)));
+                                                      lost, loss.bytes ? "damaged" : "missing")));
         EXPECT_EQ(TimesIn(said, loss.file), 1) << said;
-        // Without the listing, only what its reader made of it tells that it is damaged.
-        if (!loss.isListed) EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr(loss.file)));
+        // Without the listing, only what its reader made of it tells that it is lost.
+        if (!loss.isListed) {
+            std::vector<std::string> logged = TakeExceptions();
+            for (std::string& error : Traced(TraceKind::Error)) logged.push_back(std::move(error));
+            EXPECT_THAT(logged, Contains(HasSubstr(loss.file)));
+        }
     }
     // Never for a file that ends the game.
     if (*loss.problem) EXPECT_THAT(said, testing::Not(HasSubstr("plays on"))) << said;
@@ -354,28 +358,28 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Package, LostFile,
-    testing::Values(Loss{"a/room.scene.json", std::nullopt, true, "missing"},
-                    Loss{"a/room.scene.json", std::nullopt, false, "missing"},
-                    Loss{"a/otter.template.json", std::nullopt, true, "missing"},
-                    Loss{"a/otter.template.json", R"({"name": "Other"})", true, "damaged"},
-                    Loss{"a/otter.template.json", "{]", false, "damaged"},
-                    Loss{"a/puppet.glb", std::nullopt, true, "missing"},
-                    Loss{"a/puppet.glb", std::nullopt, false, "missing"},
-                    Loss{"a/puppet.glb", "glTF", false, "damaged"},
-                    // Parts that a component makes of the scene, as it is created or later.
-                    Loss{"a/toy.template.json", std::nullopt, true, "missing"},
-                    Loss{"a/kite.template.json", std::nullopt, true, "missing"},
-                    Loss{"a/kite.template.json", "{]", false, "damaged"},
-                    Loss{"a/kite.template.json", R"({"name": "Kitt"})", true, "damaged"},
-                    Loss{"a/resources/Toys/Ball.template.json", std::nullopt, true, "missing"},
-                    Loss{"a/resources/Toys/Ball.template.json", "{]", true, "damaged"},
-                    Loss{"a/resources/Toys/Spare.template.json", std::nullopt, true, ""},
-                    Loss{"a/resources/Toys/Spare.template.json", R"({"name": "Sp?re"})", true, ""},
-                    Loss{"a/resources/Toys/Spare.template.json", "{]", false, ""},
-                    Loss{"a/song.ogg", std::nullopt, true, ""},
-                    Loss{"a/picture.png", std::nullopt, true, ""},
-                    Loss{"a/picture.png", "PNG?", false, "damaged"},
-                    Loss{"a/song.ogg", "OggS", false, "damaged"}),
+    testing::Values(
+        Loss{"a/room.scene.json", std::nullopt, true, "missing"},
+        Loss{"a/room.scene.json", std::nullopt, false, "missing"},
+        Loss{"a/otter.template.json", std::nullopt, true, "missing"},
+        Loss{"a/otter.template.json", R"({"name": "Other"})", true, "damaged"},
+        Loss{"a/otter.template.json", "{]", false, "damaged"},
+        Loss{"a/puppet.glb", std::nullopt, true, "missing"},
+        Loss{"a/puppet.glb", std::nullopt, false, "missing"},
+        Loss{"a/puppet.glb", "glTF", false, "damaged"},
+        // Parts that a component makes of the scene, as it is created or later.
+        Loss{"a/toy.template.json", std::nullopt, true, "missing"},
+        Loss{"a/kite.template.json", std::nullopt, true, "missing"},
+        Loss{"a/kite.template.json", "{]", false, "damaged"},
+        Loss{"a/kite.template.json", R"({"name": "Kitt"})", true, "damaged"},
+        Loss{"a/resources/Toys/Ball.template.json", std::nullopt, true, "missing"},
+        Loss{"a/resources/Toys/Ball.template.json", "{]", true, "damaged"},
+        Loss{"a/resources/Toys/Spare.template.json", std::nullopt, true, ""},
+        Loss{"a/resources/Toys/Spare.template.json", R"({"name": "Sp?re"})", true, ""},
+        Loss{"a/resources/Toys/Spare.template.json", "{]", false, ""},
+        Loss{"a/song.ogg", std::nullopt, true, ""}, Loss{"a/picture.png", std::nullopt, true, ""},
+        Loss{"a/song.ogg", std::nullopt, false, ""}, Loss{"a/picture.png", std::nullopt, false, ""},
+        Loss{"a/picture.png", "PNG?", false, ""}, Loss{"a/song.ogg", "OggS", false, ""}),
     [](const testing::TestParamInfo<Loss>& info) {
         const Loss& loss = info.param;
         std::string name = fs::path(loss.file).stem().stem().string();
