@@ -82,8 +82,10 @@ void ShowDamagedInstall(const std::vector<Engine::UnreadableFile>& files) {
     const std::string more =
         files.size() > kNamed ? fmt::format(" and {} more", files.size() - kNamed) : "";
     const std::string count = files.size() == 1 ? "a file" : fmt::format("{} files", files.size());
-    ShowMessageBox(fmt::format("cannot read {} of its install: {}{}; install the game again", count,
-                               fmt::join(named, ", "), more));
+    ShowMessageBox(fmt::format("cannot read {} of its install: {}{}. It plays on without {} "
+                               "where it can, but install the game again.",
+                               count, fmt::join(named, ", "), more,
+                               files.size() == 1 ? "it" : "them"));
 }
 
 } // namespace App

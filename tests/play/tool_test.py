@@ -111,12 +111,13 @@ class Tool(Playtest):
                 trace = (self.folder / "trace.tsv").read_text("utf-8", "replace")
                 self.assertRegex(trace, f"\t{kind}\t[^\n]*{path}")
                 # Its size tells of a cut file as the game starts; reading, of the rest.
-                said = (f"pello: {file} is damaged; install the game again\n"
+                said = (f"pello: cannot read {file} (damaged); the game plays on without it "
+                        "where it can, but install the game again\n"
                         if len(damage(whole)) != len(whole) else
                         f"pello: cannot read {file} (damaged); the game plays on without it, but "
                         "install the game again\n")
                 if kind == "exception":
-                    self.assertNotIn("plays on", result.stderr)
+                    self.assertNotIn("plays on without it, but", result.stderr)
                 else:
                     self.assertIn(said, result.stderr)
                     self.assertEqual(result.stderr.count(str(file)), 1, result.stderr)

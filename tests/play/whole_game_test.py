@@ -25,6 +25,8 @@ from playtest import BIN, Playtest
 
 SOAK = int(os.environ.get("PELLO_SOAK", 1))
 NOTHING_KEPT = "the game plays on, but keeps nothing there"
+# How a file that the launch finds lost is said, before it is known whether the game needs it.
+WHERE_IT_CAN = "the game plays on without it where it can, but install the game again"
 USER_FOLDERS = {"config": "progress", "data": "settings", "cache": "log"}  # As --data lays them out.
 ACTIVITIES = (roads.FEED, roads.PLANT, roads.LAB, roads.DRESS)  # In the order of the first tour.
 VISITS = {roads.FEED: feed_test.INTRO + feed_test.FIFTEEN_FOODS, roads.PLANT: plant_test.SIX_TURNS,
@@ -420,8 +422,8 @@ class WholeGame(Playtest):
                               stderr=stderr)
         box = self.wait_for_box(game, env, errors)
         said = errors.read_text()
-        self.assertIn(f"pello: {cut} is damaged; install the game again\n", said)
-        self.assertIn(f"pello: {gone} is missing; install the game again\n", said)
+        self.assertIn(f"pello: cannot read {cut} (damaged); {WHERE_IT_CAN}\n", said)
+        self.assertIn(f"pello: cannot read {gone} (missing); {WHERE_IT_CAN}\n", said)
         log = self.data / "cache/pello.log"
         self.assertNotIn("PLAY页面", log.read_text("utf-8", "replace"), "the child plays before OK")
         self.close_box(box, env)

@@ -218,11 +218,14 @@ void Open(const std::string& folder) {
         verdicts.emplace(file.path, std::move(problem));
     }
     for (const UnreadableFile& file : found) {
+        // Whether the game can do without the file is known only where it is needed.
         Log::Tell(file.path == path
-                      ? fmt::format("{} is {}, so no file of the game can be "
-                                    "checked; install the game again",
+                      ? fmt::format("cannot read {} ({}), so no file of the game can be checked; "
+                                    "the game plays on, but install the game again",
                                     file.path, file.problem)
-                      : fmt::format("{} is {}; install the game again", file.path, file.problem));
+                      : fmt::format("cannot read {} ({}); the game plays on without it where it "
+                                    "can, but install the game again",
+                                    file.path, file.problem));
     }
     State& state = TheState();
     const std::lock_guard lock(state.mutex);

@@ -23,6 +23,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+
+/// What a file that the launch finds lost is said with, before it is known whether the game needs
+/// it; and what one that the game has gone on without is.
+constexpr auto kWhereItCan =
+    "the game plays on without it where it can, but install the game again";
+constexpr auto kWentOnWithout = "the game plays on without it, but";
 namespace fs = std::filesystem;
 
 /// A package of these files with its listing, in which the named ones are then damaged.
@@ -123,9 +129,9 @@ TEST(Package, OpeningSaysWhatALookAtTheSizesFindsAndReadingFindsTheRest) {
                       flipped = folder + "/content/flipped.txt";
 
     EXPECT_EQ(said([&] { Package::Open(folder); }),
-              fmt::format("pello: {} is damaged; install the game again\n"
-                          "pello: {} is missing; install the game again\n",
-                          cut, gone));
+              fmt::format("pello: cannot read {} (damaged); {}\n"
+                          "pello: cannot read {} (missing); {}\n",
+                          cut, kWhereItCan, gone, kWhereItCan));
     EXPECT_THAT(Package::FoundAtOpen(),
                 ElementsAre(UnreadableFile{cut, "damaged"}, UnreadableFile{gone, "missing"}));
     // Judged as it was opened, before anything was read.
@@ -148,13 +154,13 @@ TEST(Package, OpeningSaysWhatALookAtTheSizesFindsAndReadingFindsTheRest) {
     const std::string whole = *ReadFile(listing);
     WriteFileAtomically(listing, whole.substr(0, whole.size() - 1));
     EXPECT_EQ(said([&] { Package::Open(folder); }),
-              fmt::format("pello: {} is damaged, so no file of the game can be checked; install "
-                          "the game again\n",
+              fmt::format("pello: cannot read {} (damaged), so no file of the game can be "
+                          "checked; the game plays on, but install the game again\n",
                           listing));
     fs::remove(listing);
     EXPECT_EQ(said([&] { Package::Open(folder); }),
-              fmt::format("pello: {} is missing, so no file of the game can be checked; install "
-                          "the game again\n",
+              fmt::format("pello: cannot read {} (missing), so no file of the game can be "
+                          "checked; the game plays on, but install the game again\n",
                           listing));
     EXPECT_THAT(Package::FoundAtOpen(), ElementsAre(UnreadableFile{listing, "missing"}));
 
@@ -227,7 +233,8 @@ TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
     const auto line = [&](const char* format, const char* file) {
         return fmt::format(fmt::runtime(format), fmt::format("{}/content/a/{}", folder, file));
     };
-    constexpr auto kOpened = "pello: {} is damaged; install the game again\n";
+    constexpr auto kOpened = "pello: cannot read {} (damaged); the game plays on without it where "
+                             "it can, but install the game again\n";
     constexpr auto kStoodIn =
         "pello: cannot read {} (damaged); the game plays on without it, but install the game "
         "again\n";
@@ -336,9 +343,8 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
         const bool isSeenAtOpen =
             loss.isListed && (!loss.bytes || loss.bytes->size() != packedSize);
         EXPECT_THAT(said, HasSubstr(isSeenAtOpen
-                                        ? fmt::format("pello: {} is missing; install the game "
-                                                      "again\n",
-                                                      lost)
+                                        ? fmt::format("pello: cannot read {} (missing); {}\n", lost,
+                                                      kWhereItCan)
                                         : fmt::format("pello: cannot read {} ({}); the game "
                                                       "plays on without it, but install the game "
                                                       "again\n",
@@ -352,7 +358,7 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
         }
     }
     // Never for a file that ends the game.
-    if (*loss.problem) EXPECT_THAT(said, testing::Not(HasSubstr("plays on"))) << said;
+    if (*loss.problem) EXPECT_THAT(said, testing::Not(HasSubstr(kWentOnWithout))) << said;
     if (loss.isListed) EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr(loss.file)));
 }
 
