@@ -5,7 +5,13 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <mutex>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace App {
 namespace {
@@ -45,7 +51,49 @@ std::string Wrapped(std::string_view text) {
     return wrapped + line;
 }
 
+/// The game's process while one of its boxes is up, else 0.
+std::atomic<pid_t> boxOwner = 0;
+
+/// In each child forked while a box is up: SDL's box on X11 is shown by a child process, which
+/// would outlive a game that ends under it.
+void EndWithTheBoxOwner() {
+    const pid_t owner = boxOwner.load();
+    if (owner == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != owner) _exit(1); // The game ended before the line above.
+}
+
+void EndAtOnce(int) { _exit(1); }
+
+/// SDL's handlers of SIGTERM and SIGINT only post a quit event, which nobody reads while the box
+/// waits; so while it is up, as a logout or Ctrl+C asks, the game ends at once, as its OK ends it.
+class EndOnRequest {
+public:
+    EndOnRequest() {
+        static std::once_flag once;
+        std::call_once(once, [] { pthread_atfork(nullptr, nullptr, &EndWithTheBoxOwner); });
+        boxOwner = getpid();
+        struct sigaction end = {};
+        end.sa_handler = &EndAtOnce;
+        sigemptyset(&end.sa_mask);
+        sigaction(SIGTERM, &end, &term);
+        sigaction(SIGINT, &end, &interrupt);
+    }
+    ~EndOnRequest() {
+        sigaction(SIGTERM, &term, nullptr);
+        sigaction(SIGINT, &interrupt, nullptr);
+        boxOwner = 0;
+    }
+    EndOnRequest(const EndOnRequest&) = delete;
+    EndOnRequest& operator=(const EndOnRequest&) = delete;
+
+private:
+    struct sigaction term = {}, interrupt = {};
+};
+
 void ShowMessageBox(const std::string& text) {
+    // Before SDL starts, which then leaves these handlers as they are.
+    const EndOnRequest endOnRequest;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsSeen(driver)) {
         const std::string message = Wrapped("Pello " + text);

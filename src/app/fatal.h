@@ -17,7 +17,8 @@ std::string Describe(const Engine::UnreadableFile& file);
 std::string Describe(const std::exception& error);
 
 /// "PROGRAM: TEXT" on standard error. With `withBox`, and where a display is there, TEXT is also
-/// shown in a message box, and this returns once the box is closed.
+/// shown in a message box, and this returns once the box is closed; SIGTERM or SIGINT meanwhile
+/// ends the process at once, with status 1.
 void SayFatal(std::string_view program, const std::string& text, bool withBox);
 
 /// Where a display is there and `files` is not empty, one message box that names the first few of

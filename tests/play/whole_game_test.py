@@ -12,6 +12,7 @@ import re
 import resource
 import shlex
 import shutil
+import signal
 import subprocess
 import threading
 import time
@@ -456,6 +457,45 @@ class WholeGame(Playtest):
         while self.message_box(env) == box:
             self.assertLess(time.monotonic(), deadline, "the box stays after OK")
             time.sleep(0.1)
+
+    def test_the_box_of_a_lost_file_ends_at_once_on_a_request_to_end(self):
+        prefix = self.folder / "install"
+        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        lost = prefix / "share/games/pello/content/character/pello.glb"
+        lost.unlink()
+        # As a logout asks, and as Ctrl+C in the terminal that started the game does.
+        for request in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(request=request.name):
+                env = self.start_x_display()
+                errors = self.folder / f"stderr-{request.name}.txt"
+                with errors.open("w") as stderr:
+                    game = self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
+                                       f"--data={self.data}"], env=env, stdout=subprocess.DEVNULL,
+                                      stderr=stderr, start_new_session=True)
+                # The launch names the lost model in a box of its own first.
+                self.close_box(self.wait_for_box(game, env, errors), env)
+                deadline = time.monotonic() + 120
+                while not self.message_box(env):
+                    self.assertIsNone(game.poll(), "the game ended without a box")
+                    self.assertLess(time.monotonic(), deadline, "no box")
+                    for y in (440, 480):
+                        subprocess.run(["xdotool", "mousemove", "180", str(y), "click", "1",
+                                        "sleep", "0.3"], env=env, check=True)
+                time.sleep(1)  # The box waits.
+                self.assertIsNone(game.poll(), "the box waits to be closed")
+                self.assertIn(f"pello: cannot read {lost} (missing); install the game again\n",
+                              errors.read_text())
+                asked = time.monotonic()
+                if request == signal.SIGINT:
+                    os.killpg(game.pid, request)  # The terminal's whole group hears it.
+                else:
+                    game.send_signal(request)
+                self.assertEqual(game.wait(5), 1)
+                self.assertLess(time.monotonic() - asked, 1)
+                while self.message_box(env):
+                    self.assertLess(time.monotonic() - asked, 1, "the box outlives the game")
+                    time.sleep(0.05)
 
     @staticmethod
     def message_box(env):
