@@ -24,7 +24,10 @@ bool IsStore(const std::string& text) {
 Json ReadStore(const std::string& path, bool* isFileGood = nullptr) {
     const Engine::KeptContent content = Engine::ReadKeptFile(path, IsStore);
     if (isFileGood) *isFileGood = content.isFileGood;
-    return content.bytes ? Json::parse(*content.bytes) : Json::object();
+    // Until a change that could not be written is, the file is behind the store.
+    const auto unwritten = Engine::UnwrittenKeptFile(path);
+    const auto& bytes = unwritten ? unwritten : content.bytes;
+    return bytes ? Json::parse(*bytes) : Json::object();
 }
 
 } // namespace
@@ -95,7 +98,8 @@ bool TextStore::Set(const std::string& key, const std::optional<std::string>& va
     }
     const std::string text = stored.dump(2, ' ', false, Json::error_handler_t::replace);
     if (Engine::WriteKeptFile(path, text, isFileGood)) return true;
-    Engine::Log::Error(fmt::format("cannot write {}, so \"{}\" is not stored", path, key));
+    Engine::Log::Error(fmt::format(
+        "cannot write {}, so \"{}\" is kept only in memory until it can be", path, key));
     return false;
 }
 

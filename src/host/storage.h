@@ -31,13 +31,15 @@ Folder FilesFolder();
 std::filesystem::space_info DiskSpace();
 
 /// Texts by key, in one kept file (`engine/core/files.h`): a damaged one is read from its last
-/// good copy, and counts as empty when that is damaged too.
+/// good copy, and counts as empty when that is damaged too. The file is read afresh at each use,
+/// but a change that could not be written is read from memory until it is.
 class TextStore {
 public:
     explicit TextStore(std::string path) : path(std::move(path)) {}
 
     std::optional<std::string> Get(const std::string& key) const;
-    /// Nothing deletes the key. Answers whether the change reached the disk; a failure is logged.
+    /// Nothing deletes the key. Answers whether the change reached the disk; a failure is logged,
+    /// and the change is written with the next one, or at the end of the game.
     bool Set(const std::string& key, const std::optional<std::string>& value) const;
 
 private:

@@ -130,7 +130,7 @@ TEST_F(DesktopHost, AKeyChainThatCannotBeWrittenSaysSoAndAnswersAsAFailure) {
                 AllOf(HasSubstr(R"("Status":0)"), HasSubstr("not stored")));
     KeyChainPrefs::SetKeyChain("DRESSCENCEFIRSTINRABBIT", "1");
     EXPECT_FALSE(OpenProtocol::Invoke("base/deleteKeyChain", KeyArgs{"a"}));
-    EXPECT_EQ(KeyChainPrefs::GetKeyChain("DRESSCENCEFIRSTINRABBIT"), "");
+    EXPECT_EQ(KeyChainPrefs::GetKeyChain("DRESSCENCEFIRSTINRABBIT"), "1"); // Kept in memory.
     EXPECT_THAT(Traced(TraceKind::Error),
                 AllOf(Contains(HasSubstr("cannot write " + file)).Times(3),
                       Contains(HasSubstr("keychain.json is damaged or unreadable")).Times(1)));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <unistd.h>
@@ -54,11 +55,21 @@ void NoteKeptWrite(const std::string& path, const std::error_code& cause, const 
                     : path + " is written again");
 }
 
-bool WriteKept(const std::string& path, std::string_view bytes) {
+std::error_code WriteKept(const std::string& path, std::string_view bytes) {
     const std::error_code cause = WriteAtomically(path, bytes);
     NoteKeptWrite(path, cause, "keeps no change there until it can");
-    return !cause;
+    return cause;
 }
+
+/// What the last write of a kept file was to write, while it failed and no later one succeeded.
+struct Unwritten {
+    std::string bytes;
+    bool backUpFirst = false;
+    std::error_code cause;
+};
+
+std::mutex unwrittenLock;
+std::map<std::string, Unwritten> unwritten;
 
 } // namespace
 
@@ -84,13 +95,45 @@ bool WriteKeptFile(const std::string& path, std::string_view bytes, bool backUpF
     const auto previous = backUpFirst ? ReadFile(path) : std::nullopt;
     const std::error_code copyCause =
         previous ? WriteAtomically(copy, *previous) : std::error_code();
-    const bool isWritten = WriteKept(path, bytes);
+    const std::error_code cause = WriteKept(path, bytes);
     // Of a file that is not written, the copy is no news.
-    if (previous && isWritten) {
+    if (previous && !cause) {
         NoteKeptWrite(copy, copyCause,
                       "keeps no fresh copy of " + fs::path(path).filename().string());
     }
-    return isWritten;
+    const std::lock_guard guard(unwrittenLock);
+    if (cause) {
+        unwritten.insert_or_assign(path, Unwritten{std::string(bytes), backUpFirst, cause});
+    } else {
+        unwritten.erase(path);
+    }
+    return !cause;
+}
+
+std::optional<std::string> UnwrittenKeptFile(const std::string& path) {
+    const std::lock_guard guard(unwrittenLock);
+    const auto found = unwritten.find(path);
+    return found == unwritten.end() ? std::nullopt : std::optional(found->second.bytes);
+}
+
+void WriteUnwrittenKeptFiles() {
+    std::map<std::string, Unwritten> files;
+    {
+        const std::lock_guard guard(unwrittenLock);
+        files = unwritten;
+    }
+    for (const auto& [path, file] : files) WriteKeptFile(path, file.bytes, file.backUpFirst);
+    const std::lock_guard guard(unwrittenLock);
+    for (const auto& [path, file] : unwritten) {
+        Log::Tell(fmt::format("cannot write {}: {}; the game ends, and its last changes there are "
+                              "lost",
+                              path, file.cause.message()));
+    }
+}
+
+void ForgetUnwrittenKeptFiles() {
+    const std::lock_guard guard(unwrittenLock);
+    unwritten.clear();
 }
 
 KeptContent ReadKeptFile(const std::string& path,
@@ -110,7 +153,7 @@ KeptContent ReadKeptFile(const std::string& path,
     ReportKeptFile(path, isThere ? KeptFileFault::Damaged : KeptFileFault::Missing,
                    copy.has_value());
     // Written again, the file may become the copy once more; until then the copy stays.
-    const bool isRestored = !isThere && copy && WriteKept(path, *copy);
+    const bool isRestored = !isThere && copy && !WriteKept(path, *copy);
     return {.bytes = std::move(copy), .isFileGood = isRestored};
 }
 

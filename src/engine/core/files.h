@@ -22,7 +22,20 @@ inline constexpr const char* kKeptCopySuffix = ".bak";
 /// becomes the copy first. Pass false when that content is not known to be good: copying it could
 /// destroy the only good one. A copy that fails stops nothing. When the file or its copy cannot be
 /// written, the player is told once, with the cause (`Log::Tell`), and once when it is again.
+/// Bytes that do not reach the file are kept until a later write of it succeeds: the store's next
+/// change writes them too, and the end of the game writes them (`WriteUnwrittenKeptFiles`).
 bool WriteKeptFile(const std::string& path, std::string_view bytes, bool backUpFirst);
+
+/// The bytes that a write of the kept file failed to write, while no later one has succeeded: the
+/// file's content as the game knows it. For a store that reads its file afresh at each change.
+std::optional<std::string> UnwrittenKeptFile(const std::string& path);
+
+/// At the end of the game, once the stores have made their last change: writes each kept file that
+/// a failed write left unwritten, and tells the player of each that still cannot be written, with
+/// the cause.
+void WriteUnwrittenKeptFiles();
+/// Forgets what failed writes left unwritten, as a restart would.
+void ForgetUnwrittenKeptFiles();
 
 struct KeptContent {
     /// The file's, or else its copy's; nothing when neither is there and good.

@@ -19,7 +19,8 @@ void Delete(const std::string& key);
 void DeleteAll();
 
 /// Writes any changes now. A failure is logged and told (`WriteKeptFile`); the old file stays
-/// whole, and what changed stays in memory, to be written with the next change.
+/// whole, and what changed stays in memory, to be written with the next change or at the end of
+/// the game (`WriteUnwrittenKeptFiles`), not at every save between.
 void Save();
 /// Forgets what is in memory, as a restart would.
 void Reload();

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/core/files.h"
 #include "engine/core/thread_pool.h"
 #include "engine/platform/preferences.h"
 #include "engine/reflect/registry.h"
@@ -85,6 +86,7 @@ void Shutdown() {
     Preferences::Save();
     Run(Phase::Shutdown);
     ThreadPool::Shutdown();
+    WriteUnwrittenKeptFiles();
 }
 
 } // namespace Engine::World
