@@ -205,15 +205,7 @@ class WholeGame(Playtest):
             ["--verbose", "--size=360x640", "--language=en"], env=env)
         heard = Heard(game.stderr)
         progress = lambda: json.loads((view / "config/preferences.json").read_text("utf-8"))
-
-        def repeat_until(text, *keys, pause=0.3):
-            deadline = time.monotonic() + 120
-            while not heard.has(text):
-                self.assertIsNone(game.poll(), f"the game ended before {text!r}")
-                self.assertLess(time.monotonic(), deadline, "\n".join([text, *heard.lines[-25:]]))
-                command = ["xdotool", *keys, "sleep", str(pause)] if keys else ["sleep", str(pause)]
-                subprocess.run(command, env=env, check=True)
-
+        repeat_until = self.repeater(game, heard, env)
         file = f"{game.data}/config/preferences.json"
         repeat_until("PLAY页面", "mousemove", "180", "480")
         time.sleep(3)  # The title keeps what it changes.
@@ -237,13 +229,62 @@ class WholeGame(Playtest):
                          [f"pello: cannot write {file}: {cause}; the game plays on, but keeps no "
                           "change there until it can", f"pello: {file} is written again"])
 
+    def test_a_change_that_a_full_disk_kept_out_is_written_when_the_game_ends(self):
+        self.play(roads.FIRST_RUN)
+        # Freed before a logout; and still full then.
+        for is_freed in (True, False):
+            with self.subTest(is_freed=is_freed):
+                env = self.start_x_display()
+                game, view, fill, free, cause = self.start_on_a_small_disk(
+                    ["--verbose", "--size=360x640", "--language=en"], env=env)
+                # The game's own disk, which outlives it through this.
+                disk = os.open(view, os.O_PATH | os.O_DIRECTORY)
+                self.addCleanup(os.close, disk)
+                progress = lambda: json.loads(
+                    pathlib.Path(f"/proc/self/fd/{disk}/config/preferences.json").read_text("utf-8"))
+                heard = Heard(game.stderr)
+                repeat_until = self.repeater(game, heard, env)
+                file = f"{game.data}/config/preferences.json"
+                repeat_until("PLAY页面", "mousemove", "180", "480")
+                time.sleep(3)  # The title keeps what it changes.
+                started = progress()["PLAYBUTTONCLICKTIMEKEY"]
+                fill()
+                repeat_until("play btn4", "click", "1")
+                repeat_until(f"pello: cannot write {file}: {cause}; the game plays on")
+                # The pool, some ten seconds before its next change.
+                repeat_until("主场景页面")
+                if is_freed:
+                    free()
+                time.sleep(2)
+                self.assertFalse(heard.has(f"{file} is written again"), "a change came before the end")
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(60), 0)
+                unwritten = f"pello: cannot write {file}: {cause}; "
+                ending = (f"pello: {file} is written again" if is_freed else
+                          unwritten + "the game ends, and its last changes there are lost")
+                self.assertEqual([line for line in heard.told() if file in line],
+                                 [unwritten + "the game plays on, but keeps no change there until it "
+                                  "can", ending])
+                self.assertEqual(progress()["PLAYBUTTONCLICKTIMEKEY"], started + is_freed)
+
+    def repeater(self, game, heard, env):
+        """A way to press keys or the mouse until the game says something, or to wait for it."""
+        def repeat_until(text, *keys, pause=0.3):
+            deadline = time.monotonic() + 120
+            while not heard.has(text):
+                self.assertIsNone(game.poll(), f"the game ended before {text!r}")
+                self.assertLess(time.monotonic(), deadline, "\n".join([text, *heard.lines[-25:]]))
+                command = ["xdotool", *keys, "sleep", str(pause)] if keys else ["sleep", str(pause)]
+                subprocess.run(command, env=env, check=True)
+        return repeat_until
+
     def start_on_a_small_disk(self, flags, **options):
         """Starts the game with the install on a small disk of its own. Answers the game, with
         the folder that it is given as `data`; that folder as the test reaches it; a way to fill
         the disk, one to free it, and what a write on the full disk fails with. Where the test may
         not mount a disk, a limit on the size of the game's files fails its writes as a full one."""
         disk = self.folder / "disk"
-        disk.mkdir()
+        disk.mkdir(exist_ok=True)
         mounted = ["unshare", "--mount", "--propagation=private", "sh", "-c",
                    'mount -t tmpfs -o size=4m pello-disk "$0" && cp -a "$1/." "$0" && shift && exec "$@"',
                    disk, self.data]
