@@ -509,6 +509,8 @@ class WholeGame(Playtest):
         for request in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(request=request.name):
                 env = self.start_x_display()
+                # It ends at once, on purpose, with threads that it has not joined.
+                env["TSAN_OPTIONS"] = os.environ.get("TSAN_OPTIONS", "") + ":report_thread_leaks=0"
                 errors = self.folder / f"stderr-{request.name}.txt"
                 with errors.open("w") as stderr:
                     game = self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
