@@ -231,8 +231,8 @@ class WholeGame(Playtest):
 
     def test_a_change_that_a_full_disk_kept_out_is_written_when_the_game_ends(self):
         self.play(roads.FIRST_RUN)
-        # Freed before a logout; and still full then.
-        for is_freed in (True, False):
+        # Freed before a logout, and still full at a Ctrl+C in the terminal.
+        for is_freed, request in ((True, signal.SIGTERM), (False, signal.SIGINT)):
             with self.subTest(is_freed=is_freed):
                 env = self.start_x_display()
                 game, view, fill, free, cause = self.start_on_a_small_disk(
@@ -257,7 +257,7 @@ class WholeGame(Playtest):
                     free()
                 time.sleep(2)
                 self.assertFalse(heard.has(f"{file} is written again"), "a change came before the end")
-                game.send_signal(signal.SIGTERM)
+                game.send_signal(request)
                 self.assertEqual(game.wait(60), 0)
                 unwritten = f"pello: cannot write {file}: {cause}; "
                 ending = (f"pello: {file} is written again" if is_freed else
