@@ -66,7 +66,7 @@ void EndWithTheBoxOwner() {
 void EndAtOnce(int) { _exit(1); }
 
 /// SDL's handlers of SIGTERM and SIGINT only post a quit event, which nobody reads while the box
-/// waits; so while it is up, as a logout or Ctrl+C asks, the game ends at once, as its OK ends it.
+/// waits; so while it is up, a logout or a Ctrl+C ends the game at once, with status 1.
 class EndOnRequest {
 public:
     EndOnRequest() {

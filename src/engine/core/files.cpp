@@ -125,9 +125,8 @@ void WriteUnwrittenKeptFiles() {
     for (const auto& [path, file] : files) WriteKeptFile(path, file.bytes, file.backUpFirst);
     const std::lock_guard guard(unwrittenLock);
     for (const auto& [path, file] : unwritten) {
-        Log::Tell(fmt::format("cannot write {}: {}; the game ends, and its last changes there are "
-                              "lost",
-                              path, file.cause.message()));
+        Log::Tell(fmt::format("cannot write {}: {}; {}", path, file.cause.message(),
+                              "the game ends, and its last changes there are lost"));
     }
 }
 

@@ -86,7 +86,7 @@ void Shutdown() {
     Preferences::Save();
     Run(Phase::Shutdown);
     ThreadPool::Shutdown();
-    WriteUnwrittenKeptFiles();
+    WriteUnwrittenKeptFiles(); // Last, when nothing is left that could change them.
 }
 
 } // namespace Engine::World
