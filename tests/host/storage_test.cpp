@@ -108,7 +108,7 @@ std::string NameOfCase(const TestParamInfo<AStoreThatCannotBeWritten::ParamType>
 INSTANTIATE_TEST_SUITE_P(EveryStore, AStoreThatCannotBeWritten,
                          Combine(ValuesIn(kStores), ValuesIn(kFaults)), NameOfCase);
 
-/// Of the faults, those that fail the write of the file itself.
+/// A change made while the store's file cannot be written; what the game does next is the test's.
 class AChangeThatCannotBeWritten : public AStoreThatCannotBeWritten {
 protected:
     void SetUp() override {
@@ -131,7 +131,7 @@ TEST_P(AChangeThatCannotBeWritten, IsReadAsMadeAndWrittenWithTheNextChangeOnceIt
     World::Shutdown(); // With nothing left to write.
     EXPECT_EQ(store.getAfterRestart("visits"), 2);
     EXPECT_EQ(store.getAfterRestart("rounds"), 1);
-    TakeExceptions();
+    TakeExceptions(); // The settings' own, at the failed write.
 }
 
 TEST_P(AChangeThatCannotBeWritten, IsWrittenAtTheEndOfTheGameOrSaidThenWhileItCannotBe) {
@@ -150,9 +150,10 @@ TEST_P(AChangeThatCannotBeWritten, IsWrittenAtTheEndOfTheGameOrSaidThenWhileItCa
     EXPECT_EQ(store.getAfterRestart("visits"), 2);
     EXPECT_THAT(disk.Told(), ElementsAre(StartsWith(unwritten), StartsWith(unwritten),
                                          "pello: " + file + " is written again"));
-    TakeExceptions();
+    TakeExceptions(); // The settings' own, at the failed write.
 }
 
+// Of the faults, those that fail the write of the file itself.
 INSTANTIATE_TEST_SUITE_P(EveryStore, AChangeThatCannotBeWritten,
                          Combine(ValuesIn(kStores), Values(kFaults[0], kFaults[1], kFaults[3])),
                          NameOfCase);
