@@ -5,8 +5,10 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -15,7 +17,10 @@ namespace fs = std::filesystem;
 
 bool isQuitting = false;
 bool mayQuit = true;
+// A draw may fail on a thread of its own, so the failure is told of once it is whole.
+std::mutex failing;
 std::optional<UnreadableFile> failure;
+std::atomic<bool> hasFailed = false;
 int screenWidth = 720;
 int screenHeight = 1280;
 
@@ -68,13 +73,19 @@ void Application::OpenAddress(const std::string& address) { Log::Info("not opene
 
 void Application::Quit() { isQuitting = isQuitting || mayQuit; }
 void Application::AllowQuitting(bool isAllowed) { mayQuit = isAllowed; }
-bool Application::IsQuitting() { return isQuitting || failure; }
+bool Application::IsQuitting() { return isQuitting || hasFailed; }
 
 void Application::Fail(const UnreadableFile& file) {
-    if (!failure) failure = file;
+    const std::lock_guard lock(failing);
+    if (hasFailed) return;
+    failure = file;
+    hasFailed = true;
 }
 
-const std::optional<UnreadableFile>& Application::Failure() { return failure; }
+const std::optional<UnreadableFile>& Application::Failure() {
+    static const std::optional<UnreadableFile> none;
+    return hasFailed ? failure : none;
+}
 
 int Screen::Width() { return screenWidth; }
 int Screen::Height() { return screenHeight; }

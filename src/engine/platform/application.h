@@ -53,7 +53,7 @@ void OpenAddress(const std::string& address);
 void Quit();
 /// Ends the program after this frame, since it cannot go on without a file of its own that
 /// cannot be read; the program tells the player so. Unlike `Quit`, never ignored. The first such
-/// file is the one told of.
+/// file is the one told of. Any thread may call it.
 void Fail(const UnreadableFile& file);
 /// The file that ended the program, if one did.
 const std::optional<UnreadableFile>& Failure();

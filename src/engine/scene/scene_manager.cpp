@@ -72,7 +72,7 @@ void Activate(const Request& request) {
     const std::string previous = std::exchange(activeScene, name);
     std::vector<Ref<SceneObject>> roots;
     try {
-        roots = BuildScene(data);
+        roots = BuildScene(data, request.scene.file.Unreadable("damaged"));
     } catch (...) {
         Lifecycle::ReportUnbuilt();
     }

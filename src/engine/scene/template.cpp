@@ -147,26 +147,45 @@ private:
     std::vector<std::pair<Ref<Component>, const Data*>> pending;
 };
 
+/// Runs `build`, which makes objects of a file's content. A content error that names no file
+/// that cannot be read is one of what the content asks of the files that it names and they lack,
+/// such as a property that a shader does not have or a clip that a model does not hold: then the
+/// player is told of `file`, which asks for it.
+template <class Build>
+void BuildFromFile(const std::optional<UnreadableFile>& file, Build build) {
+    try {
+        build();
+    } catch (ContentError& error) {
+        if (!error.unreadable) error.unreadable = file;
+        throw;
+    }
+}
+
 class TemplateFile : public Template {
 public:
-    explicit TemplateFile(Data data) : data(std::move(data)) {}
+    TemplateFile(Data data, std::optional<UnreadableFile> file)
+        : data(std::move(data)), file(std::move(file)) {}
 
     void Build(Ref<SceneObject> root) const override {
-        if (isBuilding) data.Fail("the template contains itself");
-        isBuilding = true;
-        try {
-            Builder builder;
-            builder.AddRoot(root, data);
-            builder.ReadComponents();
-        } catch (...) {
+        BuildFromFile(file, [&] {
+            if (isBuilding) data.Fail("the template contains itself");
+            isBuilding = true;
+            try {
+                Builder builder;
+                builder.AddRoot(root, data);
+                builder.ReadComponents();
+            } catch (...) {
+                isBuilding = false;
+                throw;
+            }
             isBuilding = false;
-            throw;
-        }
-        isBuilding = false;
+        });
     }
 
 private:
     Data data;
+    /// As the player is told of it.
+    std::optional<UnreadableFile> file;
     mutable bool isBuilding = false;
 };
 
@@ -253,7 +272,7 @@ std::shared_ptr<Template> Template::Load(const AssetFile& file) {
     for (const auto& [extension, loader] : Formats()) {
         if (file.path.ends_with(extension)) return loader(file);
     }
-    return std::make_shared<TemplateFile>(file.ReadData());
+    return std::make_shared<TemplateFile>(file.ReadData(), file.Unreadable("damaged"));
 }
 
 void Template::AddFormat(std::string extension, Loader loader) {
@@ -279,15 +298,18 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent)
     return cloner.root;
 }
 
-std::vector<Ref<SceneObject>> BuildScene(const Data& scene) {
-    scene.AllowOnly({"objects"});
+std::vector<Ref<SceneObject>> BuildScene(const Data& scene,
+                                         const std::optional<UnreadableFile>& file) {
     Objects roots;
-    BuildOrDiscard(roots, [&] {
-        Builder builder;
-        for (const Data& node : scene["objects"].Items()) {
-            builder.AddRoot(roots.emplace_back(Lifecycle::Create("", nullptr, true)), node);
-        }
-        builder.ReadComponents();
+    BuildFromFile(file, [&] {
+        scene.AllowOnly({"objects"});
+        BuildOrDiscard(roots, [&] {
+            Builder builder;
+            for (const Data& node : scene["objects"].Items()) {
+                builder.AddRoot(roots.emplace_back(Lifecycle::Create("", nullptr, true)), node);
+            }
+            builder.ReadComponents();
+        });
     });
     return roots;
 }

@@ -31,7 +31,10 @@ Ref<SceneObject> Instantiate(const std::shared_ptr<Template>& source,
 /// within the original point into the copy.
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent = nullptr);
 
-/// Builds a scene file's root objects, still under construction, into the active scene.
-std::vector<Ref<SceneObject>> BuildScene(const Data& scene);
+/// Builds a scene file's root objects, still under construction, into the active scene. An error
+/// of its content that names no file that cannot be read names `file`, the scene's own, as a
+/// template's names the template's.
+std::vector<Ref<SceneObject>> BuildScene(const Data& scene,
+                                         const std::optional<UnreadableFile>& file = {});
 
 } // namespace Engine

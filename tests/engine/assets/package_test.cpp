@@ -14,6 +14,7 @@
 #include "support/world.h"
 
 #include <filesystem>
+#include <random>
 
 namespace {
 
@@ -249,6 +250,21 @@ TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
                                      HasSubstr("content/a/resources/Text/pond.txt: damaged")));
 }
 
+/// The shaders of the scene below: one that a template names with a property, and one that a
+/// material file names, which a part made later uses.
+constexpr std::string_view kWater = "uniform float _Falling = 0.0;\n"
+                                    "vec4 Shade() { return vColor * (1.0 - _Falling); }\n";
+constexpr std::string_view kCover = "uniform vec4 _SheetColor = vec4(1.0);\n"
+                                    "vec4 Shade() { return _SheetColor; }\n";
+
+/// Random bytes, the same in every run.
+std::string Garbled(std::size_t size) {
+    std::mt19937 random(size);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
 /// A file that a scene is built from, lost from the package.
 struct Loss {
     const char* file;
@@ -301,13 +317,21 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
     const std::string folder = MakePackage(
         {{"content/a/room.scene.json", R"({"objects": [
             {"name": "Otter", "from": "a/otter.template.json"},
+            {"name": "Pool", "from": "a/pool.template.json"},
             {"name": "Song", "components": [{"type": "AudioSource", "clip": "a/song.ogg"}]},
             {"name": "Picture", "components": ["RectTransform",
                 {"type": "RawImage", "texture": "a/picture.png"}]},
             {"name": "Maker", "components": [{"type": "Maker", "atOnce": "a/toy.template.json",
                 "later": "a/kite.template.json", "needed": "Toys/Ball", "spare": "Toys/Spare"}]}]})"},
          {"content/a/toy.template.json", R"({"name": "Toy"})"},
-         {"content/a/kite.template.json", R"({"name": "Kite"})"},
+         {"content/a/kite.template.json", R"({"name": "Kite", "components": ["RectTransform",
+            {"type": "SpriteImage", "material": "a/cover.material.json"}]})"},
+         {"content/a/cover.material.json",
+          R"({"shader": "a/cover.glsl", "_SheetColor": "#44aacc"})"},
+         {"content/a/cover.glsl", std::string(kCover)},
+         {"content/a/pool.template.json", R"({"name": "Pool", "components": [
+            {"type": "MeshRenderer", "material": {"shader": "a/water.glsl", "_Falling": 1}}]})"},
+         {"content/a/water.glsl", std::string(kWater)},
          {"content/a/resources/Toys/Ball.template.json", R"({"name": "Ball"})"},
          {"content/a/resources/Toys/Spare.template.json", R"({"name": "Spare"})"},
          {"content/a/otter.template.json", R"({"name": "Otter", "from": "a/puppet.glb"})"},
@@ -335,7 +359,7 @@ TEST_P(LostFile, EndsTheGameNamingItWhenTheSceneCannotBeBuiltWithoutIt) {
     } else {
         EXPECT_EQ(Application::Failure(), std::nullopt);
         EXPECT_FALSE(Application::IsQuitting());
-        for (const char* name : {"Otter", "Song", "Picture", "Toy", "Kite", "Ball"}) {
+        for (const char* name : {"Otter", "Pool", "Song", "Picture", "Toy", "Kite", "Ball"}) {
             EXPECT_TRUE(SceneObject::Find(name)) << name;
         }
         // A file that the listing finds missing or of another size is said as the package is
@@ -383,6 +407,16 @@ INSTANTIATE_TEST_SUITE_P(
         Loss{"a/resources/Toys/Spare.template.json", std::nullopt, true, ""},
         Loss{"a/resources/Toys/Spare.template.json", R"({"name": "Sp?re"})", true, ""},
         Loss{"a/resources/Toys/Spare.template.json", "{]", false, ""},
+        // Without the listing, a shader that does not compile is known as it is loaded, and a
+        // file that asks of another what it lacks is named itself.
+        Loss{"a/water.glsl", Garbled(kWater.size()), false, "damaged"},
+        Loss{"a/cover.glsl", "", false, "damaged"},
+        Loss{"a/pool.template.json", R"({"name": "Pool", "components": [
+            {"type": "MeshRenderer", "material": {"shader": "a/water.glsl", "_Foam": 1}}]})",
+             false, "damaged"},
+        Loss{"a/room.scene.json", R"({"objects": [{"name": "Fall", "components": [
+            {"type": "MeshRenderer", "material": {"shader": "a/water.glsl", "_Spray": 1}}]}]})",
+             false, "damaged"},
         Loss{"a/song.ogg", std::nullopt, true, ""}, Loss{"a/picture.png", std::nullopt, true, ""},
         Loss{"a/song.ogg", std::nullopt, false, ""}, Loss{"a/picture.png", std::nullopt, false, ""},
         Loss{"a/picture.png", "PNG?", false, ""}, Loss{"a/song.ogg", "OggS", false, ""}),

@@ -225,11 +225,16 @@ TEST_F(Drawing, ContentBringsItsOwnShaderAndABrokenOneIsNamedOnce) {
     WriteFileAtomically(TempFolder() + "/broken.glsl", "vec4 Shade() { return nonsense; }");
     camera->background = {1, 0, 0};
     Quad(R"({"shader": "lift.glsl", "_Steps": 1})");
-    Quad(R"({"shader": "broken.glsl"})");
+    // One that does not compile is known as it is loaded, as a damaged file of the game's own.
+    try {
+        Quad(R"({"shader": "broken.glsl"})");
+        ADD_FAILURE() << "the broken shader was loaded";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("broken.glsl"));
+        EXPECT_EQ(error.unreadable, (UnreadableFile{TempFolder() + "/broken.glsl", "damaged"}));
+    }
     EXPECT_THAT(Seen(0, 1), Is("#ff8000"));
     EXPECT_THAT(Seen(0, 0), Is("#ff0000"));
-    EXPECT_THAT(Traced(TraceKind::Error), testing::ElementsAre(HasSubstr("broken.glsl")));
-    expectedErrors = 1;
 }
 
 TEST_F(Drawing, ADisplacedDrawIsMendedInTheBoxThatItsShaderPromises) {
@@ -454,6 +459,26 @@ TEST_F(Drawing, AProgramLongUnusedIsCompiledAgainWhenItIsDrawnAgain) {
     EXPECT_THAT(Seen(1, 0), Is("#ff0000"));
     EXPECT_EQ(errors(), 2);
     expectedErrors = 2;
+    // Made in place, it is no file of the game's own that the player could mend.
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(Drawing, AShaderFileThatDoesNotCompileWhenDrawnEndsTheGame) {
+    // Loaded, it compiles as an untextured draw would; drawn with a picture, it does not.
+    Assets::AddRoot(TempFolder());
+    const std::string path = TempFolder() + "/fussy.glsl";
+    WriteFileAtomically(path, "#ifdef TEXTURED\n#error no pictures\n#endif\n"
+                              "vec4 Shade() { return Albedo(); }\n");
+    const auto fussy = Quad(R"({"shader": "fussy.glsl", "_Color": "#00ff00"})");
+    Quad(Flat("#ff0000"), {1, 0, 0});
+    EXPECT_THAT(Seen(0, 0), Is("#00ff00"));
+    EXPECT_FALSE(Application::IsQuitting());
+    fussy->OwnMaterial()->SetMainTexture(FourColors());
+    EXPECT_THAT(Seen(1, 0), Is("#ff0000"));
+    EXPECT_EQ(Application::Failure(), (UnreadableFile{path, "damaged"}));
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_THAT(Traced(TraceKind::Error), testing::ElementsAre(HasSubstr("fussy.glsl")));
+    expectedErrors = 1;
 }
 
 struct Watcher : Component {

@@ -1,6 +1,8 @@
 #include "engine/render/gl/resources.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/gl/shader_frame.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shaders/shader.h"
@@ -146,6 +148,15 @@ void SetAttribute(Attribute attribute, int count, GLenum type, size_t stride, si
     }
 }
 
+void CheckCompiles(const Shader& shader) {
+    try {
+        EnsureContext();
+    } catch (const Error&) {
+        return;
+    }
+    [[maybe_unused]] const Program program(VertexSource(shader, 0), FragmentSource(shader, 0));
+}
+
 Geometry::Geometry() {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
@@ -241,6 +252,7 @@ const Program* Resources::Find(const std::shared_ptr<Shader>& shader, unsigned f
                                                          FragmentSource(*shader, features));
         } catch (const std::runtime_error& error) {
             Log::Error(fmt::format("{}: {}", shader->name, error.what()));
+            if (const auto& file = shader->DamagedFile()) Application::Fail(*file);
         }
     }
     return compiled.program.get();

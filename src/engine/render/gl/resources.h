@@ -20,6 +20,10 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kNormal, kBones, kWeights };
 
 void SetAttribute(Attribute attribute, int count, GLenum type, size_t stride, size_t offset);
 
+/// Compiles the shader as its plainest draw would, and lets it go: throws with the compiler's
+/// complaints when it does not compile. On a machine that cannot draw it does nothing.
+void CheckCompiles(const Shader& shader);
+
 struct Geometry {
     Geometry();
 
@@ -58,7 +62,8 @@ public:
     void Bind(const std::shared_ptr<Texture>& texture);
     /// Binds the vertex array. Throws when the mesh is inconsistent.
     const GpuMesh& Bind(const std::shared_ptr<Mesh>& mesh);
-    /// Null for a shader that does not compile, which is logged once.
+    /// Null for a shader that does not compile, which is logged once. One of the game's files
+    /// then ends the game (`Application::Fail`), since its draws would be missing for good.
     const Program* Find(const std::shared_ptr<Shader>& shader, unsigned features);
 
     /// Once a frame, before it draws.

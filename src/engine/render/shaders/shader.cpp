@@ -1,5 +1,6 @@
 #include "engine/render/shaders/shader.h"
 
+#include "engine/render/gl/resources.h"
 #include "engine/render/shaders/builtin_shaders.h"
 
 #include <fmt/format.h>
@@ -76,6 +77,8 @@ Shader::Shader(std::string_view source) {
 std::shared_ptr<Shader> Shader::Load(const AssetFile& file) {
     auto shader = std::make_shared<Shader>(file.Read());
     shader->name = file.path;
+    shader->damagedFile = file.Unreadable("damaged");
+    Gl::CheckCompiles(*shader);
     return shader;
 }
 

@@ -1,5 +1,6 @@
 /// A shader: GLSL that colours a surface, with its properties' defaults and its way of blending.
-/// docs/content.md describes the format. It is compiled only when it is first drawn.
+/// docs/content.md describes the format. One of the content's files is compiled once as it is
+/// loaded, to be known as damaged then, and again when it is first drawn.
 #pragma once
 
 #include "engine/assets/assets.h"
@@ -7,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -47,6 +49,7 @@ public:
     /// Throws on a malformed pragma or property.
     explicit Shader(std::string_view source);
 
+    /// Throws also when it does not compile.
     static std::shared_ptr<Shader> Load(const AssetFile& file);
     /// A built-in shader by name, or a ".glsl" file by path; null when there is none.
     static std::shared_ptr<Shader> Find(std::string_view name);
@@ -64,6 +67,9 @@ public:
     /// How far the vertex code may move a vertex, as `#pragma stretch N` promises: within the
     /// mesh's box, grown to hold its origin, scaled N times about the origin. 0 when unknown.
     float Stretch() const { return stretch; }
+    /// Its file, as the player is told of it when the shader does not compile; nothing for a
+    /// built-in shader.
+    const std::optional<UnreadableFile>& DamagedFile() const { return damagedFile; }
 
 private:
     struct Property {
@@ -79,6 +85,7 @@ private:
     std::string vertexCode, fragmentCode;
     bool readsTime = false;
     float stretch = 0;
+    std::optional<UnreadableFile> damagedFile;
 };
 
 } // namespace Engine
