@@ -1,5 +1,6 @@
-/// Drawing the world: every camera by depth, then the overlays. Only these calls use GL. They
-/// draw in the window's context, or in an invisible one of their own when there is no window.
+/// Drawing the world: every camera by depth, then the overlays. Only these calls, and the compiling
+/// of a shader file as it is loaded (`Gl::CheckCompiles`), use GL. They draw in the window's
+/// context, or in an invisible one of their own when there is no window.
 #pragma once
 
 #include "engine/render/image.h"
