@@ -148,9 +148,9 @@ private:
 };
 
 /// Runs `build`, which makes objects of a file's content. A content error that names no file
-/// that cannot be read is one of what the content asks of the files that it names and they lack,
-/// such as a property that a shader does not have or a clip that a model does not hold: then the
-/// player is told of `file`, which asks for it.
+/// that cannot be read is one of the content itself, or of what it asks of the files that it
+/// names and they lack, such as a property that a shader does not have: then the player is told
+/// of `file`, which asks for it.
 template <class Build>
 void BuildFromFile(const std::optional<UnreadableFile>& file, Build build) {
     try {
