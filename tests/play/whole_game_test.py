@@ -417,27 +417,13 @@ class WholeGame(Playtest):
                 self.assertEqual(game.wait(60), 0)
 
     def test_an_install_short_of_a_model_says_so_and_ends_in_a_real_window(self):
-        prefix = self.folder / "install"
-        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
-                       stdout=subprocess.DEVNULL)
+        prefix = self.install()
         lost = prefix / "share/games/pello/content/character/pello.glb"
         lost.unlink()
         env = self.start_x_display()
         errors = self.folder / "stderr.txt"
-        with errors.open("w") as stderr:
-            game = self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
-                               f"--data={self.data}"], env=env, stdout=subprocess.DEVNULL,
-                              stderr=stderr)
-        # A look at the install finds the model gone before the game plays, and the game goes on.
-        self.close_box(self.wait_for_box(game, env, errors), env)
-        deadline = time.monotonic() + 120
-        while not (box := self.message_box(env)):
-            self.assertIsNone(game.poll(), "the game ended without a box:\n" + errors.read_text())
-            self.assertLess(time.monotonic(), deadline, "the game runs on, and says nothing")
-            # As a newcomer taps OK on the permission panel, then PLAY on the title.
-            for y in (440, 480):
-                subprocess.run(["xdotool", "mousemove", "180", str(y), "click", "1", "sleep", "0.3"],
-                               env=env, check=True)
+        game = self.start_installed(prefix, env, errors)
+        box = self.play_to_the_box_of_the_lost_model(game, env, errors)
         self.assertIsNone(game.poll(), "the box waits to be closed")
         self.assertIn(f"pello: cannot read {lost} (missing); install the game again\n",
                       errors.read_text())
@@ -449,19 +435,14 @@ class WholeGame(Playtest):
 
     def test_an_install_short_of_a_picture_and_a_sound_says_so_and_plays_on_in_a_real_window(self):
         self.play(roads.FIRST_RUN)  # The title is then the first screen.
-        prefix = self.folder / "install"
-        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
-                       stdout=subprocess.DEVNULL)
+        prefix = self.install()
         content = prefix / "share/games/pello/content"
         cut, gone = content / "hub/backdrop.jpg", content / "audio/scene/music_lab.ogg"
         cut.write_bytes(cut.read_bytes()[: cut.stat().st_size // 2])
         gone.unlink()
         env = self.start_x_display()
         errors = self.folder / "stderr.txt"
-        with errors.open("w") as stderr:
-            game = self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
-                               f"--data={self.data}"], env=env, stdout=subprocess.DEVNULL,
-                              stderr=stderr)
+        game = self.start_installed(prefix, env, errors)
         box = self.wait_for_box(game, env, errors)
         said = errors.read_text()
         self.assertIn(f"pello: cannot read {cut} (damaged); {WHERE_IT_CAN}\n", said)
@@ -483,6 +464,31 @@ class WholeGame(Playtest):
         said = errors.read_text()
         self.assertEqual((said.count(str(cut)), said.count(str(gone))), (1, 1), said)
 
+    def install(self):
+        prefix = self.folder / "install"
+        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        return prefix
+
+    def start_installed(self, prefix, env, errors, **options):
+        with errors.open("w") as stderr:
+            return self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
+                               f"--data={self.data}"], env=env, stdout=subprocess.DEVNULL,
+                              stderr=stderr, **options)
+
+    def play_to_the_box_of_the_lost_model(self, game, env, errors):
+        # A look at the install finds the model gone before the game plays, and the game goes on.
+        self.close_box(self.wait_for_box(game, env, errors), env)
+        deadline = time.monotonic() + 120
+        while not (box := self.message_box(env)):
+            self.assertIsNone(game.poll(), "the game ended without a box:\n" + errors.read_text())
+            self.assertLess(time.monotonic(), deadline, "the game runs on, and says nothing")
+            # As a newcomer taps OK on the permission panel, then PLAY on the title.
+            for y in (440, 480):
+                subprocess.run(["xdotool", "mousemove", "180", str(y), "click", "1", "sleep", "0.3"],
+                               env=env, check=True)
+        return box
+
     def wait_for_box(self, game, env, errors):
         deadline = time.monotonic() + 60
         while not (box := self.message_box(env)):
@@ -500,9 +506,7 @@ class WholeGame(Playtest):
             time.sleep(0.1)
 
     def test_the_box_of_a_lost_file_ends_at_once_on_a_request_to_end(self):
-        prefix = self.folder / "install"
-        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
-                       stdout=subprocess.DEVNULL)
+        prefix = self.install()
         lost = prefix / "share/games/pello/content/character/pello.glb"
         lost.unlink()
         # As a logout asks, and as Ctrl+C in the terminal that started the game does.
@@ -512,19 +516,8 @@ class WholeGame(Playtest):
                 # It ends at once, on purpose, with threads that it has not joined.
                 env["TSAN_OPTIONS"] = os.environ.get("TSAN_OPTIONS", "") + ":report_thread_leaks=0"
                 errors = self.folder / f"stderr-{request.name}.txt"
-                with errors.open("w") as stderr:
-                    game = self.start([prefix / "bin/pello", "--size=360x640", "--language=en",
-                                       f"--data={self.data}"], env=env, stdout=subprocess.DEVNULL,
-                                      stderr=stderr, start_new_session=True)
-                # The launch names the lost model in a box of its own first.
-                self.close_box(self.wait_for_box(game, env, errors), env)
-                deadline = time.monotonic() + 120
-                while not self.message_box(env):
-                    self.assertIsNone(game.poll(), "the game ended without a box")
-                    self.assertLess(time.monotonic(), deadline, "no box")
-                    for y in (440, 480):
-                        subprocess.run(["xdotool", "mousemove", "180", str(y), "click", "1",
-                                        "sleep", "0.3"], env=env, check=True)
+                game = self.start_installed(prefix, env, errors, start_new_session=True)
+                self.play_to_the_box_of_the_lost_model(game, env, errors)
                 time.sleep(1)  # The box waits.
                 self.assertIsNone(game.poll(), "the box waits to be closed")
                 self.assertIn(f"pello: cannot read {lost} (missing); install the game again\n",
