@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/assets/package.h"
 #include "engine/core/log.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
@@ -49,6 +50,7 @@ Texture::Texture(std::string encoded, std::string origin)
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     auto texture = std::make_shared<Texture>(file.Read(), file.path);
+    texture->file = file.Unreadable("damaged");
     // A picture as large as a screen is a backdrop or a cover, shown at about its own size, where
     // smaller levels would only cost a third more memory.
     texture->SetMipmaps(std::min(texture->Width(), texture->Height()) < kScreenSized);
@@ -113,6 +115,8 @@ Image Texture::CopyPixels() const {
 
 Image Texture::Unreadable(const std::runtime_error& error) const {
     Log::Error(fmt::format("{}: {}", origin, error.what()));
+    // Damage past its header shows only now; the listing, where there is one, has told already.
+    if (file && Package::Holds(file->path)) Package::SayPlayingOnWithout(*file);
     return {size.width, size.height};
 }
 

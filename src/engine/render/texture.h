@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -71,7 +72,8 @@ public:
     TextureFilter filter = TextureFilter::Smooth;
 
 private:
-    /// Logs why the encoded picture cannot be read, and gives a blank one in its place.
+    /// Logs why the encoded picture cannot be read, and gives a blank one in its place. Of a file
+    /// of the package, the player is told that the game plays on without it.
     Image Unreadable(const std::runtime_error& error) const;
 
     PixelSize size;
@@ -79,6 +81,8 @@ private:
     bool isCoverage = false;
     uint64_t revision = NewRevision();
     std::string origin;
+    /// The file that it was loaded from, as the player is told of it.
+    std::optional<UnreadableFile> file;
     mutable std::string encoded;
     mutable Image pixels;
     std::vector<uint8_t> coverage;

@@ -250,6 +250,33 @@ TEST(Package, ADamagedPictureSoundOrEffectStandsInWhileOtherContentFails) {
                                      HasSubstr("content/a/resources/Text/pond.txt: damaged")));
 }
 
+TEST(Package, APictureDamagedPastItsHeaderIsSaidWhenItIsFirstShownWithoutTheListing) {
+    const std::string png = Image(16, 16, {1, 2, 3, 255}).EncodePng();
+    const std::string cut = png.substr(0, png.size() - 25); // Its size is still known.
+    const std::string folder = MakePackage({{"content/a/picture.png", cut}}, {});
+    fs::remove(folder + "/" + std::string(Package::kListing));
+    WriteFileAtomically(TempFolder() + "/elsewhere/picture.png", cut);
+    testing::internal::CaptureStderr();
+    Package::Open(folder);
+    Assets::AddRoot(TempFolder() + "/elsewhere");
+    Assets::AddRoot(folder + "/content");
+
+    const auto picture = Assets::Load<Texture>("a/picture.png");
+    EXPECT_EQ(picture->Width(), 16);
+    const std::string lost = folder + "/content/a/picture.png";
+    const std::string line = fmt::format("pello: cannot read {} (damaged); the game plays on "
+                                         "without it, but install the game again\n",
+                                         lost);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find(line), std::string::npos);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(picture->Pixels().At(15, 15).a, 0);
+    EXPECT_EQ(picture->CopyPixels().At(15, 15).a, 0);
+    // What is not the game's own is its reader's business: logged, and not said.
+    EXPECT_EQ(Assets::Load<Texture>("picture.png")->Pixels().At(15, 15).a, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+    EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr("a/picture.png: not a readable")));
+}
+
 /// The shaders of the scene below: one that a template names with a property, and one that a
 /// material file names, which a part made later uses.
 constexpr std::string_view kWater = "uniform float _Falling = 0.0;\n"
