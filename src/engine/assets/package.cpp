@@ -103,31 +103,41 @@ std::optional<std::vector<ListedFile>> Parse(std::string_view text) {
 
 constexpr auto kMissing = "it is missing";
 
-/// What is wrong with a listed file, given what it holds now: nothing when it is as packed.
-std::string ProblemOf(const ListedFile& listed, const std::optional<std::string>& bytes,
-                      const std::string& path) {
+/// What is wrong with a listed file of `size` bytes on disk, or of no size when it cannot be read:
+/// nothing when the size is as packed.
+std::string ProblemOfSize(const ListedFile& listed, std::optional<std::uintmax_t> size,
+                          const std::string& path) {
     std::error_code error;
-    if (!bytes && fs::is_directory(path, error)) return "a folder stands where the file was";
-    if (!bytes) return fs::exists(path, error) ? "it cannot be read" : kMissing;
-    if (bytes->size() != listed.size) {
-        return fmt::format("it has {} bytes where {} were packed", bytes->size(), listed.size);
+    if (!size && fs::is_directory(path, error)) return "a folder stands where the file was";
+    if (!size) return fs::exists(path, error) ? "it cannot be read" : kMissing;
+    if (*size != listed.size) {
+        return fmt::format("it has {} bytes where {} were packed", *size, listed.size);
     }
-    if (ChecksumOf(*bytes) != listed.checksum) return "its bytes are not those that were packed";
     return {};
 }
 
-/// What a look at its size, without reading it, finds wrong with a listed file.
+/// What is wrong with a listed file, given what it holds now: nothing when it is as packed.
+std::string ProblemOf(const ListedFile& listed, const std::optional<std::string>& bytes,
+                      const std::string& path) {
+    std::string problem =
+        ProblemOfSize(listed, bytes ? std::optional(bytes->size()) : std::nullopt, path);
+    if (problem.empty() && ChecksumOf(*bytes) != listed.checksum) {
+        return "its bytes are not those that were packed";
+    }
+    return problem;
+}
+
+/// What a look at its size, without reading it, finds wrong with a listed file. One look at a
+/// whole file; only one that cannot be measured is looked at again, to say why.
 std::string ProblemOnDisk(const ListedFile& listed, const std::string& path) {
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return kMissing;
-    if (fs::is_directory(status)) return "a folder stands where the file was";
     const std::uintmax_t size = fs::file_size(path, error);
-    if (error) return "it cannot be read";
-    if (size != listed.size) {
-        return fmt::format("it has {} bytes where {} were packed", size, listed.size);
-    }
-    return {};
+    return ProblemOfSize(listed, error ? std::nullopt : std::optional(size), path);
+}
+
+/// The file on disk as the player is told of it.
+UnreadableFile Unreadable(const std::string& path, const std::string& problem) {
+    return {path, problem == kMissing ? "missing" : "damaged"};
 }
 
 std::string Describe(const std::string& path, const std::string& problem) {
@@ -136,8 +146,7 @@ std::string Describe(const std::string& path, const std::string& problem) {
 
 DamagedFileError Damaged(const ListedFile& file, const std::string& problem,
                          const std::string& path) {
-    return {Describe(file.path, problem),
-            UnreadableFile{Normal(path), problem == kMissing ? "missing" : "damaged"}};
+    return {Describe(file.path, problem), Unreadable(Normal(path), problem)};
 }
 
 /// The listed file that `path` is, with what is known to be wrong with it, if it has been checked.
@@ -214,7 +223,7 @@ void Open(const std::string& folder) {
         std::string problem = ProblemOnDisk(file, onDisk);
         if (problem.empty()) continue;
         Log::Error(Describe(file.path, problem));
-        found.push_back({onDisk, problem == kMissing ? "missing" : "damaged"});
+        found.push_back(Unreadable(onDisk, problem));
         verdicts.emplace(file.path, std::move(problem));
     }
     for (const UnreadableFile& file : found) {

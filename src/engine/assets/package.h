@@ -1,6 +1,7 @@
 /// The game's package, checked against the listing that the packer writes beside its files: the
-/// size and checksum of each. A file is checked the first time that it is read in a run, and a
-/// damaged one is logged then, once, by its path in the package.
+/// size and checksum of each. Opening it looks at each file's size; a file that passes is checked
+/// whole the first time that it is read in a run. A damaged one is logged once, by its path in the
+/// package.
 #pragma once
 
 #include "engine/core/error.h"
