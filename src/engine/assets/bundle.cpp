@@ -48,14 +48,17 @@ public:
         // Opening converts each entry's date, which reloads the process's time zone.
         // A damaged bundle is named, and opened all the same: each of its entries has a checksum
         // of its own, so that what is sound in it can still be heard.
-        const bool isWhole = Package::Check(path);
+        Package::Check(path);
         static std::mutex opening;
         const std::lock_guard lock(opening);
         int error = ZIP_ER_OK;
         Zip zip(zip_open(path.c_str(), ZIP_RDONLY, &error), zip_discard);
-        if (!zip && error != ZIP_ER_NOENT) Log::Error(path + ": not a readable bundle");
-        if (!isWhole || (!zip && error != ZIP_ER_NOENT)) Package::SayPlayingOnWithout(path);
-        return zip ? std::make_shared<Archive>(path, std::move(zip)) : nullptr;
+        if (zip) return std::make_shared<Archive>(path, std::move(zip));
+        if (error != ZIP_ER_NOENT) {
+            Log::Error(path + ": not a readable bundle");
+            Package::SayPlayingOnWithout(path);
+        }
+        return nullptr;
     }
 
     Archive(std::string path, Zip zip) : path(std::move(path)), zip(std::move(zip)) {}

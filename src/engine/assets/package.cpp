@@ -296,8 +296,10 @@ std::optional<std::string> Read(const std::string& path) {
 bool Check(const std::string& path) {
     const Lookup found = Find(path);
     if (!found.file) return true;
-    if (found.problem) return found.problem->empty();
-    return Judge(*found.file, ReadFile(path), path).empty();
+    const std::string problem =
+        found.problem ? *found.problem : Judge(*found.file, ReadFile(path), path);
+    if (!problem.empty()) SayPlayingOnWithout(Unreadable(path, problem));
+    return problem.empty();
 }
 
 void SayPlayingOnWithout(const UnreadableFile& file) {

@@ -56,7 +56,8 @@ std::optional<std::vector<std::string>> ListedBelow(const std::string& folder);
 /// The file's bytes, or nothing when it cannot be read. A file that the listing holds is checked;
 /// when it is damaged, or is missing or no file at all, this throws `DamagedFileError`.
 std::optional<std::string> Read(const std::string& path);
-/// For a file that a library opens by itself: false when it is damaged.
+/// For a file that a library opens by itself, which the game plays on without: false when it is
+/// damaged, and then the player is told so (`SayPlayingOnWithout`).
 bool Check(const std::string& path);
 
 /// Says on standard error that the game plays on without this file of its own and should be
@@ -64,7 +65,7 @@ bool Check(const std::string& path);
 /// Call it where a stand-in or nothing takes the file's place, never for a file that then ends
 /// the game.
 void SayPlayingOnWithout(const UnreadableFile& file);
-/// As above for a file that `Check` turned down or that a library could not open.
+/// As above for a file that a library could not open.
 void SayPlayingOnWithout(const std::string& path);
 
 } // namespace Engine::Package

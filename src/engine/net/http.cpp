@@ -158,11 +158,7 @@ public:
         }
         const std::optional<std::string> path = PathOf(request.url);
         if (!path) return {HttpFailure::NoAnswer, "Not an address of a local file"};
-        if (!Package::Check(*path)) {
-            // A failed request is never what ends the game.
-            Package::SayPlayingOnWithout(*path);
-            return {HttpFailure::NoAnswer, "Damaged file " + *path};
-        }
+        if (!Package::Check(*path)) return {HttpFailure::NoAnswer, "Damaged file " + *path};
         const int file = open(path->c_str(), O_RDONLY | O_CLOEXEC);
         struct stat facts {};
         if (file < 0 || fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {

@@ -121,11 +121,7 @@ std::optional<Bytes> ZanFileUtil::ReadFromStreamingAssets(const std::string& pat
     const std::string parsed = StreamingAssetsParsePath(
         PathUtil::Build(Engine::Application::Facts().packageFolder, path), inArchive);
     if (inArchive) return AndroidStreamingAssetSyncLoader::LoadFile(parsed);
-    if (!Engine::Package::Check(parsed)) {
-        Engine::Package::SayPlayingOnWithout(parsed);
-        return std::nullopt;
-    }
-    if (!IsFileExists(parsed)) return std::nullopt;
+    if (!Engine::Package::Check(parsed) || !IsFileExists(parsed)) return std::nullopt;
     return ReadAllBytes(parsed);
 }
 
