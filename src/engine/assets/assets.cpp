@@ -171,25 +171,22 @@ std::shared_ptr<Asset> Assets::Detail::Load(const std::type_info& kind, const st
         Package::SayPlayingOnWithout(*lost);
         return true;
     };
-    if (!Locate(file.path)) {
-        ContentError missing(file.path + ": no such file", file.Unreadable("missing"));
-        if (!standInFor(missing.unreadable)) throw missing;
-        Log::Error(missing.what());
-    } else {
-        try {
-            asset = loader(file);
-        } catch (const Package::DamagedFileError& error) {
-            // Already logged, once, by the listing's check.
-            if (!standInFor(error.unreadable)) throw;
-        } catch (const ContentError& error) {
-            if (!standInFor(error.unreadable)) throw;
-            Log::Error(error.what());
-        } catch (const std::exception& error) {
-            // Its loader could make nothing of its bytes.
-            ContentError damaged(file.path + ": " + error.what(), file.Unreadable("damaged"));
-            if (!standInFor(damaged.unreadable)) throw damaged;
-            Log::Error(damaged.what());
+    try {
+        if (!Locate(file.path)) {
+            throw ContentError(file.path + ": no such file", file.Unreadable("missing"));
         }
+        asset = loader(file);
+    } catch (const Package::DamagedFileError& error) {
+        // Already logged, once, by the listing's check.
+        if (!standInFor(error.unreadable)) throw;
+    } catch (const ContentError& error) {
+        if (!standInFor(error.unreadable)) throw;
+        Log::Error(error.what());
+    } catch (const std::exception& error) {
+        // Its loader could make nothing of its bytes.
+        ContentError damaged(file.path + ": " + error.what(), file.Unreadable("damaged"));
+        if (!standInFor(damaged.unreadable)) throw damaged;
+        Log::Error(damaged.what());
     }
     if (!asset) file.Fail("cannot be loaded");
     if (asset->name.empty()) asset->name = file.part.empty() ? file.Stem() : file.part;
