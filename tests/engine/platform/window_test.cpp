@@ -66,6 +66,20 @@ constexpr Pixel kBars{18, 51, 69, 255};
 
 PixelSize SizeOf(const PixelRect& place) { return {place.width, place.height}; }
 
+/// Whether a window's frame, as the window manager placed it, lies within the desktop's usable
+/// area.
+testing::AssertionResult LiesWithin(const PixelRect& frame, const PixelRect& usable) {
+    if (frame.x >= usable.x && frame.y >= usable.y &&
+        frame.x + frame.width <= usable.x + usable.width &&
+        frame.y + frame.height <= usable.y + usable.height) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "the frame lies at " << frame.x << ", " << frame.y << ", " << frame.width << " x "
+           << frame.height << ", beyond the usable area's " << usable.width << " x "
+           << usable.height;
+}
+
 PixelSize ScreenSize() { return {Screen::Width(), Screen::Height()}; }
 
 /// The game's screen between the bars of a window of that size.
@@ -333,12 +347,7 @@ void LeaveFullScreen(bool isManaged, Window::Road road) {
         EXPECT_EQ(SizeOf(place), size) << leaving.name;
         EXPECT_EQ(ScreenSize(), ScreenIn(size)) << leaving.name;
         const PixelRect frame = display->FramePlace(title).value_or(PixelRect{});
-        EXPECT_TRUE(frame.x >= usable.x && frame.y >= usable.y &&
-                    frame.x + frame.width <= usable.x + usable.width &&
-                    frame.y + frame.height <= usable.y + usable.height)
-            << leaving.name << ": the frame lies at " << frame.x << ", " << frame.y << ", "
-            << frame.width << " x " << frame.height << ", beyond the usable area's " << usable.width
-            << " x " << usable.height;
+        EXPECT_TRUE(LiesWithin(frame, usable)) << leaving.name;
         EXPECT_EQ(AreaOf(drawn.redrawn), AreaOf({0, 0, Screen::Width(), Screen::Height()}))
             << leaving.name;
         EXPECT_EQ(UnlikePixels(*display, place), 0) << leaving.name << ", its first frame";
@@ -409,11 +418,7 @@ TEST(Window, FollowsTheWindowManagersStateWhenTheDesktopListsAnotherBeforeFullSc
     display->SetFullscreen(title, false);
     await(kDesktop, false, 5);
     const PixelRect frame = display->FramePlace(title).value_or(PixelRect{});
-    EXPECT_TRUE(frame.x >= usable.x && frame.y >= usable.y &&
-                frame.x + frame.width <= usable.x + usable.width &&
-                frame.y + frame.height <= usable.y + usable.height)
-        << "the frame lies at " << frame.x << ", " << frame.y << ", " << frame.width << " x "
-        << frame.height << ", beyond the usable area's " << usable.width << " x " << usable.height;
+    EXPECT_TRUE(LiesWithin(frame, usable));
 }
 
 std::string NameOf(const testing::TestParamInfo<Window::Road>& road) {
