@@ -464,8 +464,8 @@ class WholeGame(Playtest):
         said = errors.read_text()
         self.assertEqual((said.count(str(cut)), said.count(str(gone))), (1, 1), said)
 
-    def install(self):
-        prefix = self.folder / "install"
+    def install(self, prefix=None):
+        prefix = prefix or self.folder / "install"
         subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
         return prefix
@@ -547,9 +547,7 @@ class WholeGame(Playtest):
 
     def test_an_install_in_the_home_folder_starts_anywhere_and_again_after_a_fresh_start(self):
         home = self.folder / "home"
-        prefix = home / ".local"  # Where ./run install puts it when given no folder.
-        subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
-                       stdout=subprocess.DEVNULL)
+        prefix = self.install(home / ".local")  # Where ./run install puts it when given no folder.
         entry = (prefix / "share/applications/pello.desktop").read_text("utf-8").splitlines()
         keys = dict(line.split("=", 1) for line in entry if "=" in line)
         icon = prefix / f"share/icons/hicolor/256x256/apps/{keys['Icon']}.png"
