@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 bool isQuitting = false;
 bool mayQuit = true;
-// A draw may fail on a thread of its own, so the failure is told of once it is whole.
+// Any thread may fail, so the failure is seen only once it is whole.
 std::mutex failing;
 std::optional<UnreadableFile> failure;
 std::atomic<bool> hasFailed = false;

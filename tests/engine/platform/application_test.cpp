@@ -8,7 +8,6 @@ namespace {
 using namespace Engine;
 
 TEST(Application, AFailureOnAnotherThreadEndsTheGameNamingTheFirstFile) {
-    // As a draw on a thread of its own would find a shader that does not compile.
     const UnreadableFile first{"/game/content/hub/effects/water.glsl", "damaged"};
     std::thread drawing([&] { Application::Fail(first); });
     while (!Application::IsQuitting()) std::this_thread::yield();
