@@ -307,7 +307,8 @@ void SayPlayingOnWithout(const UnreadableFile& file) {
     State& state = TheState();
     {
         const std::lock_guard lock(state.mutex);
-        if (!state.told.insert(path).second) return;
+        // Installing again mends only what the install holds: not a download, say.
+        if (!IsBelow(path, state.opened) || !state.told.insert(path).second) return;
     }
     Log::Tell(fmt::format("cannot read {} ({}); the game plays on without it, but install the "
                           "game again",

@@ -61,9 +61,9 @@ std::optional<std::string> Read(const std::string& path);
 bool Check(const std::string& path);
 
 /// Says on standard error that the game plays on without this file of its own and should be
-/// installed again; once a run for each file, and not for one that `Open` has named already.
-/// Call it where a stand-in or nothing takes the file's place, never for a file that then ends
-/// the game.
+/// installed again; once a run for each file, and not for one that `Open` has named already, nor
+/// for one outside the opened package, which installing again would not mend. Call it where a
+/// stand-in or nothing takes the file's place, never for a file that then ends the game.
 void SayPlayingOnWithout(const UnreadableFile& file);
 /// As above for a file that a library could not open.
 void SayPlayingOnWithout(const std::string& path);

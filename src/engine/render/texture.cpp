@@ -116,7 +116,7 @@ Image Texture::CopyPixels() const {
 Image Texture::Unreadable(const std::runtime_error& error) const {
     Log::Error(fmt::format("{}: {}", origin, error.what()));
     // Damage past its header shows only now; the listing, where there is one, has told already.
-    if (file && Package::Holds(file->path)) Package::SayPlayingOnWithout(*file);
+    if (file) Package::SayPlayingOnWithout(*file);
     return {size.width, size.height};
 }
 

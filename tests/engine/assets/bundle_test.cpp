@@ -1,4 +1,5 @@
 #include "engine/assets/bundle.h"
+#include "engine/assets/package.h"
 #include "engine/core/files.h"
 #include "engine/scene/scene_manager.h"
 #include "support/sound.h"
@@ -67,6 +68,10 @@ TEST(Bundle, PendingLoadsAndScenesOutliveIt) {
 
 TEST(Bundle, DamageIsLoggedWithTheFileName) {
     const std::string path = WriteBundle();
+    // Its folder is the package, and lists nothing that could be checked.
+    WriteFileAtomically(TempFolder() + "/bundles/" + std::string(Package::kListing),
+                        Package::Listing({}));
+    Package::Open(TempFolder() + "/bundles");
     std::string bytes = *ReadFile(path);
     bytes[bytes.size() / 2] ^= 1;
     WriteFileAtomically(path, bytes);
@@ -75,7 +80,12 @@ TEST(Bundle, DamageIsLoggedWithTheFileName) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Bundle::Open(path), nullptr);
     EXPECT_EQ(Bundle::Open(path + "_absent"), nullptr);
-    EXPECT_THAT(Traced(TraceKind::Error), ElementsAre(HasSubstr(path), HasSubstr(path)));
+    // Installing the game again would not mend a bundle of the player's own, a download.
+    const std::string downloaded = TempFolder() + "/downloads/pond_1";
+    WriteFileAtomically(downloaded, bytes.substr(0, 1000));
+    EXPECT_EQ(Bundle::Open(downloaded), nullptr);
+    EXPECT_THAT(Traced(TraceKind::Error),
+                ElementsAre(HasSubstr(path), HasSubstr(path), HasSubstr(downloaded)));
     // One that cannot be opened at all is not heard, and the player is told so; one that is not
     // there was never made.
     EXPECT_EQ(testing::internal::GetCapturedStderr(),

@@ -1,3 +1,4 @@
+#include "engine/assets/package.h"
 #include "engine/core/files.h"
 #include "framework/resources/asset_bundle_manager_uni_api.h"
 #include "framework/resources/google_bundle_extension.h"
@@ -83,6 +84,11 @@ TEST_F(BundleManager, AsksOnlyTheFirstBundleThatLoadsWithItsDependencies) {
     AddBundle("sound", {{"frog.txt", "third"}}).Assets.push_back("promised.txt");
     AddBundle("last", {{"frog.txt", "fourth"}, {"promised.txt", "never asked"}});
     Engine::WriteFileAtomically(FileOf("damaged"), "not a bundle");
+    // Opened as the game opens its install, with a listing that checks none of these.
+    const std::string& package = Engine::Application::Facts().packageFolder;
+    Engine::WriteFileAtomically(package + "/" + std::string(Engine::Package::kListing),
+                                Engine::Package::Listing({}));
+    Engine::Package::Open(package);
     Launch();
     EXPECT_EQ(TextOf("Frog.TXT"), "third");
     EXPECT_EQ(TextOf("promised.txt"), "nothing");
