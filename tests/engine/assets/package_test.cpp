@@ -277,6 +277,34 @@ TEST(Package, APictureDamagedPastItsHeaderIsSaidWhenItIsFirstShownWithoutTheList
     EXPECT_THAT(Traced(TraceKind::Error), Contains(HasSubstr("a/picture.png: not a readable")));
 }
 
+std::size_t TimesIn(std::string_view text, std::string_view part) {
+    std::size_t times = 0;
+    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++times;
+    return times;
+}
+
+TEST(Package, AnEffectThatCannotBeParsedStandsInAndIsSaidOnceWithoutTheListing) {
+    const std::string folder =
+        MakePackage({{"content/a/sparks.particles.json", R"({"rate": 5})"}},
+                    {{"content/a/sparks.particles.json", R"({"rate": 5]})"}});
+    fs::remove(folder + "/" + std::string(Package::kListing));
+    testing::internal::CaptureStderr();
+    Package::Open(folder);
+    Assets::AddRoot(folder + "/content");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ParticleEffect::FromData(
+                      Data::Parse(R"({"from": "a/sparks.particles.json"})", "in place"))
+                      ->maxParticles,
+                  0);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string lost = folder + "/content/a/sparks.particles.json";
+    EXPECT_THAT(said, HasSubstr(fmt::format("pello: cannot read {} (damaged); {} install the game "
+                                            "again\n",
+                                            lost, kWentOnWithout)));
+    EXPECT_EQ(TimesIn(said, lost), 1) << said;
+}
+
 /// The shaders of the scene below: one that a template names with a property, and one that a
 /// material file names, which a part made later uses.
 constexpr std::string_view kWater = "uniform float _Falling = 0.0;\n"
@@ -328,12 +356,6 @@ struct Maker : Component {
 
     std::string atOnce, later, needed, spare;
 };
-
-std::size_t TimesIn(std::string_view text, std::string_view part) {
-    std::size_t times = 0;
-    for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++times;
-    return times;
-}
 
 struct LostFile : testing::TestWithParam<Loss> {
     LostFile() { Registry::OpenModule("lost files").Add<Maker>(); }
