@@ -464,6 +464,26 @@ class WholeGame(Playtest):
         said = errors.read_text()
         self.assertEqual((said.count(str(cut)), said.count(str(gone))), (1, 1), said)
 
+    def test_a_logout_after_the_box_of_a_damaged_install_ends_the_game_in_order(self):
+        # Once the box is closed, a request to end is the game's own again: it ends at the end of
+        # a frame, writing what it keeps, and not at once as while the box waited.
+        self.play(roads.FIRST_RUN)  # The title is then the first screen.
+        prefix = self.install()
+        (prefix / "share/games/pello/content/audio/scene/music_lab.ogg").unlink()
+        env = self.start_x_display()
+        errors = self.folder / "stderr.txt"
+        game = self.start_installed(prefix, env, errors)
+        self.close_box(self.wait_for_box(game, env, errors), env)
+        log = self.data / "cache/pello.log"
+        deadline = time.monotonic() + 120
+        while "PLAY页面" not in log.read_text("utf-8", "replace"):
+            self.assertIsNone(game.poll(), errors.read_text())
+            self.assertLess(time.monotonic(), deadline, "no title after OK")
+            time.sleep(0.3)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(60), 0, errors.read_text())
+        self.assertIn("Application is Quiting!!!", log.read_text("utf-8", "replace"))
+
     def install(self, prefix=None):
         prefix = prefix or self.folder / "install"
         subprocess.run(["cmake", "--install", BIN.parent, "--prefix", prefix], check=True,
