@@ -153,6 +153,21 @@ TEST_P(AChangeThatCannotBeWritten, IsWrittenAtTheEndOfTheGameOrSaidThenWhileItCa
     TakeExceptions(); // The settings' own, at the failed write.
 }
 
+// A change that the game's end is the first to save, as progress made in its last frame.
+TEST(AChangeThatCannotBeWrittenAtTheEnd, IsSaidAsLost) {
+    UserDisk disk;
+    const std::string file = Application::Facts().configFolder + "/preferences.json";
+    Preferences::SetInt("visits", 1);
+    Preferences::Save();
+    const std::string cause = disk.Break(WriteFault::DiskFull, file);
+    Preferences::SetInt("visits", 2);
+    World::Shutdown();
+    EXPECT_THAT(disk.Told(),
+                ElementsAre(_, fmt::format("pello: cannot write {}: {}; the game ends, and its "
+                                           "last changes there are lost",
+                                           file, cause)));
+}
+
 // Of the faults, those that fail the write of the file itself.
 INSTANTIATE_TEST_SUITE_P(EveryStore, AChangeThatCannotBeWritten,
                          Combine(ValuesIn(kStores), Values(kFaults[0], kFaults[1], kFaults[3])),
