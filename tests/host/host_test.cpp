@@ -1,3 +1,4 @@
+#include "engine/assets/package.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/files.h"
 #include "engine/platform/application.h"
@@ -62,6 +63,23 @@ TEST_F(DesktopHost, KeepsFileNamesInsideItsFolder) {
         EXPECT_THROW(QuibAndroid::WriteToFilesDir(name, {1}), JavaError);
     }
     EXPECT_EQ(ReadFile(outside), "mine");
+}
+
+// As the desktop reads the game's configuration, which the game plays on without.
+TEST_F(DesktopHost, ReadsADamagedFileOfThePackageAsNothingAndSaysSoOnce) {
+    const std::string folder = Application::Facts().dataFolder + "/package";
+    WriteFileAtomically(folder + "/orvo.cfg", "a=2");
+    WriteFileAtomically(folder + "/" + std::string(Package::kListing),
+                        Package::Listing({{"orvo.cfg", 3, Package::ChecksumOf("a=1")}}));
+    Application::Facts().packageFolder = folder;
+    testing::internal::CaptureStderr();
+    Package::Open(folder);
+    for (int round = 0; round < 2; ++round)
+        EXPECT_THAT(*QuibAndroid::ReadFromAssets("orvo.cfg"), IsEmpty());
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "pello: cannot read " + folder +
+            "/orvo.cfg (damaged); the game plays on without it, but install the game again\n");
 }
 
 TEST_F(DesktopHost, KeepsKeyChainTextsAsTextsAndSurvivesDamage) {
