@@ -128,28 +128,20 @@ private:
     int terminal;
 };
 
-/// Whether SDL would start its driver for a PulseAudio server and be brought down by it. That
-/// driver starts by copying the names of the server's default speaker and microphone, and there
-/// are none on a server without any speaker: on a machine with no sound card whose server makes no
-/// stand-in for one, or whose only output has been unplugged. So the server is asked first. One
-/// that cannot be reached is left to SDL, which passes over it; one that does not answer in time,
-/// to SDL's driver, which waits for it longer.
-bool IsSoundServerWithoutDefaults() {
-    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-    if (driver && *driver && SDL_strcasecmp(driver, "pulseaudio") != 0) return false;
-
-    constexpr auto kPatience = std::chrono::seconds(2);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+/// Whether a PulseAudio server lacks a default speaker or microphone; nothing when it cannot be
+/// reached or does not answer within `patience`.
+std::optional<bool> AskWhetherServerLacksDefaults(std::chrono::steady_clock::duration patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     const std::unique_ptr<pa_mainloop, void (*)(pa_mainloop*)> loop(pa_mainloop_new(),
                                                                     pa_mainloop_free);
-    if (!loop) return false;
+    if (!loop) return std::nullopt;
     const std::unique_ptr<pa_context, void (*)(pa_context*)> server(
         pa_context_new(pa_mainloop_get_api(loop.get()), "Pello"), [](pa_context* context) {
             pa_context_disconnect(context);
             pa_context_unref(context);
         });
     if (!server || pa_context_connect(server.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return false;
+        return std::nullopt;
     const auto turn = [&] {
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
             deadline - std::chrono::steady_clock::now());
@@ -159,7 +151,7 @@ bool IsSoundServerWithoutDefaults() {
     };
     for (pa_context_state_t state;
          (state = pa_context_get_state(server.get())) != PA_CONTEXT_READY;) {
-        if (!PA_CONTEXT_IS_GOOD(state) || !turn()) return false;
+        if (!PA_CONTEXT_IS_GOOD(state) || !turn()) return std::nullopt;
     }
 
     std::optional<bool> isWithout;
@@ -172,11 +164,24 @@ bool IsSoundServerWithoutDefaults() {
             }
         },
         &isWithout);
-    if (!asking) return false;
+    if (!asking) return std::nullopt;
     while (!isWithout && pa_operation_get_state(asking) == PA_OPERATION_RUNNING && turn()) {
     }
     pa_operation_unref(asking);
-    return isWithout.value_or(false);
+    return isWithout;
+}
+
+/// Whether SDL would start its driver for a PulseAudio server and be brought down by it. That
+/// driver starts by copying the names of the server's default speaker and microphone, and there
+/// are none on a server without any speaker: on a machine with no sound card whose server makes no
+/// stand-in for one, or whose only output has been unplugged. So the server is asked first. One
+/// that cannot be reached is left to SDL, which passes over it; one that does not answer in time,
+/// whether to the connection or to the question, to SDL's driver, which waits for it longer.
+bool IsSoundServerWithoutDefaults() {
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (driver && *driver && SDL_strcasecmp(driver, "pulseaudio") != 0) return false;
+    constexpr auto kPatience = std::chrono::seconds(2);
+    return AskWhetherServerLacksDefaults(kPatience).value_or(false);
 }
 
 /// Takes up SDL's audio, which counts its users; answers whether there is any.
